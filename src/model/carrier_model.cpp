@@ -1,0 +1,115 @@
+#include "carrier_model.h"
+
+#include <cmath>
+
+namespace duva {
+
+namespace {
+const char* KindMessage(ArithmeticError::Kind kind) {
+    switch (kind) {
+    case ArithmeticError::Kind::Overflow:
+        return "浮動小数点演算でオーバーフローしました";
+    case ArithmeticError::Kind::DivideByZero:
+        return "浮動小数点数を 0 で除算しました";
+    case ArithmeticError::Kind::InvalidOperation:
+        return "無効な浮動小数点演算です";
+    }
+    return "浮動小数点演算のエラーです";
+}
+
+[[noreturn]] void Raise(ArithmeticError::Kind kind) { throw ArithmeticError(kind); }
+
+// An infinite or NaN result of finite operands is an error; operations on an
+// already infinite operand follow IEEE (inf * 2 = inf) unless they are invalid.
+inline double Check(double r, double a, double b) {
+    if (std::isfinite(r)) [[likely]]
+        return r;
+    if (std::isnan(r)) {
+        if (std::isnan(a) || std::isnan(b))
+            return r;
+        Raise(ArithmeticError::Kind::InvalidOperation);
+    }
+    if (std::isfinite(a) && std::isfinite(b))
+        Raise(ArithmeticError::Kind::Overflow);
+    return r;
+}
+}  // namespace
+
+ArithmeticError::ArithmeticError(Kind kind) : std::runtime_error(KindMessage(kind)), kind_(kind) {}
+
+namespace checked {
+
+double mul(double a, double b) { return Check(a * b, a, b); }
+double add(double a, double b) { return Check(a + b, a, b); }
+double sub(double a, double b) { return Check(a - b, a, b); }
+
+double div(double a, double b) {
+    if (b == 0.0) [[unlikely]] {
+        if (a == 0.0 || std::isnan(a))
+            Raise(ArithmeticError::Kind::InvalidOperation);
+        if (std::isfinite(a))
+            Raise(ArithmeticError::Kind::DivideByZero);
+    }
+    return Check(a / b, a, b);
+}
+
+double pow15(double x) {
+    if (x < 0.0)
+        Raise(ArithmeticError::Kind::InvalidOperation);
+    return Check(std::pow(x, kDensityExponent), x, kDensityExponent);
+}
+
+double exp(double x) {
+    if (x >= kExpUpperBound)
+        return HUGE_VAL;
+    if (x <= kExpLowerBound)
+        return 0.0;
+    if (std::isnan(x))
+        Raise(ArithmeticError::Kind::InvalidOperation);
+    return std::exp(x);
+}
+
+}  // namespace checked
+
+using namespace checked;
+
+double ConductionDensity(double temperature, const MaterialParameters& m) {
+    return mul(mul(mul(pow15(mul(m.electronMass, temperature)), kDensityPrefactor), m.valleyCount),
+               kDensityScale);
+}
+
+double ValenceDensity(double temperature, const MaterialParameters& m) {
+    return mul(mul(pow15(mul(m.holeMass, temperature)), kDensityPrefactor), kDensityScale);
+}
+
+double BandGap(double temperature, const MaterialParameters& m) {
+    const double t2 = mul(mul(m.alpha, temperature), temperature);
+    return sub(m.gapAtZero, div(t2, add(temperature, m.beta)));
+}
+
+BandState EvaluateBandState(double temperature, const MaterialParameters& m) {
+    BandState b;
+    b.temperature = temperature;
+    b.conductionDensity = ConductionDensity(temperature, m);
+    b.valenceDensity = ValenceDensity(temperature, m);
+    b.bandGap = BandGap(temperature, m);
+    return b;
+}
+
+ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
+                                const DopingParameters& d) {
+    const double kT = mul(kBoltzmann, band.temperature);
+    const double eg = band.bandGap;
+    ChargeDensities c;
+    c.electrons = mul(band.conductionDensity, exp(div(sub(fermiLevel, eg), kT)));
+    c.holes = mul(band.valenceDensity, exp(div(sub(kValenceEdge, fermiLevel), kT)));
+    c.ionisedAcceptors = div(
+        d.acceptorDensity,
+        add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
+    c.ionisedDonors = div(
+        d.donorDensity,
+        add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
+    return c;
+}
+
+}  // namespace duva

@@ -1,0 +1,140 @@
+#include "numtext.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
+namespace duva {
+
+std::string FormatGeneral(double value) {
+    if (value == 0.0)
+        return "0";
+    if (std::isnan(value))
+        return "NAN";
+    std::string out;
+    if (value < 0) {
+        out = "-";
+        value = -value;
+    }
+    if (std::isinf(value))
+        return out + "INF";
+
+    // d.dddddddddddddde[+-]x: 15 significant digits, correctly rounded.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    *res.ptr = '\0';
+    char digits[16];
+    int m = 0;
+    const char* q = buf;
+    for (; *q && *q != 'e'; ++q)
+        if (*q >= '0' && *q <= '9')
+            digits[m++] = *q;
+    const int exp10 = std::atoi(q + 1);
+    while (m > 1 && digits[m - 1] == '0')
+        --m;
+    const int e = exp10 + 1;  // value = 0.d1d2...dm x 10^e
+
+    if (e >= -3 && e <= 15) {
+        if (e <= 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-e), '0');
+            out.append(digits, static_cast<std::size_t>(m));
+        } else {
+            for (int i = 0; i < e; ++i)
+                out += i < m ? digits[i] : '0';
+            if (m > e) {
+                out += '.';
+                out.append(digits + e, static_cast<std::size_t>(m - e));
+            }
+        }
+    } else {
+        out += digits[0];
+        if (m > 1) {
+            out += '.';
+            out.append(digits + 1, static_cast<std::size_t>(m - 1));
+        }
+        out += 'E';
+        out += std::to_string(e - 1);
+    }
+    return out;
+}
+
+ParseError::ParseError(std::string text)
+    : std::runtime_error("'" + text + "' は浮動小数点数ではありません"), text_(std::move(text)) {}
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' '; }
+
+locale_t CLocale() {
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+}  // namespace
+
+bool TryParseNumber(std::string_view text, double& value) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    std::string clean;
+    clean.reserve(n + 2);
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            clean += '-';
+        ++i;
+    }
+    std::size_t mantissaDigits = 0;
+    bool point = false;
+    while (i < n && IsDigit(text[i])) {
+        clean += text[i++];
+        ++mantissaDigits;
+    }
+    if (i < n && text[i] == '.') {
+        point = true;
+        clean += text[i++];
+        while (i < n && IsDigit(text[i])) {
+            clean += text[i++];
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0 && !point)
+        return false;
+    if (mantissaDigits == 0)
+        clean.insert(clean.size() - 1, 1, '0');  // "." -> "0.", "-." -> "-0."
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        clean += 'e';
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            clean += text[i++];
+        std::size_t expDigits = 0;
+        while (i < n && IsDigit(text[i])) {
+            clean += text[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    while (i < n && IsBlank(text[i]))
+        ++i;
+    if (i != n)
+        return false;
+    char* end = nullptr;
+    const double v = strtod_l(clean.c_str(), &end, CLocale());
+    if (end != clean.c_str() + clean.size() || std::isinf(v))
+        return false;
+    value = v;
+    return true;
+}
+
+double ParseNumber(std::string_view text) {
+    double v = 0;
+    if (!TryParseNumber(text, v))
+        throw ParseError(std::string(text));
+    return v;
+}
+
+}  // namespace duva

@@ -1,0 +1,26 @@
+// The text result of a run: the fourteen input texts as they stood when the
+// run started, then one line per computed temperature: T, three blanks, the
+// Fermi level, both written with FormatGeneral. On file every line, the last
+// one included, ends in CR LF.
+#pragma once
+
+#include "carrier_model.h"
+#include "input_fields.h"
+
+#include <string>
+#include <vector>
+
+namespace duva {
+
+inline constexpr const char* kPointSeparator = "   ";
+inline constexpr const char* kLineEnd = "\r\n";
+
+std::vector<std::string> TextResultHeader(const FieldTexts& texts);
+std::string TextResultPointLine(const PointResult& point);
+// Appends the point line to `out` without building a temporary string.
+void AppendTextResultPointLine(std::string& out, const PointResult& point);
+
+// The bytes of a whole file: every line followed by CR LF.
+std::string TextResultBytes(const std::vector<std::string>& lines);
+
+}  // namespace duva
