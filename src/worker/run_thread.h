@@ -1,11 +1,20 @@
 // The sweep of one run on a thread of its own.
 //
-// The worker computes; it never touches a control. Its results wait in a queue
-// that the window thread empties in batches (TakePending), applying every
-// change there, in the worker's order. The worker is told nothing back except
-// holds and stop: holds are counted (Suspend adds one, Resume takes one away,
-// a Resume without a hold does nothing) and take effect only between two
-// points, where the worker holds nothing the window thread waits for.
+// The worker computes; it never touches a control. It walks duva::SweepWalk
+// over the parameter set handed to it and puts every point into a pending
+// batch that the window thread takes (TakePending) and applies there, in the
+// worker's order. The worker is told nothing back except holds and stop:
+// holds are counted (Suspend adds one, Resume takes one away, a Resume without
+// a hold does nothing) and take effect only between two points: before each
+// temperature the worker waits on a condition variable while it has a hold,
+// and it then holds no lock.
+//
+// A worker is created with one hold, so nothing is computed before the first
+// Resume. The thread is started by the constructor and waits there.
+//
+// Threads: Suspend, Resume, Holds, Held, Stop, Active and TakePending may be
+// called from any thread; Wait and the destructor from the owning (window)
+// thread only.
 #pragma once
 
 #include "carrier_model.h"
@@ -20,25 +29,33 @@
 
 class RunThread {
 public:
-    // Called on the worker thread when results become pending after the
-    // queue was empty (at most once until the next TakePending). It must only
-    // schedule work on the window thread.
+    // Called on the worker thread when something becomes pending after the
+    // previous batch was taken (or at the first result): at most once until
+    // the next TakePending, so the window gets one wake-up per batch however
+    // fast the worker runs. It is called with the worker's lock held: it must
+    // only schedule work elsewhere (post an event), never block and never
+    // call back into this RunThread. It is not called once the destructor has
+    // begun.
     using Notify = std::function<void()>;
 
     struct Batch {
-        bool started = false;                 // the sweep has begun (first batch only)
-        std::vector<duva::PointResult> points;  // in sweep order
-        // The report table grew by one more row before the failing point.
-        bool rowGrownWithoutPoint = false;
+        bool started = false;                  // the sweep has begun (first batch only)
+        std::vector<duva::PointResult> points; // in sweep order
         enum class End { None, Completed, Failed, Stopped };
-        End end = End::None;                  // set once, in the last batch
-        std::string error;                    // Failed: message
-        double errorTemperature = 0;          // Failed: K
+        End end = End::None; // set once, in the last batch
+        // Failed: the report table had grown by the failing point's row
+        // before the error (SweepError::rowGrown).
+        bool rowGrownWithoutPoint = false;
+        std::string error;           // Failed: message
+        double errorTemperature = 0; // Failed: temperature of the failing point, K
+
+        bool empty() const { return !started && points.empty() && end == End::None; }
     };
 
-    // Created suspended: the sweep starts with the first Resume.
+    // Created with one hold: the sweep starts with the first Resume.
     RunThread(const duva::RunParameters& parameters, Notify notify);
-    // Stops the sweep and joins the thread.
+    // Stops the sweep (releasing any hold) and joins the thread. Never
+    // blocks for longer than the point under way.
     ~RunThread();
     RunThread(const RunThread&) = delete;
     RunThread& operator=(const RunThread&) = delete;
@@ -46,33 +63,42 @@ public:
     void Suspend();
     void Resume();
     int Holds() const;
+    // True while the worker is waiting at a hold (between two points, or
+    // before the first one).
+    bool Held() const;
 
-    // Ends the sweep before its next point (a held worker is released to
-    // stop). The points computed so far stay pending.
+    // Ends the sweep before its next point; a held worker is released to
+    // stop. The points computed so far stay pending and the last batch
+    // reports End::Stopped, unless the sweep had already ended by itself.
     void Stop();
+    // Joins the thread: returns once the sweep has ended. A held worker does
+    // not end until it is resumed or stopped.
     void Wait();
 
-    // True from construction until the sweep has ended and its last batch
-    // has been taken.
+    // True from construction until the end of the sweep has been taken by
+    // TakePending.
     bool Active() const;
 
-    // Window thread: everything pending, in order.
+    // Everything pending, in order; the pending batch is empty afterwards.
     Batch TakePending();
 
 private:
     void Execute();
+    // With mutex_ held.
+    void Publish();
+    void Finish(Batch::End end);
 
     const duva::RunParameters parameters_;
-    Notify notify_;
+    const Notify notify_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     int holds_ = 1;
-    bool stop_ = false;
-    bool started_ = false;
-    bool startedReported_ = false;
-    bool ended_ = false;
-    bool endTaken_ = false;
-    bool notified_ = false;
+    bool held_ = false;     // the worker waits at a hold
+    bool stop_ = false;     // Stop() or the destructor asked for the end
+    bool silent_ = false;   // the destructor has begun: no more Notify
+    bool notified_ = false; // Notify called since the last TakePending
+    bool ended_ = false;    // the end is in pending_ or taken
+    bool endTaken_ = false; // TakePending has returned the end
     Batch pending_;
-    std::thread thread_;
+    std::thread thread_; // last: started once every other member exists
 };

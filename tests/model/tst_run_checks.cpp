@@ -1,0 +1,145 @@
+#include "run_checks.h"
+
+#include <QTest>
+
+using namespace duva;
+
+Q_DECLARE_METATYPE(duva::FieldTexts)
+
+class TestRunChecks : public QObject {
+    Q_OBJECT
+private slots:
+    void refusals_data();
+    void refusals();
+    void acceptedCapture();
+    void notANumber_data();
+    void notANumber();
+    void blankDopantsBecomeZero();
+};
+
+namespace {
+FieldTexts With(std::initializer_list<std::pair<Field, const char*>> changes) {
+    FieldTexts t = FieldTexts::Defaults();
+    for (const auto& [f, v] : changes)
+        t[f] = v;
+    return t;
+}
+}  // namespace
+
+void TestRunChecks::refusals_data() {
+    QTest::addColumn<FieldTexts>("texts");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("sweepPage");
+    QTest::newRow("start 0") << With({{Field::Edit14, "0"}}) << 1 << "0Kは測定できません"
+                             << int(Field::Edit14) << false;
+    QTest::newRow("end 0") << With({{Field::Edit15, "0"}}) << 2 << "0Kは測定できません"
+                           << int(Field::Edit15) << false;
+    QTest::newRow("step 0") << With({{Field::Edit16, "0"}}) << 3
+                            << "変化幅は０より大きくしてください" << int(Field::Edit16) << false;
+    QTest::newRow("step -10") << With({{Field::Edit16, "-10"}}) << 3
+                              << "変化幅は０より大きくしてください" << int(Field::Edit16) << false;
+    QTest::newRow("start equals end") << With({{Field::Edit15, "10"}}) << 4
+                                      << "測定開始電圧と終了電圧が同じです" << int(Field::Edit14)
+                                      << true;
+    QTest::newRow("step larger than range") << With({{Field::Edit16, "2000"}}) << 5
+                                            << "変化幅が大き過ぎます" << int(Field::Edit16) << true;
+    QTest::newRow("downward sweep") << With({{Field::Edit14, "1000"}, {Field::Edit15, "10"}})
+                                    << 5 << "変化幅が大き過ぎます" << int(Field::Edit16) << true;
+    QTest::newRow("me blank") << With({{Field::Edit7, ""}}) << 6 << "空白ではいけません"
+                              << int(Field::Edit7) << false;
+    QTest::newRow("mh blank") << With({{Field::Edit8, ""}}) << 7 << "空白ではいけません"
+                              << int(Field::Edit8) << false;
+    QTest::newRow("Mc blank") << With({{Field::Edit9, ""}}) << 8 << "Mcは空白ではいけません"
+                              << int(Field::Edit9) << false;
+    QTest::newRow("me zero") << With({{Field::Edit7, "0"}}) << 9 << "０より大きくしてください"
+                             << int(Field::Edit7) << false;
+    QTest::newRow("mh negative") << With({{Field::Edit8, "-1"}}) << 10
+                                 << "０より大きくしてください" << int(Field::Edit8) << false;
+    QTest::newRow("Mc zero") << With({{Field::Edit9, "0"}}) << 11 << "Mcは０ではいけません"
+                             << int(Field::Edit9) << false;
+    QTest::newRow("first failing check wins")
+        << With({{Field::Edit14, "0"}, {Field::Edit9, "0"}}) << 1 << "0Kは測定できません"
+        << int(Field::Edit14) << false;
+}
+
+void TestRunChecks::refusals() {
+    QFETCH(FieldTexts, texts);
+    QFETCH(int, check);
+    QFETCH(QString, message);
+    QFETCH(int, field);
+    QFETCH(bool, sweepPage);
+    RunParameters before;
+    before.doping.donorDensity = 7;
+    const RunCheckResult r = CheckRunInputs(texts, before);
+    QCOMPARE(int(r.outcome), int(RunCheckResult::Outcome::Refused));
+    QCOMPARE(r.check, check);
+    QCOMPARE(QString::fromStdString(r.message), message);
+    QCOMPARE(int(r.field), field);
+    QCOMPARE(r.bringSweepPage, sweepPage);
+    // The sweep is captured before the checks; nothing else is.
+    QCOMPARE(r.parameters.sweep.startTemperature, std::stod(texts[Field::Edit14]));
+    QCOMPARE(r.parameters.doping.donorDensity, 7.0);
+}
+
+void TestRunChecks::acceptedCapture() {
+    FieldTexts t = With({{Field::Edit1, "39"}, {Field::Edit2, "1E16"}, {Field::Edit3, "45"},
+                         {Field::Edit4, "1e10"}, {Field::Edit15, "20"}});
+    const RunCheckResult r = CheckRunInputs(t, RunParameters{});
+    QCOMPARE(int(r.outcome), int(RunCheckResult::Outcome::Accepted));
+    const RunParameters& p = r.parameters;
+    QCOMPARE(p.doping.donorLevel, 39 * 0.001);
+    QCOMPARE(p.doping.donorDensity, 1e16);
+    QCOMPARE(p.doping.acceptorLevel, 45 * 0.001);
+    QCOMPARE(p.doping.acceptorDensity, 1e10);
+    QCOMPARE(p.material.gapAtZero, 1.17);
+    QCOMPARE(p.material.alpha, 4.73 * 0.0001);
+    QCOMPARE(p.material.beta, 636.0);
+    QCOMPARE(p.material.electronMass, 0.33);
+    QCOMPARE(p.material.holeMass, 0.55);
+    QCOMPARE(p.material.valleyCount, 6.0);
+    QCOMPARE(p.sweep.startTemperature, 10.0);
+    QCOMPARE(p.sweep.endTemperature, 20.0);  // the step may equal the range
+    QCOMPARE(p.sweep.temperatureStep, 10.0);
+    // Negative temperatures and a negative Mc are not refused.
+    const RunCheckResult neg =
+        CheckRunInputs(With({{Field::Edit14, "-50"}, {Field::Edit9, "-2"}}), RunParameters{});
+    QCOMPARE(int(neg.outcome), int(RunCheckResult::Outcome::Accepted));
+}
+
+void TestRunChecks::notANumber_data() {
+    QTest::addColumn<FieldTexts>("texts");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<double>("donorDensity");
+    QTest::newRow("empty start") << With({{Field::Edit14, ""}}) << "" << -1.0;
+    QTest::newRow("1.2.3 step") << With({{Field::Edit16, "1.2.3"}}) << "1.2.3" << -1.0;
+    QTest::newRow("me text, checked afresh") << With({{Field::Edit7, "abc"}}) << "abc" << -1.0;
+    // Captured in order: Edit1..Edit4 are written before Edit11 fails.
+    QTest::newRow("alpha after dopants") << With({{Field::Edit2, "5"}, {Field::Edit11, "x"}})
+                                         << "x" << 5.0;
+}
+
+void TestRunChecks::notANumber() {
+    QFETCH(FieldTexts, texts);
+    QFETCH(QString, bad);
+    QFETCH(double, donorDensity);
+    RunParameters before;
+    before.doping.donorDensity = -1;
+    const RunCheckResult r = CheckRunInputs(texts, before);
+    QCOMPARE(int(r.outcome), int(RunCheckResult::Outcome::NotANumber));
+    QCOMPARE(QString::fromStdString(r.badText), bad);
+    QCOMPARE(QString::fromStdString(r.message), "'" + bad + "' は浮動小数点数ではありません");
+    QCOMPARE(r.parameters.doping.donorDensity, donorDensity);
+}
+
+void TestRunChecks::blankDopantsBecomeZero() {
+    FieldTexts t = With({{Field::Edit2, ""}, {Field::Edit3, " "}});
+    QVERIFY(FillBlankDopants(t));
+    QCOMPARE(t[Field::Edit2], std::string("0"));
+    QCOMPARE(t[Field::Edit3], std::string(" "));  // spaces are not blank
+    QVERIFY(!FillBlankDopants(t));
+}
+
+QTEST_APPLESS_MAIN(TestRunChecks)
+#include "tst_run_checks.moc"

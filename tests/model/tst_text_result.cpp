@@ -1,0 +1,112 @@
+#include "line_store.h"
+#include "presets.h"
+#include "report_layout.h"
+#include "text_result.h"
+
+#include <QTest>
+
+using namespace duva;
+
+class TestTextResult : public QObject {
+    Q_OBJECT
+private slots:
+    void fileBytes();
+    void lineStore();
+    void reportHeader();
+    void presets_data();
+    void presets();
+    void automaticStep_data();
+    void automaticStep();
+};
+
+void TestTextResult::fileBytes() {
+    FieldTexts t = FieldTexts::Defaults();
+    t[Field::Edit2] = "1e16";
+    std::vector<std::string> lines = TextResultHeader(t);
+    QCOMPARE(lines.size(), std::size_t(14));
+    QCOMPARE(lines[1], std::string("1e16"));   // as typed
+    QCOMPARE(lines[7], std::string("1.170"));  // not reformatted
+    lines.push_back(TextResultPointLine({300, 1, 2, 0.5625, 1.1}));
+    const std::string bytes = TextResultBytes(lines);
+    QVERIFY(bytes.ends_with("300   0.5625\r\n"));
+    QVERIFY(bytes.starts_with("0\r\n1e16\r\n0\r\n"));
+    QCOMPARE(TextResultBytes({"Memo1"}), std::string("Memo1\r\n"));
+}
+
+void TestTextResult::lineStore() {
+    LineStore s("Memo1");
+    QCOMPARE(s.Count(), std::size_t(1));
+    QCOMPARE(s.Bytes(), std::string("Memo1\r\n"));
+    s.Clear();
+    s.Append("a");
+    s.Append("");
+    s.AppendWith([](std::string& b) { AppendTextResultPointLine(b, {10, 0, 0, 1.25, 0}); });
+    QCOMPARE(s.Count(), std::size_t(3));
+    QCOMPARE(s.Line(1), std::string_view(""));
+    QCOMPARE(s.Line(2), std::string_view("10   1.25"));
+    QCOMPARE(s.Bytes(), std::string("a\r\n\r\n10   1.25\r\n"));
+}
+
+void TestTextResult::reportHeader() {
+    FieldTexts t = FieldTexts::Defaults();
+    t[Field::Edit2] = "1e16";
+    QCOMPARE(ReportHeaderNumber(t, 7), std::string("1.17"));
+    QCOMPARE(ReportHeaderLabel(t, 7), std::string("Eg(0)=1.170"));
+    QCOMPARE(ReportHeaderNumber(t, 1), std::string("1E16"));
+    QCOMPARE(ReportHeaderLabel(t, 1), std::string("ドナー密度Nd=1e16(cm^-3)"));
+    QCOMPARE(ReportHeaderNumber(t, 10), std::string("1"));  // the material index
+    QCOMPARE(ReportHeaderLabel(t, 10), std::string("測定開始電圧=10[K]～"));
+    QCOMPARE(ReportHeaderLabel(t, 8), std::string("α=4.73×10^-4"));
+    QCOMPARE(ReportHeaderNumber(t, 14), std::string());
+    t[Field::Edit13] = "x";
+    QVERIFY_THROWS_EXCEPTION(std::exception, ReportHeaderNumber(t, 10));
+    QCOMPARE(ReportTitles()[0], std::string("温度Ｔ(K)"));
+}
+
+void TestTextResult::presets_data() {
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QStringList>("texts");  // Edit10, 11, 12, 7, 8, 9, 13
+    QTest::newRow("Si") << " Si" << QStringList{"1.17", "4.73", "636", "0.33", "0.55", "6", "1"};
+    QTest::newRow("Ge") << " Ge"
+                        << QStringList{"0.7437", "4.774", "235", "0.22", "0.29", "4", "2"};
+    QTest::newRow("GaAs") << " GaAs"
+                          << QStringList{"1.519", "5.405", "204", "0.067", "0.47", "1", "3"};
+}
+
+void TestTextResult::presets() {
+    QFETCH(QString, combo);
+    QFETCH(QStringList, texts);
+    const MaterialPreset* p = FindPresetByComboText(combo.toStdString());
+    QVERIFY(p);
+    FieldTexts t;
+    ApplyPreset(*p, t);
+    const Field order[] = {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7,
+                           Field::Edit8,  Field::Edit9,  Field::Edit13};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(QString::fromStdString(t[order[i]]), texts[i]);
+    QCOMPARE(FindPresetByIndexText(texts[6].toStdString()), p);
+    QVERIFY(!FindPresetByComboText(combo.trimmed().toStdString()));
+}
+
+void TestTextResult::automaticStep_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("10 to 1000") << 10.0 << 1000.0 << "10";
+    QTest::newRow("10 to 1011") << 10.0 << 1011.0 << "20";
+    QTest::newRow("10 to 3000") << 10.0 << 3000.0 << "30";
+    QTest::newRow("10 to 100010") << 10.0 << 100010.0 << "1000";
+    QTest::newRow("equal") << 10.0 << 10.0 << "0";
+    QTest::newRow("1000 to 10") << 1000.0 << 10.0 << "0";
+    QTest::newRow("2000 to 10") << 2000.0 << 10.0 << "-10";
+}
+
+void TestTextResult::automaticStep() {
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(QString, step);
+    QCOMPARE(QString::fromStdString(AutomaticStepText(start, end)), step);
+}
+
+QTEST_APPLESS_MAIN(TestTextResult)
+#include "tst_text_result.moc"

@@ -1,0 +1,19 @@
+// Command-line front end of a batch sweep. Kept apart from main() so tests
+// can run it in process.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace duva {
+
+enum SweepExit { kExitOk = 0, kExitUsage = 1, kExitRefused = 2, kExitArithmetic = 3, kExitWrite = 4 };
+
+// Runs the tool with `args` (without the program name). Writes the text
+// result to `out` or to the -o file, messages to `err`.
+int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+std::string SweepCliHelp();
+
+}  // namespace duva
