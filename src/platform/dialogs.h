@@ -1,0 +1,77 @@
+// Message boxes, file dialogs and the application's error display behind one
+// seam. Window code calls the free functions below; they pass the call to the
+// current DialogHandler, which is the real, modal Qt dialogs unless a test has
+// installed a scripted one with SetDialogHandler.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+class QWidget;
+
+namespace duva::ui {
+
+class DialogHandler {
+public:
+    virtual ~DialogHandler() = default;
+
+    // A plain box with one OK button; returns when it is closed.
+    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // A question with the confirmation icon and OK / Cancel. Escape and the
+    // close box answer Cancel. True for OK.
+    virtual bool ConfirmOkCancel(QWidget* parent, const QString& text) = 0;
+    // The error display; `text` is the exact text shown (the full stop has
+    // already been added).
+    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // Save dialog. `filter` is "description|pattern|description|pattern...",
+    // `filterIndex` is 1-based, in and out; `lastName` is offered and, when a
+    // file is chosen, replaced by it. Empty when cancelled.
+    virtual QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
+                                    QString& lastName) = 0;
+    // Open dialog, same conventions, one filter list and no index.
+    virtual QString GetOpenFileName(QWidget* parent, const QString& filter,
+                                    QString& lastName) = 0;
+};
+
+// The handler the free functions use; nullptr restores the real dialogs.
+void SetDialogHandler(DialogHandler* handler);
+DialogHandler& CurrentDialogHandler();
+
+void ShowMessage(QWidget* parent, const QString& text);
+bool ConfirmOkCancel(QWidget* parent, const QString& text);
+// Shows `text` followed by "." (not doubled when it already ends in one).
+void ShowError(QWidget* parent, const QString& text);
+QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
+                        QString& lastName);
+QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName);
+
+// The text ShowError shows for `text`.
+QString ErrorDisplayText(const QString& text);
+// Shown for an exception that is not a std::exception.
+QString UnknownErrorText();
+
+// Runs `action`; a std::exception escaping it is shown through ShowError with
+// its what() read as UTF-8, anything else with UnknownErrorText(). Returns
+// false when something was caught.
+bool RunGuarded(QWidget* parent, const std::function<void()>& action);
+
+// Wraps a handler for connect(): the returned callable takes whatever the
+// signal passes, calls `f` with those arguments when it accepts them (else
+// with none) and shows any exception through RunGuarded.
+template <class F>
+auto Guarded(QWidget* parent, F f) {
+    return [parent, f = std::move(f)](auto&&... args) mutable -> void {
+        RunGuarded(parent, [&] {
+            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        });
+    };
+}
+
+}  // namespace duva::ui
