@@ -28,7 +28,7 @@
 #include <vector>
 
 class RunThread {
-public:
+  public:
     // Called on the worker thread when something becomes pending after the
     // previous batch was taken (or at the first result): at most once until
     // the next TakePending, so the window gets one wake-up per batch however
@@ -82,7 +82,7 @@ public:
     // Everything pending, in order; the pending batch is empty afterwards.
     Batch TakePending();
 
-private:
+  private:
     void Execute();
     // With mutex_ held.
     void Publish();

@@ -43,7 +43,9 @@ RunParameters WithSweep(double start, double end, double step) {
 }
 
 // 10 K to 1000 K by 0.0001 K: far more points than any test waits for.
-RunParameters LongSweep() { return WithSweep(10, 1000, 0.0001); }
+RunParameters LongSweep() {
+    return WithSweep(10, 1000, 0.0001);
+}
 
 struct DirectWalk {
     std::vector<PointResult> points;
@@ -121,7 +123,7 @@ struct Received {
 // Stands in for the window on plain threads: counts the worker's
 // notifications and takes one batch per notification.
 class Feed {
-public:
+  public:
     RunThread::Notify Notify() {
         return [this] {
             std::lock_guard lock(mutex_);
@@ -154,7 +156,7 @@ public:
 
     Received got;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     int notifications_ = 0;
@@ -165,7 +167,7 @@ private:
 
 class TestRunThread : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void defaultSweepMatchesDirectWalk();
     void drainedFromEventLoop();
     void countedHolds();
