@@ -1,7 +1,39 @@
 // A line chart with series addressed by index, axes with fixed ranges and
 // titles: what the window needs of a chart component, on QCustomPlot.
+//
+// Ranges. An axis never ranges itself: SetMinMax gives both ends, and
+// Minimum()/Maximum() read back exactly what was given. The range actually
+// shown (ShownMinimum()/ShownMaximum()) is made valid from it:
+//   - a NaN end leaves the shown range as it was;
+//   - ends given the wrong way round are swapped;
+//   - linear: ends are clamped to +-1e249 (the plot library refuses wider);
+//     ends closer than 1e-270 around a middle m become m -+ |m|/10
+//     (m -+ 1 for m = 0, at least m -+ 1e-270);
+//   - logarithmic: the upper end u is clamped to 1e-270..1e249 (u <= 0 shows
+//     1..10); the lower end becomes at least max(u / 1e300, DBL_MIN), so an
+//     end <= 0 (a density that underflowed to 0) or one more than 300 decades
+//     under u shows from u / 1e300; equal ends v become v/10 .. v*10.
+//   The 300-decade limit keeps u / lower finite, which the log mapping needs;
+//   the library refuses spans under 1e-280, hence the floor of u.
+//
+// Logarithmic ticks: one label per 10^k with k from 1, 2, 3, 5, 10, 20, 25,
+// 50, 100 decades, the smallest that leaves at most 8 labels; sub-ticks at
+// 2..9 x 10^e for k = 1, otherwise at every decade (k <= 10) or every k/5
+// decades. Under 1.6 decades the ticks are linear.
+//
+// Points. x is kept ascending by the series; adding a point at either end
+// (the normal case: a sweep adds x = 1000/T from the right to the left) is
+// amortised O(1), a batch is O(batch). Adding points does not repaint: call
+// RequestReplot once per batch. Property setters (visibility, ranges, titles,
+// formats, Clear) request a repaint themselves. All requests coalesce into
+// one queued replot per event-loop turn.
+//
+// On a logarithmic axis a point with y <= 0 has no place: the plot draws it
+// below the axis rectangle, so the curve leaves the chart downwards there.
+// The point stays in the series (Count, X, Y).
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -13,19 +45,23 @@ class QCPAxis;
 class ChartWidget;
 
 // One curve of a chart. Points are (x, y); x is kept in ascending order by the
-// curve, y unordered. On a logarithmic axis points with y <= 0 are skipped.
+// curve, y unordered.
 class ChartSeries {
-public:
+  public:
     void AddXY(double x, double y);
+    // Adds min(x.size(), y.size()) points.
     void AddPoints(const QVector<double>& x, const QVector<double>& y);
     void Clear();
     int Count() const;
+    // An inactive series keeps its points but is not drawn.
     bool Active() const;
     void SetActive(bool active);
+    // The i-th point in ascending x, 0 <= i < Count().
     double X(int i) const;
     double Y(int i) const;
+    QColor Color() const;
 
-private:
+  private:
     friend class ChartWidget;
     ChartSeries(ChartWidget* chart, QCPGraph* graph) : chart_(chart), graph_(graph) {}
     ChartWidget* chart_;
@@ -33,43 +69,60 @@ private:
 };
 
 class ChartAxis {
-public:
+  public:
     // Sets both ends at once; the range it had before has no influence.
     void SetMinMax(double minimum, double maximum);
+    // The ends as last given to SetMinMax.
     double Minimum() const;
     double Maximum() const;
+    // The range the axis shows (see the rules at the top of this file).
+    double ShownMinimum() const;
+    double ShownMaximum() const;
     void SetLogarithmic(bool on);
     bool Logarithmic() const;
-    // Number formats of the original chart component: "0.e+0" (one-digit
-    // mantissa and power of ten), "#0.0", "0.0"; others show plain numbers.
+    // Number formats of the tick labels: "0.e+0" a one-digit mantissa with
+    // its power of ten (1 x 10^17 shows as 10^17), "#0.0" and "0.0" fixed with
+    // one decimal; any other text shows numbers with up to 6 significant
+    // digits.
     void SetLabelFormat(const QString& format);
     QString LabelFormat() const;
-    void SetIncrement(double increment);  // 0: automatic tick spacing
+    // Tick spacing of a linear axis; 0 (or less): automatic. A spacing that
+    // would give more than 100 ticks is widened to a multiple of itself.
+    // Logarithmic axes always space their ticks by the rule above.
+    void SetIncrement(double increment);
     double Increment() const;
     void SetTitle(const QString& title);
     QString Title() const;
 
-private:
+  private:
     friend class ChartWidget;
-    ChartAxis(ChartWidget* chart, QCPAxis* axis) : chart_(chart), axis_(axis) {}
+    ChartAxis(ChartWidget* chart, QCPAxis* axis);
+    void ApplyRange();
+    void ApplyTicker();
     ChartWidget* chart_;
     QCPAxis* axis_;
     QString format_;
     double increment_ = 0;
+    double minimum_ = 0;
+    double maximum_ = 0;
+    bool logarithmic_ = false;
 };
 
 class ChartWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ChartWidget(QWidget* parent = nullptr);
     ~ChartWidget() override;
 
-    // Adds a series at the next index. `color` is the curve colour.
+    // Adds a series at the next index. `color` is the curve colour. The
+    // reference stays valid for the chart's lifetime.
     ChartSeries& AddSeries(const QColor& color);
     int SeriesCount() const;
+    // 0 <= index < SeriesCount().
     ChartSeries& Series(int index);
 
-    // The chart title as a list of lines.
+    // The chart title: the text replaces every line the title had; lines are
+    // separated by '\n'. An empty text removes the title.
     void SetTitle(const QString& text);
     QString Title() const;
 
@@ -81,13 +134,14 @@ public:
 
     QCustomPlot* plot() const;
 
-signals:
+  signals:
+    // A left-button click (press and release) on the chart.
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     struct Impl;
     Impl* d;
 };
