@@ -2,34 +2,55 @@
 // row count that can grow and cut, shown by a table view. Result rows are held
 // as numbers and turned into text (FormatGeneral) when shown or read, so a long
 // sweep costs tens of bytes per row.
+//
+// The grid has 5 columns and RowCount rows (117 at creation); only cells with
+// 0 <= col < 5 and 0 <= row < RowCount exist. Writing outside them does
+// nothing, reading outside them gives "". Cutting the row count drops the
+// cut rows; growing it again gives empty rows. No header row or column, rows
+// 14 pixels high, cells selectable but not editable; Ctrl+C copies the
+// selected block as tab-separated lines.
 #pragma once
 
 #include "carrier_model.h"
 
 #include <QTableView>
 
+#include <span>
+
 class ReportGridModel;
 
 class ReportGrid : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit ReportGrid(QWidget* parent = nullptr);
     ~ReportGrid() override;
 
-    int ColCount() const;  // 5
+    int ColCount() const; // 5
     int RowCount() const;
-    // Rows at and beyond the new count are dropped.
+    // Rows at and beyond the new count are dropped; a negative count is 0.
     void SetRowCount(int rows);
 
     // Text of a cell; "" for a cell never written or outside the grid.
     QString Cell(int col, int row) const;
+    // A text written over a cell of a result row replaces that cell only.
     void SetCell(int col, int row, const QString& text);
 
-    // Writes the five cells of a result row from the point's numbers.
+    // Writes the five cells of a result row (inside the grid) from the
+    // point's numbers: T, n, p, Fermi level, Eg.
     void SetResultRow(int row, const duva::PointResult& point);
-    // Appends many result rows at once, starting at `firstRow`, and sets the
-    // row count to firstRow + points.size() + extra (one model update).
+    // Writes `count` result rows from `firstRow` on and sets the row count to
+    // max(rowCount, firstRow + count), in one model update. Rows at and beyond
+    // the new count are dropped, as with SetRowCount.
     void SetResultRows(int firstRow, const duva::PointResult* points, int count, int rowCount);
+    // The same with the row count firstRow + points.size(): what the sweep
+    // leaves after its points (the row after the last point is not kept).
+    void SetResultRows(int firstRow, std::span<const duva::PointResult> points);
+
+    // The selected block as tab-separated lines ("\n" after each line).
+    QString SelectionText() const;
 
     ReportGridModel* gridModel() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

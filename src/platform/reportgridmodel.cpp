@@ -4,6 +4,7 @@
 #include "report_layout.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -47,8 +48,12 @@ Qt::ItemFlags ReportGridModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+bool ReportGridModel::Inside(int col, int row) const {
+    return col >= 0 && col < duva::kReportColumns && row >= 0 && row < rows_;
+}
+
 QString ReportGridModel::Cell(int col, int row) const {
-    if (col < 0 || col >= duva::kReportColumns || row < 0 || row >= rows_)
+    if (!Inside(col, row))
         return {};
     if (!texts_.isEmpty()) {
         auto it = texts_.constFind(Key(col, row));
@@ -61,18 +66,35 @@ QString ReportGridModel::Cell(int col, int row) const {
 }
 
 void ReportGridModel::SetCell(int col, int row, const QString& text) {
-    if (col < 0 || col >= duva::kReportColumns || row < 0)
+    if (!Inside(col, row))
         return;
     texts_.insert(Key(col, row), text);
-    if (row < rows_) {
-        const QModelIndex i = index(row, col);
-        emit dataChanged(i, i, {Qt::DisplayRole});
+    const QModelIndex i = index(row, col);
+    emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+void ReportGridModel::StoreRow(int row, const duva::PointResult& point) {
+    if (numbers_.size() <= size_t(row)) {
+        numbers_.resize(size_t(row) + 1);
+        hasNumber_.resize(size_t(row) + 1, false);
     }
+    numbers_[size_t(row)] = point;
+    hasNumber_[size_t(row)] = true;
+    if (!texts_.isEmpty())
+        for (int c = 0; c < duva::kReportColumns; ++c)
+            texts_.remove(Key(c, row));
+}
+
+void ReportGridModel::SetResultRow(int row, const duva::PointResult& point) {
+    if (!Inside(0, row))
+        return;
+    StoreRow(row, point);
+    emit dataChanged(index(row, 0), index(row, duva::kReportColumns - 1), {Qt::DisplayRole});
 }
 
 void ReportGridModel::DropFrom(int row) {
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (int(it.key() >> 3) >= row)
+        if (qint64(it.key() >> 3) >= row)
             it = texts_.erase(it);
         else
             ++it;
@@ -80,6 +102,11 @@ void ReportGridModel::DropFrom(int row) {
     if (size_t(row) < numbers_.size()) {
         numbers_.resize(size_t(row));
         hasNumber_.resize(size_t(row));
+        // Give the memory of a long earlier sweep back once the table is cut.
+        if (numbers_.capacity() > 2 * numbers_.size() + 1024) {
+            numbers_.shrink_to_fit();
+            hasNumber_.shrink_to_fit();
+        }
     }
 }
 
@@ -103,26 +130,23 @@ void ReportGridModel::SetRowCount(int rows) {
 
 void ReportGridModel::SetResultRows(int firstRow, const duva::PointResult* points, int count,
                                     int rowCount) {
-    if (firstRow < 0 || count < 0 || (count > 0 && !points))
+    if (firstRow < 0 || count < 0 || (count > 0 && !points) ||
+        count > std::numeric_limits<int>::max() - firstRow)
         return;
     const int end = firstRow + count;
     rowCount = std::max(rowCount, end);
+    const int oldRows = rows_;
+    // Rows beyond the new count go first, then the new rows are stored and the
+    // table grows or shrinks once.
     DropFrom(rowCount);
     if (numbers_.size() < size_t(end)) {
         numbers_.resize(size_t(end));
         hasNumber_.resize(size_t(end), false);
     }
-    for (int i = 0; i < count; ++i) {
-        const int row = firstRow + i;
-        numbers_[size_t(row)] = points[i];
-        hasNumber_[size_t(row)] = true;
-        if (!texts_.isEmpty())
-            for (int c = 0; c < duva::kReportColumns; ++c)
-                texts_.remove(Key(c, row));
-    }
-    const int oldRows = rows_;
+    for (int i = 0; i < count; ++i)
+        StoreRow(firstRow + i, points[i]);
     ChangeRowCount(rowCount);
-    // Rows that existed before and were rewritten need a repaint.
+    // Rows that were shown before and were rewritten need a repaint.
     const int lastOld = std::min(end, oldRows) - 1;
     if (count > 0 && firstRow <= lastOld)
         emit dataChanged(index(firstRow, 0), index(lastOld, duva::kReportColumns - 1),

@@ -23,19 +23,22 @@ class ReportGridModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Rows at and beyond `rows` lose their texts and numbers. Negative counts
-    // are taken as 0.
+    // Rows at and beyond `rows` lose their texts and numbers; negative is 0.
     void SetRowCount(int rows);
+    // "" outside the grid or for a cell never written.
     QString Cell(int col, int row) const;
-    // Cells outside the columns or below row 0 are ignored; a row at or beyond
-    // the row count is stored and shows once the table grows to it.
+    // Ignored outside the grid.
     void SetCell(int col, int row, const QString& text);
+    // Ignored outside the grid; replaces any text of the row's cells.
+    void SetResultRow(int row, const duva::PointResult& point);
     // Stores `count` points in rows firstRow.. and sets the row count to
-    // `rowCount` (at least firstRow + count), as one model update.
+    // max(rowCount, firstRow + count) as one insert or remove of rows.
     void SetResultRows(int firstRow, const duva::PointResult* points, int count, int rowCount);
 
   private:
     static quint64 Key(int col, int row) { return (quint64(quint32(row)) << 3) | quint64(col); }
+    bool Inside(int col, int row) const;
+    void StoreRow(int row, const duva::PointResult& point);
     void ChangeRowCount(int rows);
     void DropFrom(int row);
 
