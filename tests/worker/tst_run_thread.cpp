@@ -165,6 +165,17 @@ class Feed {
 
 } // namespace
 
+// Receives the worker's wake-ups on the window thread, as the main window does.
+class Window : public QObject {
+    Q_OBJECT
+  public:
+    RunThread* worker = nullptr;
+    Received got;
+
+  public slots:
+    void takePending() { got.Absorb(worker->TakePending()); }
+};
+
 class TestRunThread : public QObject {
     Q_OBJECT
   private slots:
@@ -211,26 +222,27 @@ void TestRunThread::defaultSweepMatchesDirectWalk() {
     QCOMPARE(feed.Notifications(), 1);
 }
 
-// The window's way: each notification posts one event; each event takes one
-// batch. No event may find the batch empty, the start comes first and the end
-// last, and the points are those of the direct walk.
+// The window's way: each notification queues one call of a slot on the
+// window thread; each call takes one batch. No call may find the batch empty,
+// the start comes first and the end last, and the points are those of the
+// direct walk.
 void TestRunThread::drainedFromEventLoop() {
     const RunParameters p = WithSweep(10, 1000, 0.1);
     const DirectWalk want = WalkDirectly(p);
     QCOMPARE(want.points.size(), std::size_t(9900));
 
-    QObject window;
-    Received got;
-    std::unique_ptr<RunThread> worker;
-    worker = std::make_unique<RunThread>(p, [&] {
-        QMetaObject::invokeMethod(
-            &window, [&] { got.Absorb(worker->TakePending()); }, Qt::QueuedConnection);
+    Window window;
+    RunThread worker(p, [&window] {
+        // Named slot: the queued call is built inside QtCore.
+        QMetaObject::invokeMethod(&window, "takePending", Qt::QueuedConnection);
     });
-    worker->Resume();
-    QTRY_VERIFY_WITH_TIMEOUT(got.Ended(), kPatienceMs);
-    worker->Wait();
+    window.worker = &worker;
+    worker.Resume();
+    QTRY_VERIFY_WITH_TIMEOUT(window.got.Ended(), kPatienceMs);
+    worker.Wait();
     QCoreApplication::processEvents();
 
+    const Received& got = window.got;
     QCOMPARE(got.emptyBatches, 0);
     QCOMPARE(got.startedCount, 1);
     QCOMPARE(got.startedBatch, 0);
@@ -239,8 +251,7 @@ void TestRunThread::drainedFromEventLoop() {
     QCOMPARE(got.last.end, End::Completed);
     QCOMPARE(got.points.size(), want.points.size());
     QCOMPARE(FirstMismatch(got.points, want.points), -1L);
-    QVERIFY(!worker->Active());
-    worker.reset();
+    QVERIFY(!worker.Active());
 }
 
 void TestRunThread::countedHolds() {
