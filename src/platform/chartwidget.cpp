@@ -111,8 +111,11 @@ void ChartSeries::AddPoints(const QVector<double>& x, const QVector<double>& y) 
     }
     // A sweep from low to high temperature gives falling x: add it reversed,
     // so the graph can put the whole batch in front of its data at once.
-    QVector<double> rx(x.first(n).crbegin(), x.first(n).crend());
-    QVector<double> ry(y.first(n).crbegin(), y.first(n).crend());
+    QVector<double> rx(n), ry(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        rx[i] = x[n - 1 - i];
+        ry[i] = y[n - 1 - i];
+    }
     graph_->addData(rx, ry, true);
 }
 

@@ -1,0 +1,144 @@
+#include "reportgrid.h"
+#include "reportgridmodel.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <vector>
+
+using duva::PointResult;
+
+namespace {
+PointResult Point(double t) {
+    return PointResult{t, 1e16, 2.8e19, 0.5845, 1.17};
+}
+} // namespace
+
+class TestReportGrid : public QObject {
+    Q_OBJECT
+  private slots:
+    void startsAsDesigned();
+    void rowCountCutDropsAndCellsOutsideReadEmpty();
+    void resultRowsFormattedAndOverridden();
+    void batchedAppendIsOneInsert();
+    void shorterRunLeavesNoOldRows();
+    void selectionTextIsTabSeparated();
+};
+
+void TestReportGrid::startsAsDesigned() {
+    ReportGrid grid;
+    QCOMPARE(grid.RowCount(), 117);
+    QCOMPARE(grid.ColCount(), 5);
+    const int widths[] = {55, 150, 150, 128, 128};
+    for (int c = 0; c < 5; ++c)
+        QCOMPARE(grid.columnWidth(c), widths[c]);
+    QCOMPARE(grid.rowHeight(0), 14);
+    QCOMPARE(grid.rowHeight(116), 14);
+    QVERIFY(grid.horizontalHeader()->isHidden());
+    QVERIFY(grid.verticalHeader()->isHidden());
+    QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
+}
+
+void TestReportGrid::rowCountCutDropsAndCellsOutsideReadEmpty() {
+    ReportGrid grid;
+    grid.SetCell(0, 0, "1.17");
+    grid.SetCell(4, 100, "old");
+    QCOMPARE(grid.Cell(4, 100), QString("old"));
+
+    grid.SetRowCount(24);
+    QCOMPARE(grid.RowCount(), 24);
+    QCOMPARE(grid.Cell(4, 100), QString());
+    grid.SetRowCount(117);
+    QCOMPARE(grid.Cell(4, 100), QString()); // dropped, not hidden
+    QCOMPARE(grid.Cell(0, 0), QString("1.17"));
+
+    // Outside the grid: nothing is stored, nothing is read.
+    grid.SetCell(5, 0, "x");
+    grid.SetCell(-1, 0, "x");
+    grid.SetCell(0, 200, "x");
+    grid.SetResultRow(200, Point(10));
+    QCOMPARE(grid.Cell(5, 0), QString());
+    QCOMPARE(grid.Cell(0, -1), QString());
+    QCOMPARE(grid.Cell(0, 117), QString());
+    grid.SetRowCount(300);
+    QCOMPARE(grid.Cell(0, 200), QString());
+
+    grid.SetRowCount(-3);
+    QCOMPARE(grid.RowCount(), 0);
+    QCOMPARE(grid.Cell(0, 0), QString());
+}
+
+void TestReportGrid::resultRowsFormattedAndOverridden() {
+    ReportGrid grid;
+    grid.SetResultRow(23, PointResult{10, 1e16, 2.8e19, 0.56789012345678910, 8.617e-5});
+    const QStringList expected{"10", "1E16", "2.8E19", "0.567890123456789", "8.617E-5"};
+    for (int c = 0; c < 5; ++c) {
+        QCOMPARE(grid.Cell(c, 23), expected[c]);
+        QCOMPARE(grid.model()->data(grid.model()->index(23, c)).toString(), expected[c]);
+    }
+
+    grid.SetCell(1, 23, "text");
+    QCOMPARE(grid.Cell(1, 23), QString("text"));
+    QCOMPARE(grid.Cell(2, 23), QString("2.8E19"));
+
+    // A new result row replaces the override.
+    grid.SetResultRow(23, Point(20));
+    QCOMPARE(grid.Cell(0, 23), QString("20"));
+    QCOMPARE(grid.Cell(1, 23), QString("1E16"));
+}
+
+void TestReportGrid::batchedAppendIsOneInsert() {
+    ReportGrid grid;
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+
+    const int n = 1000000;
+    std::vector<PointResult> points(n);
+    for (int i = 0; i < n; ++i)
+        points[size_t(i)] = Point(10 + i);
+    grid.SetResultRows(23, points);
+
+    QCOMPARE(grid.RowCount(), 23 + n);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 117);
+    QCOMPARE(inserted.first().at(2).toInt(), 23 + n - 1);
+    QCOMPARE(changed.count(), 1); // rows 23..116 that were already shown
+    QCOMPARE(grid.Cell(0, 23), QString("10"));
+    QCOMPARE(grid.Cell(0, 23 + n - 1), QString::number(10 + n - 1));
+    QCOMPARE(grid.Cell(0, 23 + n), QString());
+}
+
+void TestReportGrid::shorterRunLeavesNoOldRows() {
+    ReportGrid grid;
+    std::vector<PointResult> first(100, Point(1));
+    grid.SetResultRows(23, first);
+    grid.SetCell(4, 100, "override");
+    QCOMPARE(grid.RowCount(), 123);
+
+    // The sweep's first point: row count 24, then row 23 written.
+    QSignalSpy removed(grid.model(), &QAbstractItemModel::rowsRemoved);
+    grid.SetRowCount(24);
+    grid.SetResultRow(23, Point(2));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(grid.Cell(0, 23), QString("2"));
+    grid.SetResultRows(24, nullptr, 0, 30);
+    QCOMPARE(grid.RowCount(), 30);
+    for (int r = 24; r < 30; ++r)
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(grid.Cell(c, r), QString());
+}
+
+void TestReportGrid::selectionTextIsTabSeparated() {
+    ReportGrid grid;
+    grid.SetCell(0, 20, "a");
+    grid.SetCell(1, 20, "b");
+    grid.SetResultRow(21, PointResult{300, 0, 1, -0.0123, 1});
+    grid.selectionModel()->select(
+        QItemSelection(grid.model()->index(20, 0), grid.model()->index(21, 2)),
+        QItemSelectionModel::Select);
+    QCOMPARE(grid.SelectionText(), QString("a\tb\t\n300\t0\t1\n"));
+}
+
+QTEST_MAIN(TestReportGrid)
+#include "tst_reportgrid.moc"
