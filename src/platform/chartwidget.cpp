@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,25 @@ class DecadeTicker : public QCPAxisTicker {
   private:
     bool linear_ = true;
     int step_ = 1;
+};
+
+// A graph that leaves points with y <= 0 out of its line on a logarithmic
+// value axis (they have no place there): the line breaks at them.
+class LogSafeGraph : public QCPGraph {
+  public:
+    using QCPGraph::QCPGraph;
+
+  protected:
+    void getOptimizedLineData(QVector<QCPGraphData>* lineData,
+                              const QCPGraphDataContainer::const_iterator& begin,
+                              const QCPGraphDataContainer::const_iterator& end) const override {
+        QCPGraph::getOptimizedLineData(lineData, begin, end);
+        if (valueAxis()->scaleType() != QCPAxis::stLogarithmic)
+            return;
+        for (QCPGraphData& point : *lineData)
+            if (!(point.value > 0))
+                point.value = std::numeric_limits<double>::quiet_NaN();
+    }
 };
 
 } // namespace
@@ -306,6 +326,12 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d(new Impl) {
         axis->setTickLabelColor(Qt::black);
         axis->setLabelColor(Qt::black);
     }
+    // The top and right axes only close the frame around the plot area.
+    for (QCPAxis* axis : {plot->xAxis2, plot->yAxis2}) {
+        axis->setVisible(true);
+        axis->setTicks(false);
+        axis->setTickLabels(false);
+    }
     d->left.reset(new ChartAxis(this, plot->yAxis));
     d->bottom.reset(new ChartAxis(this, plot->xAxis));
     d->left->SetLabelFormat(QString());
@@ -322,7 +348,7 @@ ChartWidget::~ChartWidget() {
 }
 
 ChartSeries& ChartWidget::AddSeries(const QColor& color) {
-    QCPGraph* graph = d->plot->addGraph();
+    QCPGraph* graph = new LogSafeGraph(d->plot->xAxis, d->plot->yAxis);
     graph->setPen(QPen(color));
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));

@@ -28,9 +28,12 @@
 // formats, Clear) request a repaint themselves. All requests coalesce into
 // one queued replot per event-loop turn.
 //
-// On a logarithmic axis a point with y <= 0 has no place: the plot draws it
-// below the axis rectangle, so the curve leaves the chart downwards there.
-// The point stays in the series (Count, X, Y).
+// Everything here is used from the window thread only.
+//
+// On a logarithmic axis a point with y <= 0 has no place: it is left out of
+// the drawn line, which breaks there (a density that underflowed to 0 at the
+// lowest temperatures just ends the curve). The point stays in the series
+// (Count, X, Y).
 #pragma once
 
 #include <QColor>

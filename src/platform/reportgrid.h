@@ -8,7 +8,7 @@
 // nothing, reading outside them gives "". Cutting the row count drops the
 // cut rows; growing it again gives empty rows. No header row or column, rows
 // 14 pixels high, cells selectable but not editable; Ctrl+C copies the
-// selected block as tab-separated lines.
+// selected block as tab-separated lines. Window thread only.
 #pragma once
 
 #include "carrier_model.h"
