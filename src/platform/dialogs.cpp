@@ -30,7 +30,7 @@ QStringList NameFilters(const QString& filter) {
 }
 
 class QtDialogs final : public DialogHandler {
-public:
+  public:
     void ShowMessage(QWidget* parent, const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
@@ -94,7 +94,7 @@ QtDialogs& RealDialogs() {
 
 DialogHandler* g_handler = nullptr;
 
-}  // namespace
+} // namespace
 
 void SetDialogHandler(DialogHandler* handler) {
     g_handler = handler;
@@ -147,4 +147,4 @@ bool RunGuarded(QWidget* parent, const std::function<void()>& action) {
     return false;
 }
 
-}  // namespace duva::ui
+} // namespace duva::ui

@@ -16,7 +16,7 @@ class QWidget;
 namespace duva::ui {
 
 class DialogHandler {
-public:
+  public:
     virtual ~DialogHandler() = default;
 
     // A plain box with one OK button; returns when it is closed.
@@ -33,8 +33,7 @@ public:
     virtual QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
                                     QString& lastName) = 0;
     // Open dialog, same conventions, one filter list and no index.
-    virtual QString GetOpenFileName(QWidget* parent, const QString& filter,
-                                    QString& lastName) = 0;
+    virtual QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) = 0;
 };
 
 // The handler the free functions use; nullptr restores the real dialogs.
@@ -62,8 +61,7 @@ bool RunGuarded(QWidget* parent, const std::function<void()>& action);
 // Wraps a handler for connect(): the returned callable takes whatever the
 // signal passes, calls `f` with those arguments when it accepts them (else
 // with none) and shows any exception through RunGuarded.
-template <class F>
-auto Guarded(QWidget* parent, F f) {
+template <class F> auto Guarded(QWidget* parent, F f) {
     return [parent, f = std::move(f)](auto&&... args) mutable -> void {
         RunGuarded(parent, [&] {
             if constexpr (std::is_invocable_v<F&, decltype(args)...>)
@@ -74,4 +72,4 @@ auto Guarded(QWidget* parent, F f) {
     };
 }
 
-}  // namespace duva::ui
+} // namespace duva::ui
