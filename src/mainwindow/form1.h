@@ -1,0 +1,164 @@
+// The main window: parameter pages, run buttons, result pages, menu and
+// status bar. The controls come from forms/form1.ui under their design names
+// (ui->Edit1, ui->Button2, ui->Chart1, ...). Each handler is named after its
+// control and event and stays thin: the rules live in the model (src/model).
+//
+// Handlers by file:
+//   form1_startup.cpp       construction, FormCreate, FormActivate, closing, Help menu
+//   form1_runstart.cpp      Button2Click: input checks and parameter capture
+//   form1_runprep.cpp       PrepareRun: report header, chart axes, worker start
+//   form1_runcontrol.cpp    pause, resume, abort, the menu run command, ShutdownRun
+//   form1_params.cpp        material presets, key filter, field colours, sweep aids
+//   form1_charts.cpp        chart set-up, curve visibility, carrier chart titles
+//   form1_enlarge.cpp       chart enlargement
+//   form1_textcommands.cpp  save and open
+#pragma once
+
+#include "carrier_model.h"
+#include "input_fields.h"
+#include "line_store.h"
+#include "neutrality.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QWindow;
+class TForm2;
+class TForm3;
+class EventHook;
+class EdgeAnchors;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The About and usage windows shown from the Help menu. Coming back from
+    // either of them activates this window (FormActivate).
+    void SetAuxWindows(TForm2* about, TForm3* usage);
+
+    // The window's controls, as the form defines them.
+    const std::unique_ptr<Ui::TForm1> ui;
+
+    // Hidden text buffer holding the text result of the latest run.
+    duva::LineStore Memo1{"Memo1"};
+    // worker: the RunThread of the latest run joins here with the run control.
+    // Numbers captured by the latest run command that passed its checks.
+    duva::RunParameters runParameters;
+    // Search state of the run command's two end-temperature searches, kept
+    // from run to run.
+    duva::NeutralityState endpointState;
+    duva::PointResult startPoint;
+    duva::PointResult endPoint;
+    // Reading slot of the open command.
+    double openReadValue = 0;
+    // Text handed to the spreadsheet export.
+    QString exportText;
+
+    // The input field `f` and the texts of all fourteen (UTF-8).
+    QLineEdit* field(duva::Field f) const;
+    duva::FieldTexts fieldTexts() const;
+    void setFieldText(duva::Field f, const std::string& text);
+
+    // Field colours: the normal window colour and the warning yellow.
+    static QColor NormalFieldColor();
+    static QColor WarningFieldColor();
+    void SetFieldColor(duva::Field f, const QColor& color);
+    QColor FieldColor(duva::Field f) const;
+
+    // The status bar's one panel.
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+  public slots:
+    // Start-up and closing (form1_startup.cpp).
+    void FormCreate();
+    void FormActivate();
+    // Asks "終了してもよろしいですか？"; true when the window may close.
+    bool FormCloseQuery();
+    void Close1Click();
+    void Tutorial1Click();
+    void About1Click();
+
+    // Run command (form1_runstart.cpp, form1_runprep.cpp).
+    void Button2Click();
+    void PrepareRun();
+
+    // Run control (form1_runcontrol.cpp).
+    void Button3Click();
+    void Button5Click();
+    void N9Click();
+    void N10Click();
+    void N11Click();
+    void N12Click();
+    // Brings a running sweep to an end before the window closes.
+    void ShutdownRun();
+
+    // Parameter entry (form1_params.cpp).
+    void ComboBox1Change();
+    void CheckBox1Click();
+    void PageControl2Change();
+    // Panel2 is visible exactly when PageControl2 is shown, its page is
+    // TabSheet5 and CheckBox1 is unchecked.
+    void ApplyReferencePanelRule();
+    void N5Click();
+    // Key filter of the numeric fields: sets `key` to 0 to drop it.
+    void Edit1KeyPress(char32_t& key);
+    void Edit1Exit();
+    void Button6Click();
+    void Button8Click();
+    void Edit15Change();
+
+    // Charts (form1_charts.cpp).
+    void CheckBox3Click();
+    void CheckBox4Click();
+    // Chart1's title for both curves by the doping type (n-type, p-type or
+    // intrinsic) of the given densities, or of the last captured run.
+    void SetCarrierChartTitleByDoping(const duva::DopingParameters& doping);
+    void SetCarrierChartTitleByDoping();
+
+    // Enlargement (form1_enlarge.cpp).
+    void N7Click();
+    void N8Click();
+    void Button7Click();
+    void Chart1Click();
+
+    // Save and open (form1_textcommands.cpp).
+    void Save1Click();
+    void Open1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void ConnectHandlers();
+    void SetupParameterFields();
+    void SetupCharts();
+    void SetupAnchors();
+    void ApplyCarrierChartTitles();
+    bool FilterFieldEvent(QObject* watched, QEvent* event);
+    void FocusWindowChanged(QWindow* window);
+
+    QPointer<TForm2> form2_;
+    QPointer<TForm3> form3_;
+    QLabel* statusPanel_ = nullptr;
+    EventHook* fieldHook_ = nullptr;
+    // The input field that has the focus, kept while the window is inactive.
+    QPointer<QLineEdit> lastField_;
+    EdgeAnchors* anchors_ = nullptr;
+    QPointer<QWindow> lastFocusWindow_;
+    bool shownOnce_ = false;
+};

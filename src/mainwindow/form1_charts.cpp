@@ -1,0 +1,103 @@
+// The three result charts: set-up of titles, axes and series, the two check
+// boxes that show or hide the electron and hole curves, and the title of the
+// carrier chart by doping type.
+//
+// Series by chart and index: Chart1 0 = Series1 n(T) red, Chart1 1 = Series4
+// p(T) green, Chart2 0 = Series2 Fermi level red, Chart3 0 = Series3 Eg(T)
+// red. Every point is x = 1000/T (T in K), y = the value at T.
+#include "form1.h"
+
+#include "chart_titles.h"
+#include "chartwidget.h"
+#include "ui_form1.h"
+
+#include <qcustomplot.h>
+
+namespace {
+
+struct ChartDesign {
+    const char* title;
+    const char* leftTitle;
+    bool logarithmic;
+    const char* labelFormat;
+    double increment; // 0: automatic
+    double leftMinimum;
+    double leftMaximum;
+};
+
+QFont ChartFont() {
+    QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
+    font.setPixelSize(12);
+    return font;
+}
+
+void SetupChart(ChartWidget* chart, const ChartDesign& design) {
+    chart->SetTitle(QString::fromUtf8(design.title));
+    ChartAxis& bottom = chart->BottomAxis();
+    bottom.SetTitle(QStringLiteral("1000/T (K)"));
+    bottom.SetMinMax(0, 25);
+    ChartAxis& left = chart->LeftAxis();
+    left.SetLogarithmic(design.logarithmic);
+    left.SetLabelFormat(QString::fromUtf8(design.labelFormat));
+    left.SetIncrement(design.increment);
+    left.SetTitle(QString::fromUtf8(design.leftTitle));
+    left.SetMinMax(design.leftMinimum, design.leftMaximum);
+
+    // Labels and titles of the axes in the chart font, black on white.
+    QCustomPlot* plot = chart->plot();
+    plot->setBackground(Qt::white);
+    plot->legend->setVisible(false);
+    plot->legend->setFont(ChartFont());
+    for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+        axis->setLabelFont(ChartFont());
+        axis->setTickLabelFont(ChartFont());
+        axis->setLabelColor(Qt::black);
+        axis->setTickLabelColor(Qt::black);
+    }
+    chart->RequestReplot();
+}
+
+} // namespace
+
+void TForm1::SetupCharts() {
+    SetupChart(ui->Chart1, {"半導体の温度依存性", "n(T) & p(T) (cm^-3)", true, "0.e+0", 0, 1, 200});
+    SetupChart(ui->Chart2,
+               {"フェルミ準位の温度依存性", "フェルミ準位（eV）", false, "#0.0", 0.1, 0, 815});
+    SetupChart(ui->Chart3,
+               {"バンドギャップの温度依存性", "バンドギャップ（eV)", false, "0.0", 0.1, 0, 2});
+
+    ui->Chart1->AddSeries(Qt::red);   // Series1, electron density
+    ui->Chart1->AddSeries(Qt::green); // Series4, hole density
+    ui->Chart2->AddSeries(Qt::red);   // Series2, Fermi level
+    ui->Chart3->AddSeries(Qt::red);   // Series3, band gap
+}
+
+void TForm1::CheckBox3Click() {
+    ui->Chart1->Series(0).SetActive(ui->CheckBox3->isChecked());
+    ApplyCarrierChartTitles();
+}
+
+void TForm1::CheckBox4Click() {
+    ui->Chart1->Series(1).SetActive(ui->CheckBox4->isChecked());
+    ApplyCarrierChartTitles();
+}
+
+void TForm1::ApplyCarrierChartTitles() {
+    const DopingType type =
+        DopingTypeOf(runParameters.doping.donorDensity, runParameters.doping.acceptorDensity);
+    const CarrierChartTexts texts =
+        CarrierChartTextsFor(ui->CheckBox3->isChecked(), ui->CheckBox4->isChecked(), type);
+    ui->Chart1->LeftAxis().SetTitle(texts.leftAxisTitle);
+    ui->Chart1->SetTitle(texts.title);
+    ui->Chart1->RequestReplot();
+}
+
+void TForm1::SetCarrierChartTitleByDoping(const duva::DopingParameters& doping) {
+    const DopingType type = DopingTypeOf(doping.donorDensity, doping.acceptorDensity);
+    ui->Chart1->SetTitle(CarrierChartTextsFor(true, true, type).title);
+    ui->Chart1->RequestReplot();
+}
+
+void TForm1::SetCarrierChartTitleByDoping() {
+    SetCarrierChartTitleByDoping(runParameters.doping);
+}

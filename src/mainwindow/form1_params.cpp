@@ -1,0 +1,220 @@
+// Parameter entry: material presets and the detail panel, the reference
+// panel, the dopant example values, the key filter and the colours of the
+// input fields, and the aids of the temperature page.
+#include "form1.h"
+
+#include "event_hook.h"
+#include "numtext.h"
+#include "presets.h"
+#include "ui_form1.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+using duva::Field;
+
+namespace {
+
+// Fields that take only digits, the point, the blank and control keys.
+constexpr Field kNumericKeyFields[] = {Field::Edit1,  Field::Edit7,  Field::Edit8,  Field::Edit9,
+                                       Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit14,
+                                       Field::Edit15, Field::Edit16};
+// Fields whose leaving gives every field its normal colour again.
+constexpr Field kLeaveFields[] = {Field::Edit1,  Field::Edit2,  Field::Edit3,  Field::Edit4,
+                                  Field::Edit7,  Field::Edit8,  Field::Edit9,  Field::Edit10,
+                                  Field::Edit11, Field::Edit12, Field::Edit14, Field::Edit15,
+                                  Field::Edit16};
+
+// Focus lost to a message box, another window, a popup or the menu bar is
+// not leaving the field.
+bool LeavesField(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+void TForm1::SetupParameterFields() {
+    fieldHook_ = new EventHook(
+        this, [this](QObject* watched, QEvent* event) { return FilterFieldEvent(watched, event); });
+    for (Field f : kLeaveFields)
+        fieldHook_->Watch(field(f));
+    // Input-method text is not typed key by key; the filtered fields take none.
+    for (Field f : kNumericKeyFields)
+        field(f)->setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    // The detail panel takes no input, yet its fields read as normal text.
+    // Each widget gets its own palette: style sheets stop palettes from
+    // reaching the children.
+    QList<QWidget*> detail = ui->GroupBox1->findChildren<QWidget*>();
+    detail.prepend(ui->GroupBox1);
+    for (QWidget* w : detail) {
+        QPalette palette = w->palette();
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base})
+            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+        w->setPalette(palette);
+    }
+}
+
+bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        return false;
+    const bool numeric = std::any_of(std::begin(kNumericKeyFields), std::end(kNumericKeyFields),
+                                     [&](Field f) { return field(f) == edit; });
+
+    // Characters that pass the filter, and whether any was dropped.
+    auto filter = [this](const QString& typed, QString& kept) {
+        bool dropped = false;
+        for (char32_t c : typed.toUcs4()) {
+            char32_t key = c;
+            Edit1KeyPress(key);
+            if (key)
+                kept += QString::fromUcs4(&key, 1);
+            else
+                dropped = true;
+        }
+        return dropped;
+    };
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!numeric)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Shortcuts are commands, not typed characters.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        QString kept;
+        if (key->text().isEmpty() || !filter(key->text(), kept))
+            return false;
+        if (!kept.isEmpty())
+            edit->insert(kept);
+        return true;
+    }
+    case QEvent::InputMethod: {
+        if (!numeric)
+            return false;
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        QString kept;
+        if (!filter(im->commitString(), kept) && im->preeditString().isEmpty())
+            return false;
+        if (!kept.isEmpty())
+            edit->insert(kept);
+        return true;
+    }
+    case QEvent::FocusIn:
+        // The focus moved on from another field while the window was not
+        // active, where Qt reports no focus-out.
+        if (lastField_ && lastField_ != edit)
+            Edit1Exit();
+        lastField_ = edit;
+        return false;
+    case QEvent::FocusOut:
+        if (LeavesField(static_cast<QFocusEvent*>(event)->reason())) {
+            lastField_ = nullptr;
+            Edit1Exit();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TForm1::Edit1KeyPress(char32_t& key) {
+    if (key < 33)
+        return; // control characters and the blank
+    if (key >= U'0' && key <= U'9')
+        return;
+    if (key == U'.')
+        return;
+    key = 0; // anything else, characters beyond 7-bit ASCII included
+}
+
+QColor TForm1::NormalFieldColor() {
+    return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
+}
+
+QColor TForm1::WarningFieldColor() {
+    return QColor(Qt::yellow);
+}
+
+void TForm1::SetFieldColor(Field f, const QColor& color) {
+    QLineEdit* edit = field(f);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, color);
+    edit->setPalette(palette);
+}
+
+QColor TForm1::FieldColor(Field f) const {
+    return field(f)->palette().color(QPalette::Active, QPalette::Base);
+}
+
+void TForm1::Edit1Exit() {
+    for (std::size_t i = 0; i < duva::kFieldCount; ++i)
+        SetFieldColor(static_cast<Field>(i), NormalFieldColor());
+}
+
+void TForm1::ComboBox1Change() {
+    const QString text = ui->ComboBox1->currentText();
+    ui->GroupBox1->setTitle(text + QStringLiteral(" の性質"));
+    if (const duva::MaterialPreset* preset = duva::FindPresetByComboText(text.toStdString())) {
+        duva::FieldTexts texts = fieldTexts();
+        duva::ApplyPreset(*preset, texts);
+        for (Field f : {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7, Field::Edit8,
+                        Field::Edit9, Field::Edit13})
+            setFieldText(f, texts[f]);
+    }
+    ui->CheckBox1->setEnabled(true);
+}
+
+void TForm1::CheckBox1Click() {
+    ui->GroupBox1->setVisible(ui->CheckBox1->isChecked());
+    ApplyReferencePanelRule();
+}
+
+void TForm1::PageControl2Change() {
+    ApplyReferencePanelRule();
+}
+
+void TForm1::ApplyReferencePanelRule() {
+    const bool shown = !ui->PageControl2->isHidden() &&
+                       ui->PageControl2->currentWidget() == ui->TabSheet5 &&
+                       !ui->CheckBox1->isChecked();
+    ui->Panel2->setVisible(shown);
+}
+
+void TForm1::N5Click() {
+    duva::FieldTexts texts = fieldTexts();
+    duva::ApplyDopantExample(texts);
+    for (Field f : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4})
+        setFieldText(f, texts[f]);
+}
+
+void TForm1::Button6Click() {
+    setFieldText(Field::Edit14, "10");
+    setFieldText(Field::Edit15, "1000");
+    setFieldText(Field::Edit16, "10");
+}
+
+void TForm1::Button8Click() {
+    const double start = duva::ParseNumber(field(Field::Edit14)->text().toStdString());
+    const double end = duva::ParseNumber(field(Field::Edit15)->text().toStdString());
+    setFieldText(Field::Edit16, duva::AutomaticStepText(start, end));
+}
+
+void TForm1::Edit15Change() {
+    const std::string end = field(Field::Edit15)->text().toStdString();
+    if (end.empty())
+        return;
+    const duva::MaterialPreset* preset =
+        duva::FindPresetByComboText(ui->ComboBox1->currentText().toStdString());
+    if (!preset)
+        return; // a material text that matches no preset leaves the warning alone
+    ui->Label54->setVisible(duva::ParseNumber(end) > preset->meltingLimit);
+}

@@ -1,0 +1,235 @@
+// Construction and wiring of the main window, its creation and activation
+// handlers, closing, and the Help menu.
+#include "form1.h"
+
+#include "dialogs.h"
+#include "edge_anchors.h"
+#include "event_hook.h"
+#include "ui_form1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QWindow>
+
+using duva::Field;
+using duva::ui::Guarded;
+
+namespace {
+// Size of the central area the form's geometry was drawn for.
+constexpr QSize kDesignClientSize(763, 441);
+// Width of a result page the curve legend was drawn for.
+constexpr QSize kDesignResultPageSize(473, 389);
+constexpr int kStatusPanelWidth = 50;
+constexpr QPoint kDesignPosition(195, 118);
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    move(kDesignPosition);
+
+    // The status bar's one panel. It is at least 50 pixels wide and grows
+    // with its text, so a progress text is never cut off.
+    statusPanel_ = new QLabel(ui->StatusBar1);
+    statusPanel_->setObjectName(QStringLiteral("StatusPanel1"));
+    statusPanel_->setMinimumWidth(kStatusPanelWidth);
+    ui->StatusBar1->addWidget(statusPanel_);
+
+    SetupParameterFields();
+    SetupCharts();
+    SetupAnchors();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetAuxWindows(TForm2* about, TForm3* usage) {
+    form2_ = about;
+    form3_ = usage;
+}
+
+void TForm1::SetupAnchors() {
+    anchors_ = new EdgeAnchors(this);
+    anchors_->Anchor(ui->Button7, Qt::RightEdge | Qt::BottomEdge, kDesignClientSize);
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label44), static_cast<QWidget*>(ui->Label46),
+                       static_cast<QWidget*>(ui->CheckBox3), static_cast<QWidget*>(ui->Label45),
+                       static_cast<QWidget*>(ui->Label47), static_cast<QWidget*>(ui->CheckBox4)})
+        anchors_->Anchor(w, Qt::RightEdge, kDesignResultPageSize);
+    anchors_->FillHeight(ui->StringGrid1);
+}
+
+void TForm1::ConnectHandlers() {
+    Ui::TForm1& u = *ui;
+    auto onClick = [this](QAbstractButton* button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+                Guarded(this, [this, handler] { (this->*handler)(); }));
+    };
+    auto onToggle = [this](QAbstractButton* box, void (TForm1::*handler)()) {
+        connect(box, &QAbstractButton::toggled, this,
+                Guarded(this, [this, handler] { (this->*handler)(); }));
+    };
+    auto onMenu = [this](QAction* action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                Guarded(this, [this, handler] { (this->*handler)(); }));
+    };
+
+    onClick(u.Button2, &TForm1::Button2Click);
+    onClick(u.Button3, &TForm1::Button3Click);
+    onClick(u.Button5, &TForm1::Button5Click);
+    onClick(u.Button6, &TForm1::Button6Click);
+    onClick(u.Button7, &TForm1::Button7Click);
+    onClick(u.Button8, &TForm1::Button8Click);
+    onToggle(u.CheckBox1, &TForm1::CheckBox1Click);
+    onToggle(u.CheckBox3, &TForm1::CheckBox3Click);
+    onToggle(u.CheckBox4, &TForm1::CheckBox4Click);
+
+    onMenu(u.Open1, &TForm1::Open1Click);
+    onMenu(u.Save1, &TForm1::Save1Click);
+    onMenu(u.Close1, &TForm1::Close1Click);
+    onMenu(u.N5, &TForm1::N5Click);
+    onMenu(u.N7, &TForm1::N7Click);
+    onMenu(u.N8, &TForm1::N8Click);
+    onMenu(u.N9, &TForm1::N9Click);
+    onMenu(u.N10, &TForm1::N10Click);
+    onMenu(u.N11, &TForm1::N11Click);
+    onMenu(u.N12, &TForm1::N12Click);
+    onMenu(u.Tutorial1, &TForm1::Tutorial1Click);
+    onMenu(u.About1, &TForm1::About1Click);
+
+    connect(u.Chart1, &ChartWidget::clicked, this, Guarded(this, [this] { Chart1Click(); }));
+    // The material box changes when the user picks an item or edits the
+    // text; texts set from code do not count.
+    connect(u.ComboBox1, &QComboBox::textActivated, this,
+            Guarded(this, [this] { ComboBox1Change(); }));
+    connect(u.ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+            Guarded(this, [this] { ComboBox1Change(); }));
+    connect(u.PageControl2, &QTabWidget::currentChanged, this,
+            Guarded(this, [this] { PageControl2Change(); }));
+    connect(u.Edit15, &QLineEdit::textChanged, this, Guarded(this, [this] { Edit15Change(); }));
+
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusWindowChanged);
+}
+
+QLineEdit* TForm1::field(Field f) const {
+    switch (f) {
+    case Field::Edit1:
+        return ui->Edit1;
+    case Field::Edit2:
+        return ui->Edit2;
+    case Field::Edit3:
+        return ui->Edit3;
+    case Field::Edit4:
+        return ui->Edit4;
+    case Field::Edit7:
+        return ui->Edit7;
+    case Field::Edit8:
+        return ui->Edit8;
+    case Field::Edit9:
+        return ui->Edit9;
+    case Field::Edit10:
+        return ui->Edit10;
+    case Field::Edit11:
+        return ui->Edit11;
+    case Field::Edit12:
+        return ui->Edit12;
+    case Field::Edit13:
+        return ui->Edit13;
+    case Field::Edit14:
+        return ui->Edit14;
+    case Field::Edit15:
+        return ui->Edit15;
+    case Field::Edit16:
+        return ui->Edit16;
+    }
+    return nullptr;
+}
+
+duva::FieldTexts TForm1::fieldTexts() const {
+    duva::FieldTexts texts;
+    for (std::size_t i = 0; i < duva::kFieldCount; ++i)
+        texts.text[i] = field(static_cast<Field>(i))->text().toStdString();
+    return texts;
+}
+
+void TForm1::setFieldText(Field f, const std::string& text) {
+    field(f)->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetStatusText(const QString& text) {
+    statusPanel_->setText(text);
+}
+
+QString TForm1::StatusText() const {
+    return statusPanel_->text();
+}
+
+void TForm1::FormCreate() {
+    ui->Panel2->move(ui->Panel2->x(), 56);
+    ui->Panel2->move(0, ui->Panel2->y());
+    ui->PageControl2->setCurrentWidget(ui->TabSheet5);
+}
+
+void TForm1::FormActivate() {
+    ui->Button3->setVisible(false);
+    ui->Button5->setVisible(false);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The first showing is the start-up activation, whether or not the window
+    // manager hands the focus over at once.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        duva::ui::RunGuarded(this, [this] { FormActivate(); });
+    }
+}
+
+void TForm1::FocusWindowChanged(QWindow* window) {
+    // While another application is active there is no focus window; what was
+    // active before it is remembered.
+    if (!window)
+        return;
+    QWindow* previous = lastFocusWindow_;
+    lastFocusWindow_ = window;
+    if (window != windowHandle() || !previous)
+        return;
+    const bool fromAux = (form2_ && previous == form2_->windowHandle()) ||
+                         (form3_ && previous == form3_->windowHandle());
+    if (fromAux)
+        duva::ui::RunGuarded(this, [this] { FormActivate(); });
+}
+
+bool TForm1::FormCloseQuery() {
+    return duva::ui::ConfirmOkCancel(this, QStringLiteral("終了してもよろしいですか？"));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool canClose = false;
+    duva::ui::RunGuarded(this, [&] {
+        if (FormCloseQuery()) {
+            ShutdownRun();
+            canClose = true;
+        }
+    });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::Close1Click() {
+    close();
+}
+
+void TForm1::Tutorial1Click() {
+    if (form3_)
+        form3_->setVisible(true);
+}
+
+void TForm1::About1Click() {
+    if (form2_)
+        form2_->setVisible(true);
+}

@@ -1,0 +1,72 @@
+// Shared by the main-window tests: scripted dialogs that record what would
+// have been shown, and the three windows created and shown as at start-up.
+#pragma once
+
+#include "dialogs.h"
+#include "form1.h"
+#include "ui_form1.h"
+#include "ui_form2.h"
+#include "ui_form3.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+struct DialogCall {
+    enum Kind { Message, Confirm, Error, Save, Open };
+    Kind kind;
+    QString text;
+};
+
+class ScriptedDialogs : public duva::ui::DialogHandler {
+  public:
+    ScriptedDialogs() { duva::ui::SetDialogHandler(this); }
+    ~ScriptedDialogs() override { duva::ui::SetDialogHandler(nullptr); }
+
+    std::vector<DialogCall> calls;
+    bool confirmAnswer = true;
+    // Runs while the "dialog" is up, to look at the window at that moment.
+    std::function<void(const DialogCall&)> whileShown;
+
+    void ShowMessage(QWidget*, const QString& text) override { Record(DialogCall::Message, text); }
+    bool ConfirmOkCancel(QWidget*, const QString& text) override {
+        Record(DialogCall::Confirm, text);
+        return confirmAnswer;
+    }
+    void ShowError(QWidget*, const QString& text) override { Record(DialogCall::Error, text); }
+    QString GetSaveFileName(QWidget*, const QString& filter, int&, QString&) override {
+        Record(DialogCall::Save, filter);
+        return {};
+    }
+    QString GetOpenFileName(QWidget*, const QString& filter, QString&) override {
+        Record(DialogCall::Open, filter);
+        return {};
+    }
+
+  private:
+    void Record(DialogCall::Kind kind, const QString& text) {
+        calls.push_back({kind, text});
+        if (whileShown)
+            whileShown(calls.back());
+    }
+};
+
+// Form1, Form2, Form3 created in this order; only Form1 is shown.
+struct Windows {
+    TForm1 form1;
+    TForm2 form2;
+    TForm3 form3;
+
+    Windows() { form1.SetAuxWindows(&form2, &form3); }
+
+    bool Show() {
+        form1.show();
+        form1.activateWindow();
+        return QTest::qWaitForWindowActive(&form1);
+    }
+
+    Ui::TForm1& ui() { return *form1.ui; }
+};

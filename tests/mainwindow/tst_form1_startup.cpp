@@ -1,0 +1,213 @@
+// The main window as it starts, closing with and without confirmation,
+// activation when the focus comes back from the About window, the Help menu
+// and the error display.
+#include "form1_fixture.h"
+
+#include "chartwidget.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+
+class TestForm1Startup : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { qApp->setQuitOnLastWindowClosed(false); }
+
+    void startUpState_data();
+    void startUpState();
+    void chartsAtStartUp();
+    void closeConfirmed();
+    void closeCancelled();
+    void activationFromAboutHidesPauseAndResume();
+    void otherWindowsDoNotActivate();
+    void helpMenuShowsWindowsOnce();
+    void errorDisplayShowsConversionError();
+};
+
+void TestForm1Startup::startUpState_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    auto row = [](const char* name, const char* object, const char* property, QVariant value) {
+        QTest::newRow(name) << QString::fromUtf8(object) << QString::fromUtf8(property) << value;
+    };
+    row("caption", "Form1", "windowTitle", QStringLiteral("duvadovudiva"));
+    row("input pages on material", "PageControl2", "currentIndex", 1);
+    row("result pages on Fermi level", "PageControl1", "currentIndex", 1);
+    row("material Si", "ComboBox1", "currentText", QStringLiteral(" Si"));
+    row("material hint", "ComboBox1", "toolTip",
+        QStringLiteral("▼をクリックして試料を選択してください"));
+    row("detail box disabled", "CheckBox1", "enabled", false);
+    row("detail box unchecked", "CheckBox1", "checked", false);
+    row("detail panel hidden", "GroupBox1", "visible", false);
+    row("detail panel disabled", "GroupBox1", "enabled", false);
+    row("detail caption", "GroupBox1", "title", QStringLiteral("Siの性質"));
+    row("reference panel shown", "Panel2", "visible", true);
+    row("reference panel moved", "Panel2", "pos", QPoint(0, 56));
+    row("run shown", "Button2", "visible", true);
+    row("run caption", "Button2", "text", QStringLiteral("実  行"));
+    row("pause hidden", "Button3", "visible", false);
+    row("resume hidden", "Button5", "visible", false);
+    row("enlarge caption", "Button7", "text", QStringLiteral("図を拡大"));
+    row("melting warning hidden", "Label54", "visible", false);
+    row("electron curve box", "CheckBox3", "checked", true);
+    row("hole curve box", "CheckBox4", "checked", true);
+    row("material index hidden", "Edit13", "visible", false);
+    row("menu run", "N10", "visible", true);
+    row("menu run F5", "N10", "shortcut", QKeySequence(Qt::Key_F5));
+    row("menu pause hidden", "N11", "visible", false);
+    row("menu resume hidden", "N12", "visible", false);
+    row("menu abort", "N9", "visible", true);
+    row("menu enlarge enabled", "N7", "enabled", true);
+    row("menu restore disabled", "N8", "enabled", false);
+    row("menu save Ctrl+S", "Save1", "shortcut", QKeySequence(Qt::CTRL | Qt::Key_S));
+    row("file menu", "File1", "title", QStringLiteral("ファイル(&F)"));
+    row("edit menu", "EMenu", "title", QStringLiteral("編集(&E)"));
+    row("help menu", "Help1", "title", QStringLiteral("ヘルプ(&H)"));
+
+    const char* fields[][2] = {{"Edit1", "0"},     {"Edit2", "0"},      {"Edit3", "0"},
+                               {"Edit4", "0"},     {"Edit7", "0.33"},   {"Edit8", "0.55"},
+                               {"Edit9", "6"},     {"Edit10", "1.170"}, {"Edit11", "4.73"},
+                               {"Edit12", "636"},  {"Edit13", "1"},     {"Edit14", "10"},
+                               {"Edit15", "1000"}, {"Edit16", "10"}};
+    for (const auto& f : fields)
+        QTest::newRow(f[0]) << QString::fromUtf8(f[0]) << QStringLiteral("text")
+                            << QVariant(QString::fromUtf8(f[1]));
+}
+
+void TestForm1Startup::startUpState() {
+    QFETCH(QString, object);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    Windows w;
+    QVERIFY(w.Show());
+    QObject* o = object == QLatin1String("Form1") ? &w.form1 : w.form1.findChild<QObject*>(object);
+    QVERIFY2(o, qPrintable(object));
+    QCOMPARE(o->property(property.toLatin1().constData()), expected);
+}
+
+void TestForm1Startup::chartsAtStartUp() {
+    Windows w;
+    QVERIFY(w.Show());
+    ChartWidget* c1 = w.ui().Chart1;
+    QCOMPARE(c1->Title(), QStringLiteral("半導体の温度依存性"));
+    QCOMPARE(c1->LeftAxis().Title(), QStringLiteral("n(T) & p(T) (cm^-3)"));
+    QVERIFY(c1->LeftAxis().Logarithmic());
+    QCOMPARE(c1->SeriesCount(), 2);
+    QVERIFY(c1->Series(0).Active());
+    QVERIFY(c1->Series(1).Active());
+    QCOMPARE(w.ui().Chart2->Title(), QStringLiteral("フェルミ準位の温度依存性"));
+    QCOMPARE(w.ui().Chart2->LeftAxis().Title(), QStringLiteral("フェルミ準位（eV）"));
+    QCOMPARE(w.ui().Chart3->Title(), QStringLiteral("バンドギャップの温度依存性"));
+    QCOMPARE(w.ui().Chart3->LeftAxis().Title(), QStringLiteral("バンドギャップ（eV)"));
+    for (ChartWidget* c : {c1, w.ui().Chart2, w.ui().Chart3})
+        QCOMPARE(c->BottomAxis().Title(), QStringLiteral("1000/T (K)"));
+}
+
+void TestForm1Startup::closeConfirmed() {
+    ScriptedDialogs dialogs;
+    dialogs.confirmAnswer = true;
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().Close1->trigger();
+    QCOMPARE(dialogs.calls.size(), size_t(1));
+    QCOMPARE(dialogs.calls[0].kind, DialogCall::Confirm);
+    QCOMPARE(dialogs.calls[0].text, QStringLiteral("終了してもよろしいですか？"));
+    QVERIFY(!w.form1.isVisible());
+}
+
+void TestForm1Startup::closeCancelled() {
+    ScriptedDialogs dialogs;
+    dialogs.confirmAnswer = false;
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().Edit2->setText(QStringLiteral("1E16"));
+    w.ui().About1->trigger();
+
+    w.ui().Close1->trigger(); // the menu item
+    w.form1.close();          // the close box
+    QCOMPARE(dialogs.calls.size(), size_t(2));
+    for (const DialogCall& call : dialogs.calls)
+        QCOMPARE(call.text, QStringLiteral("終了してもよろしいですか？"));
+    QVERIFY(w.form1.isVisible());
+    QVERIFY(w.form2.isVisible());
+    QCOMPARE(w.ui().Edit2->text(), QStringLiteral("1E16"));
+    QVERIFY(w.ui().Button2->isVisible());
+}
+
+void TestForm1Startup::activationFromAboutHidesPauseAndResume() {
+    Windows w;
+    QVERIFY(w.Show());
+    // As during a run: Pause shown at the run spot.
+    w.ui().Button2->setVisible(false);
+    w.ui().Button3->setVisible(true);
+    w.ui().Button5->setVisible(true);
+
+    w.ui().About1->trigger();
+    QVERIFY(w.form2.isVisible());
+    w.form2.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form2));
+    QVERIFY(w.ui().Button3->isVisible());
+
+    w.form2.ui->Button1->click(); // "O.K."
+    w.form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form1));
+    QVERIFY(!w.ui().Button3->isVisible());
+    QVERIFY(!w.ui().Button5->isVisible());
+    QVERIFY(!w.ui().Button2->isVisible());
+}
+
+void TestForm1Startup::otherWindowsDoNotActivate() {
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().Button3->setVisible(true);
+    // Another top-level window (a dialog, another application's stand-in).
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    w.form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form1));
+    QVERIFY(w.ui().Button3->isVisible());
+}
+
+void TestForm1Startup::helpMenuShowsWindowsOnce() {
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().Tutorial1->trigger();
+    QVERIFY(w.form3.isVisible());
+    w.form3.ui->Memo1->appendPlainText(QStringLiteral("メモ"));
+    const QString text = w.form3.ui->Memo1->toPlainText();
+    w.ui().Tutorial1->trigger();
+    QVERIFY(w.form3.isVisible());
+    QCOMPARE(w.form3.ui->Memo1->toPlainText(), text);
+
+    w.form3.ui->Button1->click(); // "もどる"
+    QVERIFY(!w.form3.isVisible());
+    w.ui().Tutorial1->trigger();
+    QVERIFY(w.form3.isVisible());
+    QCOMPARE(w.form3.ui->Memo1->toPlainText(), text);
+
+    w.ui().About1->trigger();
+    QVERIFY(w.form2.isVisible());
+    QVERIFY(w.form3.isVisible());
+}
+
+void TestForm1Startup::errorDisplayShowsConversionError() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().Edit15->setText(QStringLiteral("abc")); // as if pasted
+    dialogs.calls.clear();
+
+    QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    QCOMPARE(dialogs.calls.size(), size_t(1));
+    QCOMPARE(dialogs.calls[0].kind, DialogCall::Error);
+    QCOMPARE(dialogs.calls[0].text, QStringLiteral("'abc' は浮動小数点数ではありません."));
+    QCOMPARE(w.form1.FieldColor(duva::Field::Edit15), TForm1::NormalFieldColor());
+}
+
+QTEST_MAIN(TestForm1Startup)
+#include "tst_form1_startup.moc"
