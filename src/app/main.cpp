@@ -18,8 +18,9 @@
 namespace {
 
 const char kNoDisplayMessage[] =
-    "duvadovudiva: 画面に接続できないため起動できません。"
+    "duvadovudiva: 画面が設定されていないため起動できません。"
     "DISPLAY または WAYLAND_DISPLAY を設定してから起動してください。\n";
+const char kDisplayFailedMessage[] = "duvadovudiva: 画面に接続できないため起動できません。\n";
 
 bool DisplayConfigured() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -38,7 +39,7 @@ QtMessageHandler g_previousHandler = nullptr;
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplayMessage, stderr);
+        std::fputs(kDisplayFailedMessage, stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

@@ -11,8 +11,6 @@
 #include "chartwidget.h"
 #include "ui_form1.h"
 
-#include <qcustomplot.h>
-
 namespace {
 
 struct ChartDesign {
@@ -25,12 +23,6 @@ struct ChartDesign {
     double leftMaximum;
 };
 
-QFont ChartFont() {
-    QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
-    font.setPixelSize(12);
-    return font;
-}
-
 void SetupChart(ChartWidget* chart, const ChartDesign& design) {
     chart->SetTitle(QString::fromUtf8(design.title));
     ChartAxis& bottom = chart->BottomAxis();
@@ -42,18 +34,7 @@ void SetupChart(ChartWidget* chart, const ChartDesign& design) {
     left.SetIncrement(design.increment);
     left.SetTitle(QString::fromUtf8(design.leftTitle));
     left.SetMinMax(design.leftMinimum, design.leftMaximum);
-
-    // Labels and titles of the axes in the chart font, black on white.
-    QCustomPlot* plot = chart->plot();
-    plot->setBackground(Qt::white);
-    plot->legend->setVisible(false);
-    plot->legend->setFont(ChartFont());
-    for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
-        axis->setLabelFont(ChartFont());
-        axis->setTickLabelFont(ChartFont());
-        axis->setLabelColor(Qt::black);
-        axis->setTickLabelColor(Qt::black);
-    }
+    // Fonts, colours and the hidden legend come with ChartWidget.
     chart->RequestReplot();
 }
 
