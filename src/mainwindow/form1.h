@@ -7,6 +7,8 @@
 //   form1_startup.cpp       construction, FormCreate, FormActivate, closing, Help menu
 //   form1_runstart.cpp      Button2Click: input checks and parameter capture
 //   form1_runprep.cpp       PrepareRun: report header, chart axes, worker start
+//   form1_runfeed.cpp       the running sweep's points into the report, buffer and
+//                           charts; the end of a sweep; one worker at a time
 //   form1_runcontrol.cpp    pause, resume, abort, the menu run command, ShutdownRun
 //   form1_params.cpp        material presets, key filter, field colours, sweep aids
 //   form1_charts.cpp        chart set-up, curve visibility, carrier chart titles
@@ -18,6 +20,7 @@
 #include "input_fields.h"
 #include "line_store.h"
 #include "neutrality.h"
+#include "run_thread.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -54,7 +57,10 @@ class TForm1 : public QMainWindow {
 
     // Hidden text buffer holding the text result of the latest run.
     duva::LineStore Memo1{"Memo1"};
-    // worker: the RunThread of the latest run joins here with the run control.
+    // The worker of the latest run. The window owns it and stops and joins it
+    // before anything it feeds is destroyed; after its sweep has ended it
+    // stays here, inactive, until the next run replaces it.
+    std::unique_ptr<RunThread> worker;
     // Numbers captured by the latest run command that passed its checks.
     duva::RunParameters runParameters;
     // Search state of the run command's two end-temperature searches, kept
@@ -77,6 +83,14 @@ class TForm1 : public QMainWindow {
     static QColor WarningFieldColor();
     void SetFieldColor(duva::Field f, const QColor& color);
     QColor FieldColor(duva::Field f) const;
+
+    // A sweep is under way: its worker exists and the end of its sweep has
+    // not been applied yet (held or not).
+    bool RunActive() const;
+    // Ends the active sweep before its next point, without the end-of-run
+    // steps, and drops what it had not delivered. Nothing of it reaches the
+    // window afterwards. Does nothing when no sweep is active.
+    void EndActiveWorker();
 
     // The status bar's one panel.
     void SetStatusText(const QString& text);
@@ -139,6 +153,10 @@ class TForm1 : public QMainWindow {
     void Save1Click();
     void Open1Click();
 
+    // Applies whatever the worker has delivered since the last call, in the
+    // worker's order (form1_runfeed.cpp). Queued by the worker's notify.
+    void TakeWorkerResults();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -161,4 +179,13 @@ class TForm1 : public QMainWindow {
     EdgeAnchors* anchors_ = nullptr;
     QPointer<QWindow> lastFocusWindow_;
     bool shownOnce_ = false;
+
+    // The running sweep (form1_runfeed.cpp).
+    void StartWorker();
+    void ApplyPoints(const std::vector<duva::PointResult>& points);
+    void FinishSweep(const RunThread::Batch& batch);
+    // The parameter set the current worker runs with.
+    duva::RunParameters workerParameters_;
+    // Points of the current sweep applied so far.
+    int pointsApplied_ = 0;
 };
