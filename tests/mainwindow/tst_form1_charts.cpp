@@ -58,6 +58,8 @@ void TestForm1Charts::checkBoxes() {
         u.Edit4->setText(acceptors);
         QTest::mouseClick(u.Button2, Qt::LeftButton);
         QVERIFY(dialogs.calls.empty());
+        // The density curves come back when the sweep has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(!w.form1.RunActive(), 60000);
     }
     u.PageControl1->setCurrentWidget(u.TabSheet1);
     for (const QString& box : clicks)
@@ -78,6 +80,7 @@ void TestForm1Charts::typeComesFromTheLastRunOnly() {
     Ui::TForm1& u = w.ui();
     u.Edit2->setText(QStringLiteral("1E16"));
     QTest::mouseClick(u.Button2, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form1.RunActive(), 60000);
     // Changed without running: the next click still names n-type.
     u.Edit4->setText(QStringLiteral("1E18"));
     u.PageControl1->setCurrentWidget(u.TabSheet1);
@@ -99,8 +102,9 @@ void TestForm1Charts::titleByDopingAfterARun() {
     QTest::mouseClick(u.CheckBox3, Qt::LeftButton);
     u.Edit4->setText(QStringLiteral("1E15"));
     QTest::mouseClick(u.Button2, Qt::LeftButton);
-
-    w.form1.SetCarrierChartTitleByDoping();
+    // The end of the sweep titles the chart for both curves by the run's
+    // doping type; the boxes and the axis title keep their states.
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form1.RunActive(), 60000);
     QCOMPARE(u.Chart1->Title(), QStringLiteral("p形半導体における電子濃度と正孔濃度の温度依存性"));
     QVERIFY(!u.CheckBox3->isChecked());
     QCOMPARE(u.Chart1->LeftAxis().Title(), QStringLiteral("p(T) (cm^-3)"));

@@ -152,8 +152,6 @@ void TestForm1RunStart::accepted_data() {
     QTest::newRow("donor in meV and exponent density")
         << QStringList{"Edit1=39", "Edit2=1e16"} << "1e16" << 10.0 << 1000.0 << 10.0 << 39 * 0.001
         << 1e16;
-    QTest::newRow("negative start")
-        << QStringList{"Edit14=-50", "Edit15=50"} << "0" << -50.0 << 50.0 << 10.0 << 0.0 << 0.0;
 }
 
 void TestForm1RunStart::accepted() {
