@@ -35,6 +35,14 @@ inline double Check(double r, double a, double b) {
 }
 }  // namespace
 
+void ClearUpperVectorState() {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
 ArithmeticError::ArithmeticError(Kind kind) : std::runtime_error(KindMessage(kind)), kind_(kind) {}
 
 namespace checked {

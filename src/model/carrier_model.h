@@ -101,6 +101,13 @@ double pow15(double x);  // x^1.5
 double exp(double x);    // saturating exponential, see the bounds above
 }  // namespace checked
 
+// Clears the upper halves of the AVX registers on x86 processors that have
+// them (a no-op elsewhere). Code outside this program, run earlier on the
+// same thread or on the thread that created it, can leave them dirty; plain
+// SSE arithmetic then runs several times slower until they are cleared. The
+// sweep and the end-point searches call this before they start computing.
+void ClearUpperVectorState();
+
 // Nc = (me T)^1.5 * 4.83 * Mc * 1e15           (factors in this order)
 // Nv = (mh T)^1.5 * 4.83 * 1e15
 double ConductionDensity(double temperature, const MaterialParameters& m);

@@ -11,6 +11,7 @@ SweepWalk::SweepWalk(const RunParameters& parameters)
 std::optional<PointResult> SweepWalk::next() {
     if (finished_)
         return std::nullopt;
+    ClearUpperVectorState();
     if (!pendingError_.empty()) {
         // The previous point was delivered; the step after it failed.
         finished_ = true;
@@ -52,6 +53,7 @@ std::optional<PointResult> SweepWalk::next() {
 
 EndpointResults SolveEndpoints(const RunParameters& parameters, NeutralityState& state,
                                double* current) {
+    ClearUpperVectorState();
     EndpointResults r;
     const double t1 = parameters.sweep.startTemperature;
     if (current)

@@ -1,0 +1,113 @@
+// End to end in the window, offscreen: from the run command to the idle
+// arrangement of the run controls, for a sweep of 9,900 points and one of
+// about 1,000,000. Reported beside the model-only walk of the same points,
+// measured in the same process: the ratio of the two, the peak resident
+// memory of the process, and the longest time the window thread went without
+// returning to its event loop (measured by a zero-interval timer).
+//
+// Run each size in a process of its own so the peak memory is that size's:
+//   build/bin/bench_window --benchmark_filter=WindowSweep/9900
+//   build/bin/bench_window --benchmark_filter=WindowSweep/1000000
+#include "form1.h"
+#include "sweep_walk.h"
+#include "chartwidget.h"
+#include "ui_form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// The walk alone, on a thread of its own as the worker runs it. (On the
+// window thread it would not be a fair reference: once the toolkit has run,
+// that thread can carry a dirty upper vector-register state that slows plain
+// SSE arithmetic several times over; a new thread starts clean.)
+double ModelOnlySeconds(const duva::RunParameters& p, long& points) {
+    double seconds = 0;
+    std::thread t([&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        duva::SweepWalk walk(p);
+        points = 0;
+        while (auto r = walk.next()) {
+            benchmark::DoNotOptimize(*r);
+            ++points;
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    });
+    t.join();
+    return seconds;
+}
+
+double PeakResidentMegabytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+static void BM_WindowSweep(benchmark::State& state) {
+    // 10 K to 1000 K: by 0.1 K gives 9,900 points, by 0.00099 K about 1,000,000.
+    const QString step = state.range(0) == 9900 ? QStringLiteral("0.1") : QStringLiteral("0.00099");
+    for (auto _ : state) {
+        TForm1 window;
+        window.show();
+        window.ui->Edit16->setText(step);
+        QCoreApplication::processEvents();
+
+        // Longest gap between two turns of the event loop.
+        QElapsedTimer sinceLastTurn;
+        qint64 longestGapNs = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longestGapNs = std::max(longestGapNs, sinceLastTurn.nsecsElapsed());
+            sinceLastTurn.restart();
+        });
+
+        QElapsedTimer wall;
+        wall.start();
+        window.Button2Click();
+        const qint64 commandNs = wall.nsecsElapsed();
+        sinceLastTurn.start();
+        probe.start();
+        while (window.RunActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double wallSeconds = double(wall.nsecsElapsed()) / 1e9;
+        probe.stop();
+        longestGapNs = std::max(longestGapNs, commandNs);
+
+        long points = 0;
+        const double modelSeconds = ModelOnlySeconds(window.runParameters, points);
+        state.SetIterationTime(wallSeconds);
+        state.counters["points"] = double(points);
+        state.counters["shown"] = double(window.ui->Chart2->Series(0).Count());
+        state.counters["window_ms"] = wallSeconds * 1e3;
+        state.counters["model_ms"] = modelSeconds * 1e3;
+        state.counters["ratio"] = wallSeconds / modelSeconds;
+        state.counters["limit_ms"] = (2 * modelSeconds + 0.05) * 1e3;
+        state.counters["stall_ms"] = double(longestGapNs) / 1e6;
+        state.counters["peak_MB"] = PeakResidentMegabytes();
+    }
+}
+BENCHMARK(BM_WindowSweep)->Arg(9900)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
