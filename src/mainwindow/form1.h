@@ -21,6 +21,7 @@
 #include "line_store.h"
 #include "neutrality.h"
 #include "run_thread.h"
+#include "spreadsheet_export.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -72,6 +73,9 @@ class TForm1 : public QMainWindow {
     double openReadValue = 0;
     // Text handed to the spreadsheet export.
     QString exportText;
+    // Automation handles of the latest spreadsheet export (excelApplication,
+    // excelWorkbooks, excelSheet), held until the next export.
+    ExportHandles excel;
 
     // The input field `f` and the texts of all fourteen (UTF-8).
     QLineEdit* field(duva::Field f) const;
@@ -188,4 +192,10 @@ class TForm1 : public QMainWindow {
     duva::RunParameters workerParameters_;
     // Points of the current sweep applied so far.
     int pointsApplied_ = 0;
+
+    // Save and open (form1_textcommands.cpp). Each dialog offers its last
+    // chosen name (and the save dialog its file type) again.
+    QString saveDialog1FileName_;
+    int saveDialog1FilterIndex_ = 1;
+    QString openDialog1FileName_;
 };

@@ -1,6 +1,161 @@
 // The save and open commands of the File menu.
+//
+// Save: the dialog's file type decides the action: 1 the text buffer as a
+// .txt file, 2 and 3 the report table exported as .xls or .csv through the
+// spreadsheet automation. The type's extension is added unless the chosen
+// name already ends in it.
+//
+// Open: the first eleven numbers of a saved text file go back into the
+// eleven input fields (through column 0 of the report table, rows 1 to 11,
+// row 0 receiving the number left over from the previous open), the material
+// selector follows the material index, and the run command starts with the
+// sweep as it stands in the window.
 #include "form1.h"
 
-void TForm1::Save1Click() {}
+#include "dialogs.h"
+#include "export_text.h"
+#include "file_save.h"
+#include "number_stream.h"
+#include "numtext.h"
+#include "presets.h"
+#include "reportgrid.h"
+#include "spreadsheet_export.h"
+#include "ui_form1.h"
+#include "with_extension.h"
 
-void TForm1::Open1Click() {}
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <fstream>
+
+using duva::Field;
+
+namespace {
+
+const QString kSaveFilter =
+    QStringLiteral("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv");
+const QString kOpenFilter = QStringLiteral("テキスト(*.txt)|*.txt");
+
+enum SaveType { TextType = 1, XlsType = 2, CsvType = 3 };
+
+// Numbers a text result file restores into the input fields, and the rows
+// of column 0 that stage them.
+constexpr std::size_t kRestoredFields = 11;
+constexpr int kStagingRows = 12;
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// The dialog has asked before replacing the name it returned; a name that
+// got its extension here was not seen by it.
+bool ConfirmReplace(QWidget* parent, const QString& chosenName, const QString& target) {
+    if (target == chosenName || !QFileInfo::exists(target))
+        return true;
+    return duva::ui::ConfirmOkCancel(parent,
+                                     QStringLiteral("「%1」は既にあります。\n置き換えますか？")
+                                         .arg(QFileInfo(target).fileName()));
+}
+
+QString FormatError(const QString& fileName) {
+    return QStringLiteral("「%1」の形式が正しくありません。\n"
+                          "保存した計算結果のテキストファイルを選んでください"
+                          "（先頭に入力値の数値が11個必要です）。")
+        .arg(QFileInfo(fileName).fileName());
+}
+
+} // namespace
+
+void TForm1::Save1Click() {
+    const QString chosen =
+        duva::ui::GetSaveFileName(this, kSaveFilter, saveDialog1FilterIndex_, saveDialog1FileName_);
+    if (chosen.isEmpty())
+        return;
+
+    switch (saveDialog1FilterIndex_) {
+    case TextType: {
+        const QString target = WithExtension(chosen, QStringLiteral(".txt"));
+        if (!ConfirmReplace(this, chosen, target))
+            return;
+        // The worker's lines arrive on this thread, so the buffer read here
+        // holds whole lines only.
+        const std::string bytes = Memo1.Bytes();
+        SaveFileBytes(target, QByteArray::fromStdString(bytes));
+        return;
+    }
+    case XlsType:
+    case CsvType: {
+        const QString target =
+            WithExtension(chosen, saveDialog1FilterIndex_ == XlsType ? QStringLiteral(".xls")
+                                                                     : QStringLiteral(".csv"));
+        if (!ConfirmReplace(this, chosen, target))
+            return;
+        const ReportGrid* grid = ui->StringGrid1;
+        exportText = BuildExportText([grid](int col, int row) { return grid->Cell(col, row); });
+        QGuiApplication::clipboard()->setText(exportText);
+        // A failing step throws ExportError with its reason; the file is
+        // written only once it is whole.
+        RunSpreadsheetExport(excel, target);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void TForm1::Open1Click() {
+    const QString fileName = duva::ui::GetOpenFileName(this, kOpenFilter, openDialog1FileName_);
+    if (fileName.isEmpty())
+        return;
+
+    // Every number is read and checked before anything in the window changes.
+    std::vector<double> numbers;
+    {
+        std::ifstream in;
+        if (!QFileInfo(fileName).isDir())
+            in.open(QFile::encodeName(fileName).toStdString(), std::ios::in | std::ios::binary);
+        if (!in.is_open()) {
+            duva::ui::ShowMessage(this, QStringLiteral("ファイルを開けません"));
+            return;
+        }
+        duva::NumberStream stream(in);
+        numbers = stream.Take(kRestoredFields + 1);
+        if (stream.ReadError()) {
+            duva::ui::ShowMessage(this, QStringLiteral("ファイルを開けません"));
+            return;
+        }
+    }
+    if (numbers.size() < kRestoredFields) {
+        duva::ui::ShowMessage(this, FormatError(fileName));
+        return;
+    }
+
+    // Staging in column 0: each row shows the reading slot before the next
+    // number is read into it. Without a twelfth number the slot keeps the
+    // eleventh.
+    ReportGrid* grid = ui->StringGrid1;
+    QString staged[kStagingRows];
+    for (int row = 0; row < kStagingRows; ++row) {
+        staged[row] = Text(duva::FormatGeneral(openReadValue));
+        grid->SetCell(0, row, staged[row]);
+        if (static_cast<std::size_t>(row) < numbers.size())
+            openReadValue = numbers[row];
+    }
+
+    // Rows 1 to 11 into Edit1..Edit4, Edit7..Edit13 (the order of Field).
+    for (std::size_t k = 0; k < kRestoredFields; ++k)
+        field(static_cast<Field>(k))->setText(staged[k + 1]);
+
+    // The selector follows the material index without the preset handling:
+    // the restored material fields stay as the file had them.
+    if (const duva::MaterialPreset* preset =
+            duva::FindPresetByIndexText(ui->Edit13->text().toStdString()))
+        ui->ComboBox1->setEditText(QString::fromUtf8(preset->comboText));
+
+    for (Field f : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4})
+        SetFieldColor(f, NormalFieldColor());
+
+    Button2Click();
+}

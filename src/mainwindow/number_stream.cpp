@@ -1,0 +1,103 @@
+#include "number_stream.h"
+
+#include "numtext.h"
+
+#include <string>
+
+namespace duva {
+
+namespace {
+
+// Longer number texts are not numbers a result file holds.
+constexpr std::size_t kMaxNumberLength = 1000;
+
+bool IsSpace(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+NumberStream::NumberStream(std::istream& in) : in_(in) {
+    static constexpr char kBom[] = "\xEF\xBB\xBF";
+    if (in_.peek() != static_cast<unsigned char>(kBom[0]))
+        return;
+    char head[3] = {};
+    in_.read(head, 3);
+    if (in_.gcount() == 3 && std::string(head, 3) == kBom)
+        return;
+    // Not a byte-order mark: nothing read here can start a number anyway.
+    failed_ = true;
+}
+
+std::optional<double> NumberStream::Next() {
+    if (failed_)
+        return std::nullopt;
+    failed_ = true;
+
+    int c = in_.peek();
+    while (c != std::char_traits<char>::eof() && IsSpace(c)) {
+        in_.get();
+        c = in_.peek();
+    }
+
+    // Each part is taken greedily; a text that then turns out not to be a
+    // whole number is not a number.
+    std::string text;
+    auto take = [&] {
+        text.push_back(static_cast<char>(in_.get()));
+        c = in_.peek();
+    };
+    auto takeDigits = [&] {
+        std::size_t n = 0;
+        while (IsDigit(c) && text.size() < kMaxNumberLength) {
+            take();
+            ++n;
+        }
+        return n;
+    };
+
+    if (c == '+' || c == '-')
+        take();
+    std::size_t digits = takeDigits();
+    if (c == '.') {
+        take();
+        digits += takeDigits();
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (c == 'e' || c == 'E') {
+        take();
+        if (c == '+' || c == '-')
+            take();
+        if (takeDigits() == 0)
+            return std::nullopt;
+    }
+    if (text.size() >= kMaxNumberLength)
+        return std::nullopt;
+
+    double value = 0;
+    if (!TryParseNumber(text, value))
+        return std::nullopt;
+    failed_ = false;
+    return value;
+}
+
+std::vector<double> NumberStream::Take(std::size_t count) {
+    std::vector<double> numbers;
+    while (numbers.size() < count) {
+        const std::optional<double> value = Next();
+        if (!value)
+            break;
+        numbers.push_back(*value);
+    }
+    return numbers;
+}
+
+bool NumberStream::ReadError() const {
+    return in_.bad();
+}
+
+} // namespace duva

@@ -1,0 +1,39 @@
+// Numbers read one after another from a text stream, the way a formatted
+// read of a floating-point number takes them: white space (blanks, tabs,
+// line ends) before a number is skipped, then an optional sign, digits with
+// an optional decimal point, and an optional exponent (E or e, optional
+// sign, digits) are taken. Numbers are counted, not lines: "1 2\n3" holds
+// three.
+//
+// A read that meets anything else (a letter, a lone sign or point, an
+// exponent without digits, a value beyond the double range, the end of the
+// stream) takes no number, and every later read fails as well.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <vector>
+
+namespace duva {
+
+class NumberStream {
+  public:
+    // A UTF-8 byte-order mark at the very start of `in` is passed over.
+    explicit NumberStream(std::istream& in);
+
+    // The next number, or nothing once a read has failed.
+    std::optional<double> Next();
+    // Up to `count` numbers, stopping at the first failed read.
+    std::vector<double> Take(std::size_t count);
+
+    // A read failed because the stream could not be read (not because of
+    // its text).
+    bool ReadError() const;
+
+  private:
+    std::istream& in_;
+    bool failed_ = false;
+};
+
+} // namespace duva
