@@ -61,8 +61,8 @@ bool ConfirmReplace(QWidget* parent, const QString& chosenName, const QString& t
 
 QString FormatError(const QString& fileName) {
     return QStringLiteral("「%1」の形式が正しくありません。\n"
-                          "保存した計算結果のテキストファイルを選んでください"
-                          "（先頭に入力値の数値が11個必要です）。")
+                          "先頭に入力値の数値が11個必要です。\n"
+                          "計算結果を保存したテキストファイルを選んでください。")
         .arg(QFileInfo(fileName).fileName());
 }
 

@@ -402,8 +402,8 @@ void TestForm1TextCommands::refusedFiles_data() {
     QTest::addColumn<QString>("message");
 
     const QString format = QStringLiteral("「in.txt」の形式が正しくありません。\n"
-                                          "保存した計算結果のテキストファイルを選んでください"
-                                          "（先頭に入力値の数値が11個必要です）。");
+                                          "先頭に入力値の数値が11個必要です。\n"
+                                          "計算結果を保存したテキストファイルを選んでください。");
     QTest::newRow("saved before any run") << "in.txt" << QByteArray("Memo1\r\n") << format;
     QTest::newRow("empty") << "in.txt" << QByteArray() << format;
     QTest::newRow("ten numbers") << "in.txt" << QByteArray("1\r\n2\r\n3 4 5 6 7 8 9 10\r\n")
