@@ -57,6 +57,8 @@ class QtDialogs final : public DialogHandler {
                             QString& lastName) override {
         QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // The descriptions already name their patterns.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         const QStringList filters = NameFilters(filter);
@@ -75,6 +77,7 @@ class QtDialogs final : public DialogHandler {
     QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) override {
         QFileDialog dialog(parent, QStringLiteral("ファイルを開く"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(NameFilters(filter));
@@ -126,7 +129,8 @@ QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastNam
 }
 
 QString ErrorDisplayText(const QString& text) {
-    if (text.endsWith(QLatin1Char('.')))
+    // A text that already ends a sentence gets no second full stop.
+    if (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x3002)))
         return text;
     return text + QLatin1Char('.');
 }
