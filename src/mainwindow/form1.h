@@ -123,6 +123,11 @@ class TForm1 : public QMainWindow {
     void N12Click();
     // Brings a running sweep to an end before the window closes.
     void ShutdownRun();
+    // Mouse releases over the run buttons, after the click they completed
+    // (if any) has been handled.
+    void Button2MouseUp();
+    void Button3MouseUp();
+    void Button5MouseUp();
 
     // Parameter entry (form1_params.cpp).
     void ComboBox1Change();
@@ -192,6 +197,20 @@ class TForm1 : public QMainWindow {
     duva::RunParameters workerParameters_;
     // Points of the current sweep applied so far.
     int pointsApplied_ = 0;
+
+    // Run control (form1_runcontrol.cpp). A run command that gets as far as
+    // starting a worker has rewritten the report header first; the writes
+    // are counted so that a mouse release over Run can tell whether its
+    // click started one.
+    void Button2MouseUpStarting();
+    void CountReportHeaderWrites(int firstRow);
+    unsigned reportHeaderWrites_ = 0;
+    unsigned reportHeaderWritesAtRelease_ = 0;
+
+    // Enlargement (form1_enlarge.cpp).
+    QSize OuterSize() const;
+    void EnlargeCharts();
+    void RestoreCharts();
 
     // Save and open (form1_textcommands.cpp). Each dialog offers its last
     // chosen name (and the save dialog its file type) again.

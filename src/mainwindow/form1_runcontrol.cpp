@@ -1,19 +1,104 @@
-// Run control: pause, resume and abort from the buttons and the menu, and
-// ending a running sweep before the window closes.
+// Run control: pause, resume and abort from the buttons and the menu, the
+// button swaps on mouse release, and ending a running sweep before the
+// window closes.
+//
+// The handlers keep no run state: each changes the visibility of a fixed set
+// of controls, whatever the state. The buttons and the menu items are not
+// kept in step with each other; only the end of a sweep (form1_runfeed.cpp)
+// brings both back to the idle arrangement. The buttons swap when the mouse
+// button is released over them, after the click that the release completed;
+// a click from the keyboard swaps nothing.
+//
+// Pause and resume are counted holds on the worker (RunThread::Suspend and
+// Resume). They act only on a live worker: with none, or one whose sweep has
+// ended, they do nothing.
 #include "form1.h"
 
-void TForm1::Button3Click() {}
+#include "report_layout.h"
+#include "ui_form1.h"
 
-void TForm1::Button5Click() {}
+// Pause (button "一時停止"): one hold more.
+void TForm1::Button3Click() {
+    if (RunActive())
+        worker->Suspend();
+}
 
-void TForm1::N9Click() {}
+// Resume (button "再  開"): one hold less; without a hold nothing.
+void TForm1::Button5Click() {
+    if (RunActive())
+        worker->Resume();
+}
 
+// 中止: the sweep ends before its next point (a held worker is released to
+// stop); the points so far stay. Its end then arrives like any other and
+// gives the idle arrangement and "中止しました". The buttons change at once;
+// the menu items are left to the end of the sweep.
+void TForm1::N9Click() {
+    if (RunActive())
+        worker->Stop();
+    ui->Button2->setVisible(true);
+    ui->Button3->setVisible(false);
+    ui->Button5->setVisible(false);
+}
+
+// 実行 (F5): the menu changes first, then the run command.
 void TForm1::N10Click() {
+    ui->N10->setVisible(false);
+    ui->N11->setVisible(true);
     Button2Click();
 }
 
-void TForm1::N11Click() {}
+// 一時停止 in the menu: the menu changes first, then the pause.
+void TForm1::N11Click() {
+    ui->N11->setVisible(false);
+    ui->N12->setVisible(true);
+    Button3Click();
+}
 
-void TForm1::N12Click() {}
+// 再開 in the menu: the menu changes first, then the resume.
+void TForm1::N12Click() {
+    ui->N11->setVisible(true);
+    ui->N12->setVisible(false);
+    Button5Click();
+}
 
-void TForm1::ShutdownRun() {}
+// The close was confirmed: the sweep stops and its thread is joined before
+// any control goes away. Nothing of it reaches the window afterwards.
+void TForm1::ShutdownRun() {
+    EndActiveWorker();
+}
+
+void TForm1::CountReportHeaderWrites(int firstRow) {
+    if (firstRow < duva::kReportFirstResultRow)
+        ++reportHeaderWrites_;
+}
+
+void TForm1::Button2MouseUpStarting() {
+    reportHeaderWritesAtRelease_ = reportHeaderWrites_;
+}
+
+// Run gives way to Pause only when the click of this release started a
+// worker. A run command that starts one first ends any active worker, then
+// rewrites the report header and, last, starts the new worker; a refused or
+// failed command starts none and leaves the active worker (if any) alone.
+// So the click started a worker exactly when the header was written during
+// it and a sweep is active now.
+void TForm1::Button2MouseUp() {
+    const bool headerWritten = reportHeaderWrites_ != reportHeaderWritesAtRelease_;
+    if (!headerWritten || !RunActive())
+        return;
+    ui->Button2->setVisible(false);
+    ui->Button3->setVisible(true);
+}
+
+// Every release over Pause swaps, whatever its click did.
+void TForm1::Button3MouseUp() {
+    ui->Button3->setVisible(false);
+    ui->Button5->setVisible(true);
+}
+
+// Every release over Resume swaps, whatever its click did.
+void TForm1::Button5MouseUp() {
+    ui->Button3->setVisible(true);
+    ui->Button5->setVisible(false);
+}

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "edge_anchors.h"
 #include "event_hook.h"
+#include "release_button.h"
 #include "ui_form1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -100,6 +101,17 @@ void TForm1::ConnectHandlers() {
     onMenu(u.About1, &TForm1::About1Click);
 
     connect(u.Chart1, &ChartWidget::clicked, this, Guarded(this, [this] { Chart1Click(); }));
+    // Mouse releases over the run buttons, after their clicks (run control).
+    connect(u.Button2, &ReleaseButton::mouseReleaseStarting, this,
+            [this] { Button2MouseUpStarting(); });
+    connect(u.Button2, &ReleaseButton::mouseReleaseDone, this,
+            Guarded(this, [this] { Button2MouseUp(); }));
+    connect(u.Button3, &ReleaseButton::mouseReleaseDone, this,
+            Guarded(this, [this] { Button3MouseUp(); }));
+    connect(u.Button5, &ReleaseButton::mouseReleaseDone, this,
+            Guarded(this, [this] { Button5MouseUp(); }));
+    connect(u.StringGrid1->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft) { CountReportHeaderWrites(topLeft.row()); });
     // The material box changes when the user picks an item or edits the
     // text; texts set from code do not count.
     connect(u.ComboBox1, &QComboBox::textActivated, this,
