@@ -1,10 +1,130 @@
 // Chart enlargement: the result pages over nearly the whole window, and back.
+//
+// There is no layout variable: the caption of Button7 tells which layout is
+// on ("図を拡大" normal, "標準に戻す" enlarged). Both layouts are computed from
+// the window's outer size W x H at the moment of the command:
+//
+//   enlarged  PageControl1  left 0,   W - 10 wide, H - 80 high (top kept)
+//   normal    PageControl1  left 272, 481 wide,    H - 80 high
+//   both      Chart1..3     PageControl1 width - 90 wide, its height - 25 high
+//             StringGrid1   PageControl1 width - 3 wide, as high as its page
+//
+// so 771 x 498 gives 761 x 418 pages, 671 x 393 charts and a 758 wide grid
+// when enlarged, 481 x 418, 391 x 393 and 478 when restored. The layout is
+// not followed when the window is resized afterwards (Button7 moves with the
+// bottom-right corner by its anchor).
 #include "form1.h"
 
-void TForm1::N7Click() {}
+#include "chartwidget.h"
+#include "reportgrid.h"
+#include "ui_form1.h"
 
-void TForm1::N8Click() {}
+namespace {
+// The outer size the form was drawn for exceeds its central area
+// (763 x 441) by this much: frame, caption, menu bar and status bar.
+constexpr QSize kDesignFrameDifference(8, 57);
 
-void TForm1::Button7Click() {}
+constexpr int kNormalPagesLeft = 272;
+constexpr int kNormalPagesWidth = 481;
+constexpr int kPagesWidthMargin = 10;
+constexpr int kPagesHeightMargin = 80;
+constexpr int kChartWidthMargin = 90;
+constexpr int kChartHeightMargin = 25;
+constexpr int kGridWidthMargin = 3;
 
-void TForm1::Chart1Click() {}
+const QString kEnlargeCaption = QStringLiteral("図を拡大");
+const QString kRestoreCaption = QStringLiteral("標準に戻す");
+} // namespace
+
+// The window's outer size. Where the platform reports a frame (a window
+// manager decorates the window), the frame's size. Without one (no window
+// manager, or the offscreen platform) frame and window coincide and the
+// outer size would be too small by the frame the layout was designed with;
+// it is then the central area plus that design difference, so the central
+// area relates to the page sizes as on the designed window.
+QSize TForm1::OuterSize() const {
+    const QSize frame = frameGeometry().size();
+    if (frame != size())
+        return frame;
+    return centralWidget()->size() + kDesignFrameDifference;
+}
+
+namespace {
+// Charts and report grid for the page control's current size. The grid keeps
+// the height of its page, which its anchor follows.
+void SizeResultPages(Ui::TForm1& u) {
+    const QSize pages = u.PageControl1->size();
+    for (ChartWidget* chart : {u.Chart1, u.Chart2, u.Chart3})
+        chart->resize(pages.width() - kChartWidthMargin, pages.height() - kChartHeightMargin);
+    ReportGrid* grid = u.StringGrid1;
+    grid->resize(pages.width() - kGridWidthMargin, grid->parentWidget()->height());
+}
+} // namespace
+
+void TForm1::EnlargeCharts() {
+    const QSize outer = OuterSize();
+    // The run buttons lie over the enlarged pages whenever a run shows one.
+    for (QWidget* button : {ui->Button2, ui->Button3, ui->Button5}) {
+        button->setVisible(false);
+        button->raise();
+    }
+    QTabWidget* pages = ui->PageControl1;
+    pages->setGeometry(0, pages->y(), outer.width() - kPagesWidthMargin,
+                       outer.height() - kPagesHeightMargin);
+    ui->Panel2->setVisible(false);
+    ui->PageControl2->setVisible(false);
+    SizeResultPages(*ui);
+    ui->Button7->setText(kRestoreCaption);
+}
+
+void TForm1::RestoreCharts() {
+    const QSize outer = OuterSize();
+    QWidget* const results[] = {ui->Chart1, ui->Chart2, ui->Chart3, ui->StringGrid1};
+    for (QWidget* w : results)
+        w->setVisible(false);
+
+    // The run spot shows what the run allows: Run when no run is active,
+    // else Pause or, while the run is held, Resume.
+    const bool active = RunActive();
+    const bool held = active && worker->Holds() > 0;
+    ui->Button2->setVisible(!active);
+    ui->Button3->setVisible(active && !held);
+    ui->Button5->setVisible(held);
+
+    QTabWidget* pages = ui->PageControl1;
+    pages->setGeometry(kNormalPagesLeft, pages->y(), kNormalPagesWidth,
+                       outer.height() - kPagesHeightMargin);
+    ui->PageControl2->setVisible(true);
+    ApplyReferencePanelRule();
+    SizeResultPages(*ui);
+    for (QWidget* w : results)
+        w->setVisible(true);
+    ui->Button7->setText(kEnlargeCaption);
+}
+
+// 拡大: enlarge; the menu then offers 縮小.
+void TForm1::N7Click() {
+    EnlargeCharts();
+    ui->N7->setEnabled(false);
+    ui->N8->setEnabled(true);
+}
+
+// 縮小: restore; the menu then offers 拡大.
+void TForm1::N8Click() {
+    RestoreCharts();
+    ui->N7->setEnabled(true);
+    ui->N8->setEnabled(false);
+}
+
+// Button7 toggles by its caption and leaves the menu commands alone.
+void TForm1::Button7Click() {
+    if (ui->Button7->text() == kRestoreCaption)
+        RestoreCharts();
+    else
+        EnlargeCharts();
+}
+
+// A click on the carrier chart enlarges, as 拡大 does.
+void TForm1::Chart1Click() {
+    N7Click();
+}
