@@ -62,8 +62,9 @@ void TForm1::N12Click() {
     Button5Click();
 }
 
-// The close was confirmed: the sweep stops and its thread is joined before
-// any control goes away. Nothing of it reaches the window afterwards.
+// The close was confirmed (and again from the destructor): the sweep stops
+// and its thread is joined before any control goes away. Nothing of it
+// reaches the window afterwards.
 void TForm1::ShutdownRun() {
     EndActiveWorker();
 }

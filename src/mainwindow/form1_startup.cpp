@@ -45,7 +45,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // A sweep still under way stops and its thread is joined before any
+    // member or control goes away.
+    ShutdownRun();
+}
 
 void TForm1::SetAuxWindows(TForm2* about, TForm3* usage) {
     form2_ = about;
