@@ -203,9 +203,9 @@ class TForm1 : public QMainWindow {
     // are counted so that a mouse release over Run can tell whether its
     // click started one.
     void Button2MouseUpStarting();
-    void CountReportHeaderWrites(int firstRow);
-    unsigned reportHeaderWrites_ = 0;
-    unsigned reportHeaderWritesAtRelease_ = 0;
+    // Workers started so far, and that count when a release over Run began.
+    unsigned workersStarted_ = 0;
+    unsigned workersStartedAtRelease_ = 0;
 
     // Enlargement (form1_enlarge.cpp).
     QSize OuterSize() const;

@@ -69,24 +69,15 @@ void TForm1::ShutdownRun() {
     EndActiveWorker();
 }
 
-void TForm1::CountReportHeaderWrites(int firstRow) {
-    if (firstRow < duva::kReportFirstResultRow)
-        ++reportHeaderWrites_;
-}
-
 void TForm1::Button2MouseUpStarting() {
-    reportHeaderWritesAtRelease_ = reportHeaderWrites_;
+    workersStartedAtRelease_ = workersStarted_;
 }
 
 // Run gives way to Pause only when the click of this release started a
-// worker. A run command that starts one first ends any active worker, then
-// rewrites the report header and, last, starts the new worker; a refused or
-// failed command starts none and leaves the active worker (if any) alone.
-// So the click started a worker exactly when the header was written during
-// it and a sweep is active now.
+// worker (a refused or failed run command starts none) and its sweep is
+// still under way.
 void TForm1::Button2MouseUp() {
-    const bool headerWritten = reportHeaderWrites_ != reportHeaderWritesAtRelease_;
-    if (!headerWritten || !RunActive())
+    if (workersStarted_ == workersStartedAtRelease_ || !RunActive())
         return;
     ui->Button2->setVisible(false);
     ui->Button3->setVisible(true);

@@ -36,6 +36,7 @@ void TForm1::StartWorker() {
         QMetaObject::invokeMethod(this, "TakeWorkerResults", Qt::QueuedConnection);
     });
     worker->Resume();
+    ++workersStarted_;
 }
 
 void TForm1::TakeWorkerResults() {

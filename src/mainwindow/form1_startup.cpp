@@ -114,8 +114,6 @@ void TForm1::ConnectHandlers() {
             Guarded(this, [this] { Button3MouseUp(); }));
     connect(u.Button5, &ReleaseButton::mouseReleaseDone, this,
             Guarded(this, [this] { Button5MouseUp(); }));
-    connect(u.StringGrid1->model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft) { CountReportHeaderWrites(topLeft.row()); });
     // The material box changes when the user picks an item or edits the
     // text; texts set from code do not count.
     connect(u.ComboBox1, &QComboBox::textActivated, this,

@@ -57,8 +57,6 @@ class QtDialogs final : public DialogHandler {
                             QString& lastName) override {
         QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        // The descriptions already name their patterns.
-        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         const QStringList filters = NameFilters(filter);
@@ -77,7 +75,6 @@ class QtDialogs final : public DialogHandler {
     QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) override {
         QFileDialog dialog(parent, QStringLiteral("ファイルを開く"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(NameFilters(filter));
