@@ -17,7 +17,7 @@ RunParameters DopedSilicon(double step) {
     p.sweep = {10, 1000, step};
     return p;
 }
-}  // namespace
+} // namespace
 
 // One search as the worker makes it at 300 K, seeded from the previous
 // temperature's state.
@@ -63,8 +63,8 @@ static void BM_Sweep(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(points);
-    state.counters["per_point_ns"] =
-        benchmark::Counter(double(points), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_point_ns"] = benchmark::Counter(
+        double(points), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Sweep)->Arg(100)->Arg(9900)->Unit(benchmark::kMillisecond);
 

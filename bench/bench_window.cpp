@@ -8,9 +8,9 @@
 // Run each size in a process of its own so the peak memory is that size's:
 //   build/bin/bench_window --benchmark_filter=WindowSweep/9900
 //   build/bin/bench_window --benchmark_filter=WindowSweep/1000000
+#include "chartwidget.h"
 #include "form1.h"
 #include "sweep_walk.h"
-#include "chartwidget.h"
 #include "ui_form1.h"
 
 #include <QApplication>
@@ -99,8 +99,12 @@ static void BM_WindowSweep(benchmark::State& state) {
         state.counters["peak_MB"] = PeakResidentMegabytes();
     }
 }
-BENCHMARK(BM_WindowSweep)->Arg(9900)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_WindowSweep)
+    ->Arg(9900)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

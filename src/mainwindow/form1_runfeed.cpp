@@ -17,7 +17,9 @@
 #include <QMetaObject>
 #include <QVector>
 
-bool TForm1::RunActive() const { return worker && worker->Active(); }
+bool TForm1::RunActive() const {
+    return worker && worker->Active();
+}
 
 void TForm1::EndActiveWorker() {
     if (!worker)
@@ -93,10 +95,17 @@ void TForm1::FinishSweep(const RunThread::Batch& batch) {
     if (batch.end != End::Failed)
         SetCarrierChartTitleByDoping(workerParameters_.doping);
     switch (batch.end) {
-    case End::Completed: SetStatusText(QStringLiteral("終了しました")); break;
-    case End::Stopped: SetStatusText(QStringLiteral("中止しました")); break;
-    case End::Failed: SetStatusText(QStringLiteral("計算が止まりました")); break;
-    case End::None: break;
+    case End::Completed:
+        SetStatusText(QStringLiteral("終了しました"));
+        break;
+    case End::Stopped:
+        SetStatusText(QStringLiteral("中止しました"));
+        break;
+    case End::Failed:
+        SetStatusText(QStringLiteral("計算が止まりました"));
+        break;
+    case End::None:
+        break;
     }
     ui->Chart1->Series(0).SetActive(true);
     ui->Chart1->Series(1).SetActive(true);
@@ -112,9 +121,9 @@ void TForm1::FinishSweep(const RunThread::Batch& batch) {
     if (batch.end == End::Failed) {
         // The error goes to the error display with the temperature it
         // stopped at; the points so far stay.
-        duva::ui::ShowError(this, QString::fromStdString(batch.error) + QStringLiteral("（") +
-                                      QString::fromStdString(
-                                          duva::FormatGeneral(batch.errorTemperature)) +
-                                      QStringLiteral(" K の計算で停止しました）"));
+        duva::ui::ShowError(
+            this, QString::fromStdString(batch.error) + QStringLiteral("（") +
+                      QString::fromStdString(duva::FormatGeneral(batch.errorTemperature)) +
+                      QStringLiteral(" K の計算で停止しました）"));
     }
 }

@@ -20,7 +20,9 @@ void SetRangeFromEnds(ChartAxis& axis, double atStart, double atEnd, double marg
         axis.SetMinMax(atStart - margin, atEnd + margin);
 }
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 } // namespace
 
 void TForm1::PrepareRun() {

@@ -59,4 +59,4 @@ BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) 
     return r;
 }
 
-}  // namespace duva
+} // namespace duva

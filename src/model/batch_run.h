@@ -16,7 +16,7 @@ struct BatchRunResult {
     std::string message;      // Japanese, for Refused, NotANumber, ArithmeticFailure
     double temperature = 0;   // ArithmeticFailure: where the run stopped, K
     bool duringSweep = false; // ArithmeticFailure: in the sweep (else in the end-point searches)
-    std::vector<std::string> lines;  // the text result (complete only when Finished)
+    std::vector<std::string> lines; // the text result (complete only when Finished)
     std::size_t points = 0;
 };
 
@@ -24,4 +24,4 @@ struct BatchRunResult {
 // (a fresh one for the first run after start-up).
 BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState);
 
-}  // namespace duva
+} // namespace duva

@@ -17,7 +17,9 @@ const char* KindMessage(ArithmeticError::Kind kind) {
     return "浮動小数点演算のエラーです";
 }
 
-[[noreturn]] void Raise(ArithmeticError::Kind kind) { throw ArithmeticError(kind); }
+[[noreturn]] void Raise(ArithmeticError::Kind kind) {
+    throw ArithmeticError(kind);
+}
 
 // An infinite or NaN result of finite operands is an error; operations on an
 // already infinite operand follow IEEE (inf * 2 = inf) unless they are invalid.
@@ -33,7 +35,7 @@ inline double Check(double r, double a, double b) {
         Raise(ArithmeticError::Kind::Overflow);
     return r;
 }
-}  // namespace
+} // namespace
 
 void ClearUpperVectorState() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -47,9 +49,15 @@ ArithmeticError::ArithmeticError(Kind kind) : std::runtime_error(KindMessage(kin
 
 namespace checked {
 
-double mul(double a, double b) { return Check(a * b, a, b); }
-double add(double a, double b) { return Check(a + b, a, b); }
-double sub(double a, double b) { return Check(a - b, a, b); }
+double mul(double a, double b) {
+    return Check(a * b, a, b);
+}
+double add(double a, double b) {
+    return Check(a + b, a, b);
+}
+double sub(double a, double b) {
+    return Check(a - b, a, b);
+}
 
 double div(double a, double b) {
     if (b == 0.0) [[unlikely]] {
@@ -77,7 +85,7 @@ double exp(double x) {
     return std::exp(x);
 }
 
-}  // namespace checked
+} // namespace checked
 
 using namespace checked;
 
@@ -111,13 +119,13 @@ ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
     ChargeDensities c;
     c.electrons = mul(band.conductionDensity, exp(div(sub(fermiLevel, eg), kT)));
     c.holes = mul(band.valenceDensity, exp(div(sub(kValenceEdge, fermiLevel), kT)));
-    c.ionisedAcceptors = div(
-        d.acceptorDensity,
-        add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
-    c.ionisedDonors = div(
-        d.donorDensity,
-        add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
+    c.ionisedAcceptors =
+        div(d.acceptorDensity,
+            add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
+    c.ionisedDonors =
+        div(d.donorDensity,
+            add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
     return c;
 }
 
-}  // namespace duva
+} // namespace duva

@@ -18,39 +18,39 @@
 namespace duva {
 
 // Physical constants.
-inline constexpr double kBoltzmann = 8.617e-5;      // eV/K
-inline constexpr double kValenceEdge = 0.0;         // Ev, eV
-inline constexpr double kDensityPrefactor = 4.83;   // times kDensityScale: 4.83e15 cm^-3
-inline constexpr double kDensityScale = 1e15;       // applied as a second factor
+inline constexpr double kBoltzmann = 8.617e-5;    // eV/K
+inline constexpr double kValenceEdge = 0.0;       // Ev, eV
+inline constexpr double kDensityPrefactor = 4.83; // times kDensityScale: 4.83e15 cm^-3
+inline constexpr double kDensityScale = 1e15;     // applied as a second factor
 inline constexpr double kDensityExponent = 1.5;
-inline constexpr double kDonorFactor = 0.5;         // Nd+ = Nd / (1 + 0.5 exp(...))
-inline constexpr double kAcceptorFactor = 4.0;      // Na- = Na / (1 + 4 exp(...))
-inline constexpr double kMilli = 0.001;             // meV -> eV for the impurity levels
-inline constexpr double kAlphaUnit = 0.0001;        // alpha is entered in 1e-4 eV/K
+inline constexpr double kDonorFactor = 0.5;    // Nd+ = Nd / (1 + 0.5 exp(...))
+inline constexpr double kAcceptorFactor = 4.0; // Na- = Na / (1 + 4 exp(...))
+inline constexpr double kMilli = 0.001;        // meV -> eV for the impurity levels
+inline constexpr double kAlphaUnit = 0.0001;   // alpha is entered in 1e-4 eV/K
 
-inline constexpr double kExpUpperBound = 709.7822265625;     // exp >= this -> +inf
-inline constexpr double kExpLowerBound = -708.39599609375;   // exp <= this -> 0
+inline constexpr double kExpUpperBound = 709.7822265625;   // exp >= this -> +inf
+inline constexpr double kExpLowerBound = -708.39599609375; // exp <= this -> 0
 
 struct DopingParameters {
-    double donorLevel = 0;       // dEd, depth below the conduction-band edge, eV
-    double donorDensity = 0;     // Nd, cm^-3
-    double acceptorLevel = 0;    // dEa, height above the valence-band edge, eV
-    double acceptorDensity = 0;  // Na, cm^-3
+    double donorLevel = 0;      // dEd, depth below the conduction-band edge, eV
+    double donorDensity = 0;    // Nd, cm^-3
+    double acceptorLevel = 0;   // dEa, height above the valence-band edge, eV
+    double acceptorDensity = 0; // Na, cm^-3
 };
 
 struct MaterialParameters {
-    double gapAtZero = 0;     // Eg(0), eV
-    double alpha = 0;         // alpha of Eg(T) = Eg(0) - alpha T^2 / (T + beta), eV/K
-    double beta = 0;          // beta, K
-    double electronMass = 0;  // me/m0
-    double holeMass = 0;      // mh/m0
-    double valleyCount = 0;   // Mc, equivalent conduction-band minima; used unrounded
+    double gapAtZero = 0;    // Eg(0), eV
+    double alpha = 0;        // alpha of Eg(T) = Eg(0) - alpha T^2 / (T + beta), eV/K
+    double beta = 0;         // beta, K
+    double electronMass = 0; // me/m0
+    double holeMass = 0;     // mh/m0
+    double valleyCount = 0;  // Mc, equivalent conduction-band minima; used unrounded
 };
 
 struct SweepRange {
-    double startTemperature = 0;  // K
-    double endTemperature = 0;    // K
-    double temperatureStep = 0;   // K
+    double startTemperature = 0; // K
+    double endTemperature = 0;   // K
+    double temperatureStep = 0;  // K
 };
 
 struct RunParameters {
@@ -60,34 +60,34 @@ struct RunParameters {
 };
 
 struct BandState {
-    double temperature = 0;        // T, K
-    double conductionDensity = 0;  // Nc, cm^-3
-    double valenceDensity = 0;     // Nv, cm^-3
-    double bandGap = 0;            // Eg, eV
+    double temperature = 0;       // T, K
+    double conductionDensity = 0; // Nc, cm^-3
+    double valenceDensity = 0;    // Nv, cm^-3
+    double bandGap = 0;           // Eg, eV
 };
 
 struct ChargeDensities {
-    double electrons = 0;         // n, cm^-3
-    double holes = 0;             // p, cm^-3
-    double ionisedAcceptors = 0;  // Na-, cm^-3
-    double ionisedDonors = 0;     // Nd+, cm^-3
+    double electrons = 0;        // n, cm^-3
+    double holes = 0;            // p, cm^-3
+    double ionisedAcceptors = 0; // Na-, cm^-3
+    double ionisedDonors = 0;    // Nd+, cm^-3
 };
 
 struct PointResult {
-    double temperature = 0;  // K
-    double electrons = 0;    // n, cm^-3
-    double holes = 0;        // p, cm^-3
-    double fermiLevel = 0;   // eV above Ev
-    double bandGap = 0;      // eV
+    double temperature = 0; // K
+    double electrons = 0;   // n, cm^-3
+    double holes = 0;       // p, cm^-3
+    double fermiLevel = 0;  // eV above Ev
+    double bandGap = 0;     // eV
 };
 
 class ArithmeticError : public std::runtime_error {
-public:
+  public:
     enum class Kind { Overflow, DivideByZero, InvalidOperation };
     ArithmeticError(Kind kind);
     Kind kind() const { return kind_; }
 
-private:
+  private:
     Kind kind_;
 };
 
@@ -97,9 +97,9 @@ double mul(double a, double b);
 double div(double a, double b);
 double add(double a, double b);
 double sub(double a, double b);
-double pow15(double x);  // x^1.5
-double exp(double x);    // saturating exponential, see the bounds above
-}  // namespace checked
+double pow15(double x); // x^1.5
+double exp(double x);   // saturating exponential, see the bounds above
+} // namespace checked
 
 // Clears the upper halves of the AVX registers on x86 processors that have
 // them (a no-op elsewhere). Code outside this program, run earlier on the
@@ -126,4 +126,4 @@ BandState EvaluateBandState(double temperature, const MaterialParameters& m);
 ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
                                 const DopingParameters& d);
 
-}  // namespace duva
+} // namespace duva

@@ -10,20 +10,20 @@
 namespace duva {
 
 enum class Field : std::size_t {
-    Edit1,   // donor level, meV
-    Edit2,   // donor density, cm^-3
-    Edit3,   // acceptor level, meV
-    Edit4,   // acceptor density, cm^-3
-    Edit7,   // electron effective mass me/m0
-    Edit8,   // hole effective mass mh/m0
-    Edit9,   // Mc, equivalent conduction-band minima
-    Edit10,  // Eg(0), eV
-    Edit11,  // alpha, 1e-4 eV/K
-    Edit12,  // beta, K
-    Edit13,  // material index (1 Si, 2 Ge, 3 GaAs), hidden
-    Edit14,  // sweep start, K
-    Edit15,  // sweep end, K
-    Edit16,  // sweep step, K
+    Edit1,  // donor level, meV
+    Edit2,  // donor density, cm^-3
+    Edit3,  // acceptor level, meV
+    Edit4,  // acceptor density, cm^-3
+    Edit7,  // electron effective mass me/m0
+    Edit8,  // hole effective mass mh/m0
+    Edit9,  // Mc, equivalent conduction-band minima
+    Edit10, // Eg(0), eV
+    Edit11, // alpha, 1e-4 eV/K
+    Edit12, // beta, K
+    Edit13, // material index (1 Si, 2 Ge, 3 GaAs), hidden
+    Edit14, // sweep start, K
+    Edit15, // sweep end, K
+    Edit16, // sweep step, K
 };
 inline constexpr std::size_t kFieldCount = 14;
 
@@ -40,4 +40,4 @@ struct FieldTexts {
     static FieldTexts Defaults();
 };
 
-}  // namespace duva
+} // namespace duva

@@ -31,4 +31,4 @@ std::string LineStore::Bytes() const {
     return out;
 }
 
-}  // namespace duva
+} // namespace duva

@@ -11,7 +11,7 @@
 namespace duva {
 
 class LineStore {
-public:
+  public:
     LineStore() = default;
     explicit LineStore(std::string_view firstLine) { Append(firstLine); }
 
@@ -19,8 +19,7 @@ public:
     void Append(std::string_view line);
     // Appends a line built in place by `build(std::string&)`, which appends
     // the line's characters to the buffer it is given.
-    template <class Build>
-    void AppendWith(Build&& build) {
+    template <class Build> void AppendWith(Build&& build) {
         build(bytes_);
         ends_.push_back(bytes_.size());
     }
@@ -31,9 +30,9 @@ public:
     // Every line followed by CR LF: the bytes of the text file.
     std::string Bytes() const;
 
-private:
+  private:
     std::string bytes_;
     std::vector<std::size_t> ends_;
 };
 
-}  // namespace duva
+} // namespace duva

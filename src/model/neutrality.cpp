@@ -28,4 +28,4 @@ ChargeDensities SolveNeutrality(double /*temperature*/, const BandState& band,
     }
 }
 
-}  // namespace duva
+} // namespace duva

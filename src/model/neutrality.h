@@ -24,10 +24,10 @@ inline constexpr double kRatioThreshold = 1.000001;
 inline constexpr double kZeroSumRatio = 2.0;
 
 struct NeutralityState {
-    double fermiLevel = 0;  // eV above Ev; the result when the search stops
-    double step = 0;        // eV, signed; applied at the start of the next pass
-    double iteration = 0;   // pass counter (whole numbers)
-    double ratio = 0;       // larger sum over smaller, from the latest pass that set it
+    double fermiLevel = 0; // eV above Ev; the result when the search stops
+    double step = 0;       // eV, signed; applied at the start of the next pass
+    double iteration = 0;  // pass counter (whole numbers)
+    double ratio = 0;      // larger sum over smaller, from the latest pass that set it
 };
 
 // Returns the four densities of the last pass; the Fermi level found is
@@ -35,4 +35,4 @@ struct NeutralityState {
 ChargeDensities SolveNeutrality(double temperature, const BandState& band,
                                 const DopingParameters& d, NeutralityState& state);
 
-}  // namespace duva
+} // namespace duva

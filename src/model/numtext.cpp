@@ -35,7 +35,7 @@ std::string FormatGeneral(double value) {
     const int exp10 = std::atoi(q + 1);
     while (m > 1 && digits[m - 1] == '0')
         --m;
-    const int e = exp10 + 1;  // value = 0.d1d2...dm x 10^e
+    const int e = exp10 + 1; // value = 0.d1d2...dm x 10^e
 
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
@@ -66,14 +66,18 @@ ParseError::ParseError(std::string text)
     : std::runtime_error("'" + text + "' は浮動小数点数ではありません"), text_(std::move(text)) {}
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' '; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+    return c == ' ';
+}
 
 locale_t CLocale() {
     static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return loc;
 }
-}  // namespace
+} // namespace
 
 bool TryParseNumber(std::string_view text, double& value) {
     std::size_t i = 0;
@@ -104,7 +108,7 @@ bool TryParseNumber(std::string_view text, double& value) {
     if (mantissaDigits == 0 && !point)
         return false;
     if (mantissaDigits == 0)
-        clean.insert(clean.size() - 1, 1, '0');  // "." -> "0.", "-." -> "-0."
+        clean.insert(clean.size() - 1, 1, '0'); // "." -> "0.", "-." -> "-0."
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         clean += 'e';
         ++i;
@@ -137,4 +141,4 @@ double ParseNumber(std::string_view text) {
     return v;
 }
 
-}  // namespace duva
+} // namespace duva

@@ -17,11 +17,11 @@ std::string FormatGeneral(double value);
 // The text is not a number. what() is the Japanese message
 // "'<text>' は浮動小数点数ではありません" (UTF-8).
 class ParseError : public std::runtime_error {
-public:
+  public:
     explicit ParseError(std::string text);
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -33,4 +33,4 @@ double ParseNumber(std::string_view text);
 // As ParseNumber, without throwing.
 bool TryParseNumber(std::string_view text, double& value);
 
-}  // namespace duva
+} // namespace duva

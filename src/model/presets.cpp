@@ -12,9 +12,11 @@ const MaterialPreset kPresets[kMaterialPresetCount] = {
     {" Ge", "ge", 0.7437, 4.774, 235, 0.22, 0.29, 4, 2, 937},
     {" GaAs", "gaas", 1.519, 5.405, 204, 0.067, 0.47, 1, 3, 1238},
 };
-}  // namespace
+} // namespace
 
-const MaterialPreset* MaterialPresets() { return kPresets; }
+const MaterialPreset* MaterialPresets() {
+    return kPresets;
+}
 
 const MaterialPreset* FindPresetByComboText(std::string_view text) {
     for (const auto& p : kPresets)
@@ -59,4 +61,4 @@ std::string AutomaticStepText(double start, double end) {
     return FormatGeneral(10.0 * std::ceil(scaled));
 }
 
-}  // namespace duva
+} // namespace duva

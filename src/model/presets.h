@@ -9,19 +9,19 @@
 namespace duva {
 
 struct MaterialPreset {
-    const char* comboText;  // " Si", " Ge", " GaAs" (leading blank included)
-    const char* key;        // "si", "ge", "gaas"
-    double gapAtZero;       // Edit10, eV
-    double alpha;           // Edit11, 1e-4 eV/K
-    double beta;            // Edit12, K
-    double electronMass;    // Edit7
-    double holeMass;        // Edit8
-    double valleyCount;     // Edit9
-    double index;           // Edit13
-    double meltingLimit;    // K; the end temperature above which the sample melts
+    const char* comboText; // " Si", " Ge", " GaAs" (leading blank included)
+    const char* key;       // "si", "ge", "gaas"
+    double gapAtZero;      // Edit10, eV
+    double alpha;          // Edit11, 1e-4 eV/K
+    double beta;           // Edit12, K
+    double electronMass;   // Edit7
+    double holeMass;       // Edit8
+    double valleyCount;    // Edit9
+    double index;          // Edit13
+    double meltingLimit;   // K; the end temperature above which the sample melts
 };
 
-const MaterialPreset* MaterialPresets();  // three entries: Si, Ge, GaAs
+const MaterialPreset* MaterialPresets(); // three entries: Si, Ge, GaAs
 inline constexpr int kMaterialPresetCount = 3;
 
 // Exact, case-sensitive comparison with the combo texts.
@@ -40,4 +40,4 @@ void ApplyDopantExample(FieldTexts& texts);
 // Step = 10 * ceil((end - start) * 0.001), as text.
 std::string AutomaticStepText(double start, double end);
 
-}  // namespace duva
+} // namespace duva

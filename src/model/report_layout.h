@@ -14,8 +14,8 @@ inline constexpr int kReportColumns = 5;
 inline constexpr int kReportInitialRowCount = 117;
 inline constexpr int kReportTitleRow = 20;
 inline constexpr int kReportFirstResultRow = 23;
-inline constexpr int kReportHeaderRows = 16;  // rows 0..15 of column 0
-inline constexpr int kReportLabelRows = 13;   // rows 0..12 of column 1
+inline constexpr int kReportHeaderRows = 16; // rows 0..15 of column 0
+inline constexpr int kReportLabelRows = 13;  // rows 0..12 of column 1
 inline constexpr std::array<int, kReportColumns> kReportColumnWidths{55, 150, 150, 128, 128};
 inline constexpr int kReportRowHeight = 14;
 
@@ -30,4 +30,4 @@ std::string ReportHeaderNumber(const FieldTexts& texts, int row);
 // unit. From row 10 on the labels speak of the sweep fields.
 std::string ReportHeaderLabel(const FieldTexts& texts, int row);
 
-}  // namespace duva
+} // namespace duva

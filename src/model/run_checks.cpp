@@ -31,7 +31,7 @@ RunCheckResult Refuse(RunCheckResult r, const Refusal& why) {
     r.bringSweepPage = why.sweepPage;
     return r;
 }
-}  // namespace
+} // namespace
 
 RunCheckResult CheckRunInputs(const FieldTexts& texts, const RunParameters& previous) {
     RunCheckResult r;
@@ -90,4 +90,4 @@ RunCheckResult CheckRunInputs(const FieldTexts& texts, const RunParameters& prev
     return r;
 }
 
-}  // namespace duva
+} // namespace duva

@@ -41,4 +41,4 @@ struct RunCheckResult {
 // `previous` supplies the members not captured in this call.
 RunCheckResult CheckRunInputs(const FieldTexts& texts, const RunParameters& previous);
 
-}  // namespace duva
+} // namespace duva

@@ -74,4 +74,4 @@ EndpointResults SolveEndpoints(const RunParameters& parameters, NeutralityState&
     return r;
 }
 
-}  // namespace duva
+} // namespace duva

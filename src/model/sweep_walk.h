@@ -18,20 +18,20 @@ namespace duva {
 // The walk stopped at a temperature: an arithmetic error, or a step too small
 // to move the temperature at all.
 class SweepError : public std::runtime_error {
-public:
+  public:
     SweepError(const std::string& what, double temperature, bool rowGrown);
     // Temperature of the point that could not be computed, K.
     double temperature() const { return temperature_; }
     // True when the report table had already grown by this point's row.
     bool rowGrown() const { return rowGrown_; }
 
-private:
+  private:
     double temperature_;
     bool rowGrown_;
 };
 
 class SweepWalk {
-public:
+  public:
     explicit SweepWalk(const RunParameters& parameters);
 
     // Computes the next point; std::nullopt once T has passed the end.
@@ -43,12 +43,12 @@ public:
     bool finished() const { return finished_; }
     const NeutralityState& solver() const { return solver_; }
 
-private:
+  private:
     RunParameters parameters_;
     double temperature_;
     NeutralityState solver_;
     bool finished_ = false;
-    std::string pendingError_;  // the step after the last point failed
+    std::string pendingError_; // the step after the last point failed
 };
 
 // The run command's searches at the two end temperatures, which size the
@@ -64,4 +64,4 @@ struct EndpointResults {
 EndpointResults SolveEndpoints(const RunParameters& parameters, NeutralityState& state,
                                double* current = nullptr);
 
-}  // namespace duva
+} // namespace duva

@@ -33,4 +33,4 @@ std::string TextResultBytes(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-}  // namespace duva
+} // namespace duva

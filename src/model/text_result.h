@@ -23,4 +23,4 @@ void AppendTextResultPointLine(std::string& out, const PointResult& point);
 // The bytes of a whole file: every line followed by CR LF.
 std::string TextResultBytes(const std::vector<std::string>& lines);
 
-}  // namespace duva
+} // namespace duva

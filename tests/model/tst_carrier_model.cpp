@@ -10,12 +10,14 @@ using namespace duva;
 namespace {
 const MaterialParameters kSi{1.170, 4.73e-4, 636, 0.33, 0.55, 6};
 
-bool Near(double a, double b, double rel) { return std::fabs(a - b) <= rel * std::fabs(b); }
-}  // namespace
+bool Near(double a, double b, double rel) {
+    return std::fabs(a - b) <= rel * std::fabs(b);
+}
+} // namespace
 
 class TestCarrierModel : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void bandState_data();
     void bandState();
     void chargesAtTrialLevel();
@@ -115,10 +117,18 @@ void TestCarrierModel::arithmeticErrors() {
             (void)EvaluateCharges(b.bandGap + 700 * kBoltzmann * 2, b, DopingParameters{});
             break;
         }
-        case 1: (void)EvaluateBandState(-10, kSi); break;
-        case 2: (void)EvaluateCharges(0.5, BandState{0, 1e17, 1e17, 1.1}, DopingParameters{}); break;
-        case 3: (void)checked::div(0.0, 0.0); break;
-        case 4: (void)checked::sub(HUGE_VAL, HUGE_VAL); break;
+        case 1:
+            (void)EvaluateBandState(-10, kSi);
+            break;
+        case 2:
+            (void)EvaluateCharges(0.5, BandState{0, 1e17, 1e17, 1.1}, DopingParameters{});
+            break;
+        case 3:
+            (void)checked::div(0.0, 0.0);
+            break;
+        case 4:
+            (void)checked::sub(HUGE_VAL, HUGE_VAL);
+            break;
         }
         QFAIL("no error raised");
     } catch (const ArithmeticError& e) {

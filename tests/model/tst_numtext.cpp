@@ -9,7 +9,7 @@ using namespace duva;
 
 class TestNumText : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void formatGeneral_data();
     void formatGeneral();
     void parseNumber_data();

@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(duva::FieldTexts)
 
 class TestRunChecks : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void refusals_data();
     void refusals();
     void acceptedCapture();
@@ -24,7 +24,7 @@ FieldTexts With(std::initializer_list<std::pair<Field, const char*>> changes) {
         t[f] = v;
     return t;
 }
-}  // namespace
+} // namespace
 
 void TestRunChecks::refusals_data() {
     QTest::addColumn<FieldTexts>("texts");
@@ -40,13 +40,13 @@ void TestRunChecks::refusals_data() {
                             << "変化幅は０より大きくしてください" << int(Field::Edit16) << false;
     QTest::newRow("step -10") << With({{Field::Edit16, "-10"}}) << 3
                               << "変化幅は０より大きくしてください" << int(Field::Edit16) << false;
-    QTest::newRow("start equals end") << With({{Field::Edit15, "10"}}) << 4
-                                      << "測定開始電圧と終了電圧が同じです" << int(Field::Edit14)
-                                      << true;
+    QTest::newRow("start equals end")
+        << With({{Field::Edit15, "10"}}) << 4 << "測定開始電圧と終了電圧が同じです"
+        << int(Field::Edit14) << true;
     QTest::newRow("step larger than range") << With({{Field::Edit16, "2000"}}) << 5
                                             << "変化幅が大き過ぎます" << int(Field::Edit16) << true;
-    QTest::newRow("downward sweep") << With({{Field::Edit14, "1000"}, {Field::Edit15, "10"}})
-                                    << 5 << "変化幅が大き過ぎます" << int(Field::Edit16) << true;
+    QTest::newRow("downward sweep") << With({{Field::Edit14, "1000"}, {Field::Edit15, "10"}}) << 5
+                                    << "変化幅が大き過ぎます" << int(Field::Edit16) << true;
     QTest::newRow("me blank") << With({{Field::Edit7, ""}}) << 6 << "空白ではいけません"
                               << int(Field::Edit7) << false;
     QTest::newRow("mh blank") << With({{Field::Edit8, ""}}) << 7 << "空白ではいけません"
@@ -55,8 +55,8 @@ void TestRunChecks::refusals_data() {
                               << int(Field::Edit9) << false;
     QTest::newRow("me zero") << With({{Field::Edit7, "0"}}) << 9 << "０より大きくしてください"
                              << int(Field::Edit7) << false;
-    QTest::newRow("mh negative") << With({{Field::Edit8, "-1"}}) << 10
-                                 << "０より大きくしてください" << int(Field::Edit8) << false;
+    QTest::newRow("mh negative") << With({{Field::Edit8, "-1"}}) << 10 << "０より大きくしてください"
+                                 << int(Field::Edit8) << false;
     QTest::newRow("Mc zero") << With({{Field::Edit9, "0"}}) << 11 << "Mcは０ではいけません"
                              << int(Field::Edit9) << false;
     QTest::newRow("first failing check wins")
@@ -84,8 +84,11 @@ void TestRunChecks::refusals() {
 }
 
 void TestRunChecks::acceptedCapture() {
-    FieldTexts t = With({{Field::Edit1, "39"}, {Field::Edit2, "1E16"}, {Field::Edit3, "45"},
-                         {Field::Edit4, "1e10"}, {Field::Edit15, "20"}});
+    FieldTexts t = With({{Field::Edit1, "39"},
+                         {Field::Edit2, "1E16"},
+                         {Field::Edit3, "45"},
+                         {Field::Edit4, "1e10"},
+                         {Field::Edit15, "20"}});
     const RunCheckResult r = CheckRunInputs(t, RunParameters{});
     QCOMPARE(int(r.outcome), int(RunCheckResult::Outcome::Accepted));
     const RunParameters& p = r.parameters;
@@ -100,7 +103,7 @@ void TestRunChecks::acceptedCapture() {
     QCOMPARE(p.material.holeMass, 0.55);
     QCOMPARE(p.material.valleyCount, 6.0);
     QCOMPARE(p.sweep.startTemperature, 10.0);
-    QCOMPARE(p.sweep.endTemperature, 20.0);  // the step may equal the range
+    QCOMPARE(p.sweep.endTemperature, 20.0); // the step may equal the range
     QCOMPARE(p.sweep.temperatureStep, 10.0);
     // Negative temperatures and a negative Mc are not refused.
     const RunCheckResult neg =
@@ -116,8 +119,8 @@ void TestRunChecks::notANumber_data() {
     QTest::newRow("1.2.3 step") << With({{Field::Edit16, "1.2.3"}}) << "1.2.3" << -1.0;
     QTest::newRow("me text, checked afresh") << With({{Field::Edit7, "abc"}}) << "abc" << -1.0;
     // Captured in order: Edit1..Edit4 are written before Edit11 fails.
-    QTest::newRow("alpha after dopants") << With({{Field::Edit2, "5"}, {Field::Edit11, "x"}})
-                                         << "x" << 5.0;
+    QTest::newRow("alpha after dopants")
+        << With({{Field::Edit2, "5"}, {Field::Edit11, "x"}}) << "x" << 5.0;
 }
 
 void TestRunChecks::notANumber() {
@@ -137,7 +140,7 @@ void TestRunChecks::blankDopantsBecomeZero() {
     FieldTexts t = With({{Field::Edit2, ""}, {Field::Edit3, " "}});
     QVERIFY(FillBlankDopants(t));
     QCOMPARE(t[Field::Edit2], std::string("0"));
-    QCOMPARE(t[Field::Edit3], std::string(" "));  // spaces are not blank
+    QCOMPARE(t[Field::Edit3], std::string(" ")); // spaces are not blank
     QVERIFY(!FillBlankDopants(t));
 }
 

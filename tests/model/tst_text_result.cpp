@@ -9,7 +9,7 @@ using namespace duva;
 
 class TestTextResult : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fileBytes();
     void lineStore();
     void reportHeader();
@@ -24,8 +24,8 @@ void TestTextResult::fileBytes() {
     t[Field::Edit2] = "1e16";
     std::vector<std::string> lines = TextResultHeader(t);
     QCOMPARE(lines.size(), std::size_t(14));
-    QCOMPARE(lines[1], std::string("1e16"));   // as typed
-    QCOMPARE(lines[7], std::string("1.170"));  // not reformatted
+    QCOMPARE(lines[1], std::string("1e16"));  // as typed
+    QCOMPARE(lines[7], std::string("1.170")); // not reformatted
     lines.push_back(TextResultPointLine({300, 1, 2, 0.5625, 1.1}));
     const std::string bytes = TextResultBytes(lines);
     QVERIFY(bytes.ends_with("300   0.5625\r\n"));
@@ -54,7 +54,7 @@ void TestTextResult::reportHeader() {
     QCOMPARE(ReportHeaderLabel(t, 7), std::string("Eg(0)=1.170"));
     QCOMPARE(ReportHeaderNumber(t, 1), std::string("1E16"));
     QCOMPARE(ReportHeaderLabel(t, 1), std::string("ドナー密度Nd=1e16(cm^-3)"));
-    QCOMPARE(ReportHeaderNumber(t, 10), std::string("1"));  // the material index
+    QCOMPARE(ReportHeaderNumber(t, 10), std::string("1")); // the material index
     QCOMPARE(ReportHeaderLabel(t, 10), std::string("測定開始電圧=10[K]～"));
     QCOMPARE(ReportHeaderLabel(t, 8), std::string("α=4.73×10^-4"));
     QCOMPARE(ReportHeaderNumber(t, 14), std::string());
@@ -65,10 +65,9 @@ void TestTextResult::reportHeader() {
 
 void TestTextResult::presets_data() {
     QTest::addColumn<QString>("combo");
-    QTest::addColumn<QStringList>("texts");  // Edit10, 11, 12, 7, 8, 9, 13
+    QTest::addColumn<QStringList>("texts"); // Edit10, 11, 12, 7, 8, 9, 13
     QTest::newRow("Si") << " Si" << QStringList{"1.17", "4.73", "636", "0.33", "0.55", "6", "1"};
-    QTest::newRow("Ge") << " Ge"
-                        << QStringList{"0.7437", "4.774", "235", "0.22", "0.29", "4", "2"};
+    QTest::newRow("Ge") << " Ge" << QStringList{"0.7437", "4.774", "235", "0.22", "0.29", "4", "2"};
     QTest::newRow("GaAs") << " GaAs"
                           << QStringList{"1.519", "5.405", "204", "0.067", "0.47", "1", "3"};
 }

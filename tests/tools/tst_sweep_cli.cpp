@@ -1,6 +1,6 @@
+#include "numtext.h"
 #include "sweep_cli.h"
 #include "sweep_walk.h"
-#include "numtext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +11,7 @@ using namespace duva;
 
 class TestSweepCli : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void dopedDefaultMatchesModel();
     void exitCodes_data();
     void exitCodes();
@@ -39,7 +39,7 @@ std::vector<std::string> Lines(const std::string& bytes) {
     }
     return lines;
 }
-}  // namespace
+} // namespace
 
 void TestSweepCli::dopedDefaultMatchesModel() {
     const Run r = Cli({"--donor-level", "39", "--donor-density", "1E16", "--acceptor-level", "45",
@@ -50,7 +50,7 @@ void TestSweepCli::dopedDefaultMatchesModel() {
     const auto lines = Lines(r.out);
     QCOMPARE(lines.size(), std::size_t(114));
     QCOMPARE(lines[0], std::string("39"));
-    QCOMPARE(lines[7], std::string("1.170"));  // the window's default text
+    QCOMPARE(lines[7], std::string("1.170")); // the window's default text
     QCOMPARE(lines[10], std::string("1"));
 
     RunParameters p;
@@ -71,10 +71,8 @@ void TestSweepCli::exitCodes_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("refused: start 0") << QStringList{"--start", "0"} << 2
-                                      << "0Kは測定できません";
-    QTest::newRow("refused: Mc 0") << QStringList{"--valleys", "0"} << 2
-                                   << "Mcは０ではいけません";
+    QTest::newRow("refused: start 0") << QStringList{"--start", "0"} << 2 << "0Kは測定できません";
+    QTest::newRow("refused: Mc 0") << QStringList{"--valleys", "0"} << 2 << "Mcは０ではいけません";
     QTest::newRow("not a number") << QStringList{"--gap", "abc"} << 2
                                   << "'abc' は浮動小数点数ではありません";
     QTest::newRow("arithmetic error") << QStringList{"--start", "-20"} << 3 << "-20 K";
@@ -102,9 +100,9 @@ void TestSweepCli::materialAppliesFirst() {
     QCOMPARE(a.code, 0);
     QCOMPARE(a.out, b.out);
     const auto lines = Lines(a.out);
-    QCOMPARE(lines[4], std::string("0.22"));  // Ge electron mass
-    QCOMPARE(lines[7], std::string("0.7"));   // overridden gap
-    QCOMPARE(lines[10], std::string("2"));    // Ge index
+    QCOMPARE(lines[4], std::string("0.22")); // Ge electron mass
+    QCOMPARE(lines[7], std::string("0.7"));  // overridden gap
+    QCOMPARE(lines[10], std::string("2"));   // Ge index
     QCOMPARE(lines.size(), std::size_t(14 + 10));
 }
 
@@ -117,7 +115,12 @@ void TestSweepCli::writesFileOnlyOnSuccess() {
     QCOMPARE(Lines(f.readAll().toStdString()).size(), std::size_t(17));
     f.close();
     // A failing run leaves the existing file as it was.
-    const QByteArray before = [&] { f.open(QIODevice::ReadOnly); auto b = f.readAll(); f.close(); return b; }();
+    const QByteArray before = [&] {
+        f.open(QIODevice::ReadOnly);
+        auto b = f.readAll();
+        f.close();
+        return b;
+    }();
     QCOMPARE(Cli({"--start", "-20", "-o", path}).code, 3);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);

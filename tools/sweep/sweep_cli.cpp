@@ -75,7 +75,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string SweepCliHelp() {
     std::string h =
@@ -174,7 +174,8 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
         return kExitRefused;
     case BatchRunResult::Outcome::ArithmeticFailure:
         err << "duvadovudiva-sweep: " << FormatGeneral(result.temperature) << " K で"
-            << (result.duringSweep ? "計算が止まりました" : "グラフの範囲を求める計算が止まりました")
+            << (result.duringSweep ? "計算が止まりました"
+                                   : "グラフの範囲を求める計算が止まりました")
             << ": " << result.message << "\n";
         return kExitArithmetic;
     case BatchRunResult::Outcome::Finished:
@@ -199,4 +200,4 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
     return kExitOk;
 }
 
-}  // namespace duva
+} // namespace duva

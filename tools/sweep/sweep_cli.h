@@ -8,7 +8,13 @@
 
 namespace duva {
 
-enum SweepExit { kExitOk = 0, kExitUsage = 1, kExitRefused = 2, kExitArithmetic = 3, kExitWrite = 4 };
+enum SweepExit {
+    kExitOk = 0,
+    kExitUsage = 1,
+    kExitRefused = 2,
+    kExitArithmetic = 3,
+    kExitWrite = 4
+};
 
 // Runs the tool with `args` (without the program name). Writes the text
 // result to `out` or to the -o file, messages to `err`.
@@ -16,4 +22,4 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
 
 std::string SweepCliHelp();
 
-}  // namespace duva
+} // namespace duva
