@@ -14,7 +14,6 @@
 // ended, they do nothing.
 #include "form1.h"
 
-#include "report_layout.h"
 #include "ui_form1.h"
 
 // Pause (button "一時停止"): one hold more.
