@@ -3,9 +3,26 @@
 // case. An unknown name or a wrong number of arguments throws ExportError.
 //
 // CreateAutomationObject("Excel.Application") gives the in-process stand-in
-// of the spreadsheet application (see standin_application.h); any other
-// ProgID throws ExportError, as an unregistered class would.
+// of the spreadsheet application; any other ProgID throws ExportError, as an
+// unregistered class would. The stand-in's objects:
+//
+//   Application  property "Workbooks" (the workbook collection), property
+//                "ActiveSheet" (the sheet of the active workbook; refused
+//                while no workbook is open), method "Quit" (no arguments):
+//                the application ends, and from then on every call on it or
+//                on any object it handed out is refused.
+//   Workbooks    method "Add" (no arguments): a new workbook with one empty
+//                sheet is created and becomes the active one.
+//   Worksheet    method "Paste" (no arguments): pastes the clipboard text with
+//                its first piece in the top-left cell (SheetData::PasteText);
+//                an empty clipboard is refused. Method "SaveAs" (one argument,
+//                the full file name): writes the sheet as the extension says
+//                (SheetFile::Save).
+//
+// Objects stay alive for as long as a handle refers to them.
 #pragma once
+
+#include "sheet_data.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,15 +47,5 @@ using ClipboardReader = std::function<QString()>;
 std::shared_ptr<AutomationObject> CreateAutomationObject(const QString& progId,
                                                          ClipboardReader clipboard = {});
 
-// Helpers for implementing automation objects.
-namespace automation {
-
-bool SameName(const QString& a, const QString& b);
-
-// `objectName` is the class name shown in the message ("Application", ...).
-[[noreturn]] void ThrowNoProperty(const QString& objectName, const QString& name);
-[[noreturn]] void ThrowNoMethod(const QString& objectName, const QString& name);
-// Throws unless `args` holds exactly `expected` arguments.
-void CheckArgumentCount(const QString& method, const QStringList& args, int expected);
-
-} // namespace automation
+// The cells of a stand-in worksheet; null for any other object.
+const SheetData* StandinSheetData(const std::shared_ptr<AutomationObject>& object);

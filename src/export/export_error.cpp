@@ -1,4 +1,11 @@
 #include "export_error.h"
 
+#include <QDir>
+
 ExportError::ExportError(const QString& message)
     : std::runtime_error(message.toUtf8().toStdString()) {}
+
+ExportError ExportError::CannotSave(const QString& fileName, const QString& reason) {
+    return ExportError(QStringLiteral("ファイル「%1」を保存できませんでした（%2）")
+                           .arg(QDir::toNativeSeparators(fileName), reason));
+}

@@ -1,7 +1,8 @@
-// The one failure type of the spreadsheet export: a call that cannot be
-// carried out (unknown member, wrong argument count, unknown class, a file
-// that cannot be written). what() is a Japanese message in UTF-8, ready to be
-// shown to the user as it stands.
+// The one failure type of the spreadsheet export and of the file writers: a
+// call that cannot be carried out (unknown member, wrong argument count,
+// unknown class, a sheet a format cannot hold, a file that cannot be
+// written). what() is a Japanese message in UTF-8, ready to be shown to the
+// user as it stands.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,10 @@
 class ExportError : public std::runtime_error {
   public:
     explicit ExportError(const QString& message);
+
+    // "ファイル「<name>」を保存できませんでした（<reason>）", the name in the
+    // platform's own separators.
+    static ExportError CannotSave(const QString& fileName, const QString& reason);
 
     QString message() const { return QString::fromUtf8(what()); }
 };

@@ -1,38 +1,99 @@
 #include "sheet_file.h"
 
-#include "csv_writer.h"
 #include "export_error.h"
-#include "file_save.h"
 #include "xls_writer.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
-QString CannotSave(const QString& fileName, const QString& reason) {
-    return QStringLiteral("ファイル「%1」を保存できませんでした（%2）")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+
+// Why a file could not be created at `fileName`, in words the user can act on.
+QString OpenFailureReason(const QString& fileName) {
+    const QFileInfo target(fileName);
+    const QFileInfo folder(target.absolutePath());
+    if (target.isDir())
+        return QStringLiteral("同じ名前のフォルダがあります");
+    if (!folder.exists())
+        return QStringLiteral("保存先のフォルダがありません");
+    if (!folder.isDir())
+        return QStringLiteral("保存先がフォルダではありません");
+    if (!folder.isWritable())
+        return QStringLiteral("保存先のフォルダに書き込む権限がありません");
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("ファイルが書き込み禁止です");
+    return QStringLiteral("ファイルを作成できません");
 }
+
 } // namespace
+
+void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
+    if (fileName.isEmpty())
+        throw ExportError(QStringLiteral("ファイル名がありません"));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ExportError::CannotSave(fileName, OpenFailureReason(fileName));
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw ExportError::CannotSave(
+            fileName,
+            QStringLiteral("書き込みに失敗しました。ディスクがいっぱいの可能性があります"));
+    }
+    if (!file.commit())
+        throw ExportError::CannotSave(fileName, QStringLiteral("ファイルを書き込めませんでした。"
+                                                               "ディスクがいっぱいか、ファイルが"
+                                                               "使用中の可能性があります"));
+}
+
+QString CsvWriter::QuoteField(const QString& field) {
+    const bool needsQuotes = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
+                             field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'));
+    if (!needsQuotes)
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray CsvWriter::Encode(const SheetData& sheet) {
+    QByteArray out("\xEF\xBB\xBF");
+    const UsedRange used = sheet.Used();
+    if (used.empty)
+        return out;
+    auto it = sheet.Cells().begin();
+    const auto end = sheet.Cells().end();
+    for (int row = 0; row <= used.lastRow; ++row) {
+        QString line;
+        for (int col = 0; col <= used.lastCol; ++col) {
+            if (col > 0)
+                line += QLatin1Char(',');
+            if (it != end && it->first == std::make_pair(row, col)) {
+                line += QuoteField(it->second.text);
+                ++it;
+            }
+        }
+        line += QLatin1String("\r\n");
+        out += line.toUtf8();
+    }
+    return out;
+}
 
 void SheetFile::Save(const SheetData& sheet, const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     QByteArray bytes;
-    QString error;
     if (suffix == QLatin1String("xls")) {
-        if (!XlsWriter::Encode(sheet, bytes, error))
-            throw ExportError(CannotSave(fileName, error));
+        // The writer says why a sheet cannot be written; the file is named here.
+        try {
+            bytes = XlsWriter::Encode(sheet);
+        } catch (const ExportError& e) {
+            throw ExportError::CannotSave(fileName, e.message());
+        }
     } else if (suffix == QLatin1String("csv")) {
         bytes = CsvWriter::Encode(sheet);
     } else {
-        throw ExportError(CannotSave(
+        throw ExportError::CannotSave(
             fileName,
-            QStringLiteral("この形式には対応していません。拡張子は .xls か .csv にしてください")));
+            QStringLiteral("この形式には対応していません。拡張子は .xls か .csv にしてください"));
     }
-
-    try {
-        SaveFileBytes(fileName, bytes);
-    } catch (const FileSaveError& e) {
-        throw ExportError(QString::fromUtf8(e.what()));
-    }
+    SaveFileBytes(fileName, bytes);
 }

@@ -1,18 +1,42 @@
-// Saving a sheet to a file whose format follows the file name's extension
-// (compared without regard to case): ".xls" Excel 97-2003 workbook, ".csv"
-// comma-separated UTF-8 text. The file is written through QSaveFile: it
-// appears only once it is complete, and a failed save leaves no partial file
-// and any earlier file of that name as it was.
+// Writing files: a whole file in one go, a sheet as comma-separated text, and
+// a sheet saved in the format its file name's extension says.
+//
+// Every file is written through a temporary file in the same folder that is
+// renamed over the target when complete (QSaveFile): the target appears only
+// once it is whole, and a failed write leaves no partial file and an earlier
+// file of that name as it was. Failures throw ExportError.
 #pragma once
 
 #include "sheet_data.h"
 
+#include <QByteArray>
 #include <QString>
+
+// Replaces `fileName` by `bytes`. The message names the file and the reason.
+void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
+
+// Comma-separated text of a sheet's used range.
+//
+// UTF-8 with a byte-order mark; every row, the last one included, ends in
+// CR LF. The rows and columns run from the first cell (A1) to the last used
+// row and column, so each cell keeps its place; every row has the same number
+// of fields. A field is the cell's pasted text; it is put in double quotes
+// only when it holds a comma, a double quote, a CR or a LF, and a double quote
+// inside it is doubled. An empty sheet gives the byte-order mark alone.
+class CsvWriter {
+  public:
+    static QByteArray Encode(const SheetData& sheet);
+
+    // One field, quoted as RFC 4180 needs it.
+    static QString QuoteField(const QString& field);
+};
 
 class SheetFile {
   public:
-    // Throws ExportError (Japanese message naming the file and the reason)
-    // for an unsupported extension, a sheet the format cannot hold, or a file
-    // that cannot be written.
+    // The format follows the file name's extension (compared without regard
+    // to case): ".xls" Excel 97-2003 workbook, ".csv" comma-separated UTF-8
+    // text. The message names the file and the reason: an unsupported
+    // extension, a sheet the format cannot hold, or a file that cannot be
+    // written.
     static void Save(const SheetData& sheet, const QString& fileName);
 };

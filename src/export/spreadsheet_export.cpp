@@ -33,3 +33,26 @@ void RunSpreadsheetExport(ExportHandles& handles, const QString& targetFileName,
     handles.excelSheet->Procedure(QStringLiteral("SaveAs"), {targetFileName});
     handles.excelApplication->Procedure(QStringLiteral("Quit"));
 }
+
+QString BuildExportText(const CellReader& cellReader) {
+    QString text;
+    // 6000 cells of at most a few tens of characters each.
+    text.reserve(kExportRows * (kExportColumns + 1) * 8);
+    for (int row = 0; row < kExportRows; ++row) {
+        for (int col = 0; col < kExportColumns; ++col) {
+            text += cellReader(col, row);
+            text += QLatin1Char('\t');
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString WithExtension(const QString& name, const QString& ext) {
+    if (ext.isEmpty())
+        return name;
+    const QString dotted = ext.startsWith(QLatin1Char('.')) ? ext : QLatin1Char('.') + ext;
+    if (name.endsWith(dotted, Qt::CaseInsensitive))
+        return name;
+    return name + dotted;
+}

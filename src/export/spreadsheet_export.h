@@ -17,6 +17,8 @@
 
 #include "automation.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -30,3 +32,25 @@ using AutomationFactory = std::function<std::shared_ptr<AutomationObject>(const 
 void RunSpreadsheetExport(ExportHandles& handles, const QString& targetFileName);
 void RunSpreadsheetExport(ExportHandles& handles, const QString& targetFileName,
                           const AutomationFactory& create);
+
+// The table text handed to the spreadsheet application: rows 0..999, each
+// made of the texts of columns 0..5, every cell followed by one TAB and the
+// sixth cell's TAB followed by one LF. Always exactly 1000 lines of six TABs,
+// whatever the size of the report; no CR anywhere.
+
+// Text of the cell at (col, row); "" for a cell never written or outside the
+// table.
+using CellReader = std::function<QString(int col, int row)>;
+
+inline constexpr int kExportRows = 1000;
+inline constexpr int kExportColumns = 6;
+
+// Reads every cell once, row by row, column 0 first.
+QString BuildExportText(const CellReader& cellReader);
+
+// File name rule of the save command: the chosen name gets the file type's
+// extension only when it does not already end in it (compared without regard
+// to case). "result" + ".csv" -> "result.csv"; "result.CSV" + ".csv" ->
+// "result.CSV"; "result.txt" + ".csv" -> "result.txt.csv". `ext` may be given
+// with or without its leading dot.
+QString WithExtension(const QString& name, const QString& ext);

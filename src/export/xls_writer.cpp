@@ -1,15 +1,297 @@
 #include "xls_writer.h"
 
-#include "biff_stream.h"
-#include "ole_container.h"
-#include "sst_builder.h"
+#include "export_error.h"
 
+#include <QHash>
+#include <QStringList>
+
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-output.h>
+#include <gsf/gsf-utils.h>
+
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
 #include <vector>
 
-using namespace biff;
-
 namespace {
+
+// Byte-level writer of a BIFF8 record stream: little-endian fields into a
+// record body, and whole records (2-byte id, 2-byte body size, body) into the
+// stream. A BIFF8 record body holds at most 8224 bytes; longer data goes on
+// in CONTINUE records, which the caller lays out (see SstBuilder).
+
+constexpr int kMaxRecordBody = 8224;
+
+// Little-endian field writers for record bodies.
+void PutU8(QByteArray& body, std::uint8_t v);
+void PutU16(QByteArray& body, std::uint16_t v);
+void PutU32(QByteArray& body, std::uint32_t v);
+void PutDouble(QByteArray& body, double v); // IEEE 754 binary64
+// UTF-16LE code units of `text`, two bytes each.
+void PutUtf16(QByteArray& body, const QString& text);
+// ShortXLUnicodeString: 1-byte length, 1-byte flags (1 = UTF-16LE), chars.
+// `text` must hold at most 255 code units.
+void PutShortString(QByteArray& body, const QString& text);
+
+class BiffStream {
+  public:
+    // Appends one record; the body must not exceed kMaxRecordBody.
+    void Record(std::uint16_t id, const QByteArray& body);
+    void Record(std::uint16_t id) { Record(id, QByteArray()); }
+
+    // Stream offset of the next record.
+    qsizetype Position() const { return bytes_.size(); }
+    // Overwrites four bytes at `offset` (a field written before its value was
+    // known, such as a sheet's stream offset).
+    void PatchU32(qsizetype offset, std::uint32_t v);
+
+    const QByteArray& Bytes() const { return bytes_; }
+
+  private:
+    QByteArray bytes_;
+};
+
+void PutU8(QByteArray& body, std::uint8_t v) {
+    body.append(static_cast<char>(v));
+}
+
+void PutU16(QByteArray& body, std::uint16_t v) {
+    body.append(static_cast<char>(v & 0xFF));
+    body.append(static_cast<char>(v >> 8));
+}
+
+void PutU32(QByteArray& body, std::uint32_t v) {
+    PutU16(body, static_cast<std::uint16_t>(v & 0xFFFF));
+    PutU16(body, static_cast<std::uint16_t>(v >> 16));
+}
+
+void PutDouble(QByteArray& body, double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    PutU32(body, static_cast<std::uint32_t>(bits & 0xFFFFFFFFu));
+    PutU32(body, static_cast<std::uint32_t>(bits >> 32));
+}
+
+void PutUtf16(QByteArray& body, const QString& text) {
+    for (const QChar ch : text)
+        PutU16(body, ch.unicode());
+}
+
+void PutShortString(QByteArray& body, const QString& text) {
+    PutU8(body, static_cast<std::uint8_t>(text.size()));
+    PutU8(body, 0x01);
+    PutUtf16(body, text);
+}
+
+void BiffStream::Record(std::uint16_t id, const QByteArray& body) {
+    if (body.size() > kMaxRecordBody)
+        throw std::logic_error("BIFF record body exceeds 8224 bytes");
+    PutU16(bytes_, id);
+    PutU16(bytes_, static_cast<std::uint16_t>(body.size()));
+    bytes_.append(body);
+}
+
+void BiffStream::PatchU32(qsizetype offset, std::uint32_t v) {
+    QByteArray field;
+    PutU32(field, v);
+    std::memcpy(bytes_.data() + offset, field.constData(), 4);
+}
+
+// Shared string table (SST) of a BIFF8 workbook and its index (EXTSST).
+//
+// Each distinct text is stored once; cells refer to it by its 0-based index
+// (LABELSST). A string is an XLUnicodeString: 2-byte character count, 1-byte
+// flags (0: one byte per character, used when every character is below
+// U+0100; 1: UTF-16LE), then the characters. When the table outgrows the
+// 8224-byte record limit it goes on in CONTINUE records: a string's header and
+// first character always stay together, and a string split across records
+// starts the CONTINUE record with its flags byte again.
+//
+// EXTSST divides the strings into buckets of dsst = max(8, ceil(n / 128))
+// strings and gives, for the first string of each bucket, its stream offset
+// and its offset from the start (header included) of the record holding it.
+class SstBuilder {
+  public:
+    // Index of `text`, adding it on its first use; counts every use.
+    std::uint32_t Add(const QString& text);
+
+    std::uint32_t TotalCount() const { return total_; }
+    std::uint32_t UniqueCount() const { return static_cast<std::uint32_t>(strings_.size()); }
+
+    // Writes SST, its CONTINUE records and EXTSST at the stream's end.
+    void WriteTo(BiffStream& stream) const;
+
+  private:
+    QHash<QString, std::uint32_t> index_;
+    QStringList strings_;
+    std::uint32_t total_ = 0;
+};
+
+constexpr std::uint16_t kSst = 0x00FC;
+constexpr std::uint16_t kContinue = 0x003C;
+constexpr std::uint16_t kExtSst = 0x00FF;
+
+bool NeedsWideChars(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+}
+
+struct Bucket {
+    std::uint32_t streamOffset;
+    std::uint16_t recordOffset;
+};
+
+std::uint32_t SstBuilder::Add(const QString& text) {
+    ++total_;
+    const auto it = index_.constFind(text);
+    if (it != index_.constEnd())
+        return *it;
+    const auto i = static_cast<std::uint32_t>(strings_.size());
+    index_.insert(text, i);
+    strings_.append(text);
+    return i;
+}
+
+void SstBuilder::WriteTo(BiffStream& stream) const {
+    const qsizetype sstStart = stream.Position();
+    const int n = static_cast<int>(strings_.size());
+    const int perBucket = std::max(8, (n + 127) / 128);
+
+    std::vector<QByteArray> records;
+    qsizetype doneBytes = 0; // bytes of the finished records, headers included
+    QByteArray body;
+    auto flush = [&] {
+        doneBytes += 4 + body.size();
+        records.push_back(body);
+        body.clear();
+    };
+    std::vector<Bucket> buckets;
+
+    PutU32(body, total_);
+    PutU32(body, UniqueCount());
+    for (int i = 0; i < n; ++i) {
+        const QString& s = strings_[i];
+        const bool wide = NeedsWideChars(s);
+        const int charSize = wide ? 2 : 1;
+        const int headerAndFirst = 3 + (s.isEmpty() ? 0 : charSize);
+        if (body.size() + headerAndFirst > kMaxRecordBody)
+            flush();
+        if (i % perBucket == 0)
+            buckets.push_back({static_cast<std::uint32_t>(sstStart + doneBytes + 4 + body.size()),
+                               static_cast<std::uint16_t>(4 + body.size())});
+        PutU16(body, static_cast<std::uint16_t>(s.size()));
+        PutU8(body, wide ? 1 : 0);
+        qsizetype pos = 0;
+        for (;;) {
+            const qsizetype room = (kMaxRecordBody - body.size()) / charSize;
+            const qsizetype chunk = std::min(s.size() - pos, room);
+            for (qsizetype k = pos; k < pos + chunk; ++k) {
+                if (wide)
+                    PutU16(body, s[k].unicode());
+                else
+                    PutU8(body, static_cast<std::uint8_t>(s[k].unicode()));
+            }
+            pos += chunk;
+            if (pos >= s.size())
+                break;
+            flush();
+            PutU8(body, wide ? 1 : 0);
+        }
+    }
+    flush();
+
+    for (std::size_t r = 0; r < records.size(); ++r)
+        stream.Record(r == 0 ? kSst : kContinue, records[r]);
+
+    QByteArray ext;
+    PutU16(ext, static_cast<std::uint16_t>(perBucket));
+    for (const Bucket& b : buckets) {
+        PutU32(ext, b.streamOffset);
+        PutU16(ext, b.recordOffset);
+        PutU16(ext, 0);
+    }
+    stream.Record(kExtSst, ext);
+}
+
+void EnsureGsf() {
+    static std::once_flag once;
+    std::call_once(once, [] { gsf_init(); });
+}
+
+QString GsfErrorText(GsfOutput* output) {
+    const GError* err = output ? gsf_output_error(output) : nullptr;
+    return err && err->message ? QString::fromUtf8(err->message) : QString();
+}
+
+// Owns one GObject reference.
+template <typename T> struct GRef {
+    T* p = nullptr;
+    explicit GRef(T* ptr) : p(ptr) {}
+    GRef(const GRef&) = delete;
+    GRef& operator=(const GRef&) = delete;
+    ~GRef() {
+        if (p)
+            g_object_unref(p);
+    }
+};
+
+// OLE2 compound document (the container of an Excel 97-2003 file) holding a
+// single root-level stream `streamName`, written with libgsf into memory.
+// Throws ExportError when libgsf fails.
+QByteArray OleContainer(const QString& streamName, const QByteArray& stream) {
+    EnsureGsf();
+    const QString failed =
+        QStringLiteral("Excel ファイルの入れ物（OLE2 複合文書）を作成できませんでした");
+    GRef<GsfOutput> memory(gsf_output_memory_new());
+    if (!memory.p)
+        throw ExportError(failed);
+    bool ok = true;
+    QString detail;
+    QByteArray file;
+    {
+        GRef<GsfOutfile> ole(gsf_outfile_msole_new(memory.p));
+        if (!ole.p)
+            throw ExportError(failed);
+        GRef<GsfOutput> child(gsf_outfile_new_child(ole.p, streamName.toUtf8().constData(), FALSE));
+        if (!child.p) {
+            ok = false;
+        } else {
+            ok = gsf_output_write(child.p, static_cast<size_t>(stream.size()),
+                                  reinterpret_cast<const guint8*>(stream.constData()));
+            if (!ok)
+                detail = GsfErrorText(child.p);
+            if (!gsf_output_close(child.p) && ok) {
+                ok = false;
+                detail = GsfErrorText(child.p);
+            }
+        }
+        if (!gsf_output_close(GSF_OUTPUT(ole.p)) && ok) {
+            ok = false;
+            detail = GsfErrorText(GSF_OUTPUT(ole.p));
+        }
+    }
+    if (ok) {
+        const gsf_off_t size = gsf_output_size(memory.p);
+        const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.p));
+        if (!bytes || size <= 0) {
+            ok = false;
+        } else {
+            file = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+        }
+    }
+    // Closing the compound document closes its sink as well.
+    if (!gsf_output_is_closed(memory.p))
+        gsf_output_close(memory.p);
+    if (!ok)
+        throw ExportError(detail.isEmpty()
+                              ? failed
+                              : failed + QStringLiteral("（") + detail + QStringLiteral("）"));
+    return file;
+}
 
 // Record ids.
 constexpr std::uint16_t kBof = 0x0809;
@@ -262,13 +544,13 @@ void WriteSheet(BiffStream& s, const SheetData& sheet, const std::vector<std::ui
 
 } // namespace
 
-bool XlsWriter::BuildWorkbookStream(const SheetData& sheet, QByteArray& stream, QString& error) {
+QByteArray XlsWriter::BuildWorkbookStream(const SheetData& sheet) {
     const UsedRange used = sheet.Used();
     if (!used.empty && (used.lastRow >= kMaxRows || used.lastCol >= kMaxColumns)) {
-        error = QStringLiteral("表が Excel 97-2003 形式のシートに収まりません（%1 行・%2 列まで）")
-                    .arg(kMaxRows)
-                    .arg(kMaxColumns);
-        return false;
+        throw ExportError(
+            QStringLiteral("表が Excel 97-2003 形式のシートに収まりません（%1 行・%2 列まで）")
+                .arg(kMaxRows)
+                .arg(kMaxColumns));
     }
     SstBuilder sst;
     std::vector<std::uint32_t> sstIndex;
@@ -279,9 +561,8 @@ bool XlsWriter::BuildWorkbookStream(const SheetData& sheet, QByteArray& stream, 
             continue;
         }
         if (cell.text.size() > kMaxTextLength) {
-            error = QStringLiteral("セルの文字列が長すぎます（1 つのセルは %1 文字まで）")
-                        .arg(kMaxTextLength);
-            return false;
+            throw ExportError(QStringLiteral("セルの文字列が長すぎます（1 つのセルは %1 文字まで）")
+                                  .arg(kMaxTextLength));
         }
         sstIndex.push_back(sst.Add(cell.text));
     }
@@ -291,15 +572,12 @@ bool XlsWriter::BuildWorkbookStream(const SheetData& sheet, QByteArray& stream, 
     WriteGlobals(s, sst, boundSheetOffsetField);
     s.PatchU32(boundSheetOffsetField, static_cast<std::uint32_t>(s.Position()));
     WriteSheet(s, sheet, sstIndex);
-    stream = s.Bytes();
-    return true;
+    return s.Bytes();
 }
 
-bool XlsWriter::Encode(const SheetData& sheet, QByteArray& file, QString& error) {
-    QByteArray stream;
-    if (!BuildWorkbookStream(sheet, stream, error))
-        return false;
+QByteArray XlsWriter::Encode(const SheetData& sheet) {
+    QByteArray stream = BuildWorkbookStream(sheet);
     if (stream.size() < kMinWorkbookStream)
         stream.append(QByteArray(kMinWorkbookStream - stream.size(), '\0'));
-    return OleContainer::Build(QStringLiteral("Workbook"), stream, file, error);
+    return OleContainer(QStringLiteral("Workbook"), stream);
 }

@@ -28,10 +28,11 @@ class XlsWriter {
     static constexpr int kMaxColumns = 256;
     static constexpr int kMaxTextLength = 32767;
 
-    // The BIFF8 "Workbook" stream. False with a Japanese `error` when the
-    // sheet does not fit the format.
-    static bool BuildWorkbookStream(const SheetData& sheet, QByteArray& stream, QString& error);
+    // The BIFF8 "Workbook" stream. Throws ExportError, its message the
+    // reason alone, when the sheet does not fit the format.
+    static QByteArray BuildWorkbookStream(const SheetData& sheet);
 
-    // The whole .xls file.
-    static bool Encode(const SheetData& sheet, QByteArray& file, QString& error);
+    // The whole .xls file. Throws ExportError as BuildWorkbookStream does, or
+    // when the container cannot be built.
+    static QByteArray Encode(const SheetData& sheet);
 };

@@ -13,15 +13,13 @@
 #include "form1.h"
 
 #include "dialogs.h"
-#include "export_text.h"
-#include "file_save.h"
 #include "number_stream.h"
 #include "numtext.h"
 #include "presets.h"
 #include "reportgrid.h"
+#include "sheet_file.h"
 #include "spreadsheet_export.h"
 #include "ui_form1.h"
-#include "with_extension.h"
 
 #include <QClipboard>
 #include <QFile>

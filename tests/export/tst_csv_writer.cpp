@@ -1,4 +1,4 @@
-#include "csv_writer.h"
+#include "sheet_file.h"
 
 #include <QTest>
 

@@ -1,5 +1,4 @@
-#include "export_text.h"
-#include "with_extension.h"
+#include "spreadsheet_export.h"
 
 #include <QMap>
 #include <QTest>

@@ -1,6 +1,5 @@
 #include "automation.h"
 #include "sheet_data.h"
-#include "standin_worksheet.h"
 
 #include <QTest>
 
@@ -80,11 +79,11 @@ void TestSheetPaste::worksheetPastesInjectedClipboard() {
         return QStringLiteral("温度Ｔ(K)\t電子濃度n(cm^-3)\t\t\t\t\t\n10\t1E16\t\t\t\t\t\n");
     });
     app->PropertyGet(QStringLiteral("Workbooks"))->Procedure(QStringLiteral("Add"));
-    auto sheet = std::dynamic_pointer_cast<StandinWorksheet>(
-        app->PropertyGet(QStringLiteral("ActiveSheet")));
-    QVERIFY(sheet);
+    auto sheet = app->PropertyGet(QStringLiteral("ActiveSheet"));
+    const SheetData* cells = StandinSheetData(sheet);
+    QVERIFY(cells);
     sheet->Procedure(QStringLiteral("Paste"));
-    const SheetData& data = sheet->Data();
+    const SheetData& data = *cells;
     QCOMPARE(data.Cells().size(), size_t(4));
     QCOMPARE(data.CellAt(0, 0)->kind, SheetCell::Kind::Text);
     QCOMPARE(data.CellAt(0, 1)->text, QStringLiteral("電子濃度n(cm^-3)"));

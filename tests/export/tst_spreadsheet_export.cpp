@@ -1,10 +1,8 @@
 #include "automation.h"
 #include "export_error.h"
-#include "export_text.h"
 #include "sheet_data.h"
 #include "sheet_file.h"
 #include "spreadsheet_export.h"
-#include "with_extension.h"
 
 #include <QClipboard>
 #include <QDir>

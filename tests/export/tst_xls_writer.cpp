@@ -1,5 +1,6 @@
 // The .xls files are read back with libfreexl, a reader written
 // independently of this writer.
+#include "export_error.h"
 #include "sheet_data.h"
 #include "sheet_file.h"
 #include "xls_writer.h"
@@ -167,9 +168,7 @@ void TestXlsWriter::largeSheetNeedsSstContinue() {
     sheet.SetCell(1000, 0, SheetData::CellFromPiece(longNarrow));
     sheet.SetCell(1000, 1, SheetData::CellFromPiece(longWide));
 
-    QByteArray stream;
-    QString error;
-    QVERIFY(XlsWriter::BuildWorkbookStream(sheet, stream, error));
+    const QByteArray stream = XlsWriter::BuildWorkbookStream(sheet);
     const QList<Record> records = Records(stream);
     int continues = 0;
     for (const Record& r : records) {
@@ -234,21 +233,23 @@ void TestXlsWriter::emptySheet() {
 }
 
 void TestXlsWriter::formatLimitsAreRefused() {
-    QByteArray stream;
-    QString error;
     SheetData wide;
     wide.SetCell(0, 256, SheetData::CellFromPiece(QStringLiteral("x")));
-    QVERIFY(!XlsWriter::BuildWorkbookStream(wide, stream, error));
-    QVERIFY(error.contains(QStringLiteral("256")));
+    try {
+        XlsWriter::BuildWorkbookStream(wide);
+        QFAIL("no error");
+    } catch (const ExportError& e) {
+        QVERIFY(e.message().contains(QStringLiteral("256")));
+    }
     SheetData tall;
     tall.SetCell(65536, 0, SheetData::CellFromPiece(QStringLiteral("1")));
-    QVERIFY(!XlsWriter::BuildWorkbookStream(tall, stream, error));
+    QVERIFY_THROWS_EXCEPTION(ExportError, XlsWriter::BuildWorkbookStream(tall));
     SheetData longText;
     longText.SetCell(0, 0, SheetData::CellFromPiece(QString(32768, QLatin1Char('a'))));
-    QVERIFY(!XlsWriter::BuildWorkbookStream(longText, stream, error));
+    QVERIFY_THROWS_EXCEPTION(ExportError, XlsWriter::BuildWorkbookStream(longText));
     SheetData corner; // the last cell the format holds
     corner.SetCell(65535, 255, SheetData::CellFromPiece(QString(32767, QLatin1Char('a'))));
-    QVERIFY(XlsWriter::BuildWorkbookStream(corner, stream, error));
+    QVERIFY_THROWS_NO_EXCEPTION(XlsWriter::BuildWorkbookStream(corner));
 }
 
 QTEST_GUILESS_MAIN(TestXlsWriter)
