@@ -1,9 +1,9 @@
 // The carrier model's cost: one Fermi-level search, and whole sweeps reported
 // per point.
-#include "batch_run.h"
-#include "neutrality.h"
-#include "presets.h"
-#include "sweep_walk.h"
+#include "model/batch_run.h"
+#include "model/neutrality.h"
+#include "model/presets.h"
+#include "model/sweep_walk.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 // Run each size in a process of its own so the peak memory is that size's:
 //   build/bin/bench_window --benchmark_filter=WindowSweep/9900
 //   build/bin/bench_window --benchmark_filter=WindowSweep/1000000
-#include "chartwidget.h"
-#include "form1.h"
-#include "sweep_walk.h"
+#include "mainwindow/form1.h"
+#include "model/sweep_walk.h"
+#include "platform/chart_widget.h"
 #include "ui_form1.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Start-up: the application object, the main window Form1 and the hidden
 // About (Form2) and usage (Form3) windows, in this order, then the message
 // loop until the main window has closed.
-#include "dialogs.h"
-#include "font_fallbacks.h"
-#include "form1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "app/font_fallbacks.h"
+#include "auxwindows/form2.h"
+#include "auxwindows/form3.h"
+#include "mainwindow/form1.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

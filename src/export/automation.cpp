@@ -1,7 +1,7 @@
-#include "automation.h"
+#include "export/automation.h"
 
-#include "export_error.h"
-#include "sheet_file.h"
+#include "export/export_error.h"
+#include "export/sheet_file.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -22,7 +22,7 @@
 // Objects stay alive for as long as a handle refers to them.
 #pragma once
 
-#include "sheet_data.h"
+#include "export/sheet_data.h"
 
 #include <QString>
 #include <QStringList>

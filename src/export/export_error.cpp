@@ -1,4 +1,4 @@
-#include "export_error.h"
+#include "export/export_error.h"
 
 #include <QDir>
 

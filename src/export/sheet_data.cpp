@@ -1,6 +1,6 @@
-#include "sheet_data.h"
+#include "export/sheet_data.h"
 
-#include "numtext.h"
+#include "model/numtext.h"
 
 #include <QList>
 #include <QStringView>

@@ -1,7 +1,7 @@
-#include "sheet_file.h"
+#include "export/sheet_file.h"
 
-#include "export_error.h"
-#include "xls_writer.h"
+#include "export/export_error.h"
+#include "export/xls_writer.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

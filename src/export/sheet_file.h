@@ -7,7 +7,7 @@
 // file of that name as it was. Failures throw ExportError.
 #pragma once
 
-#include "sheet_data.h"
+#include "export/sheet_data.h"
 
 #include <QByteArray>
 #include <QString>

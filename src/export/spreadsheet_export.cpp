@@ -1,6 +1,6 @@
-#include "spreadsheet_export.h"
+#include "export/spreadsheet_export.h"
 
-#include "export_error.h"
+#include "export/export_error.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 // clipboard and chooses the file name (WithExtension) before calling.
 #pragma once
 
-#include "automation.h"
+#include "export/automation.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "xls_writer.h"
+#include "export/xls_writer.h"
 
-#include "export_error.h"
+#include "export/export_error.h"
 
 #include <QHash>
 #include <QStringList>

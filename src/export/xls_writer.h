@@ -17,7 +17,7 @@
 // the container's regular sectors rather than in its mini stream.
 #pragma once
 
-#include "sheet_data.h"
+#include "export/sheet_data.h"
 
 #include <QByteArray>
 #include <QString>

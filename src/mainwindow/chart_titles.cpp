@@ -1,4 +1,4 @@
-#include "chart_titles.h"
+#include "mainwindow/chart_titles.h"
 
 DopingType DopingTypeOf(double donorDensity, double acceptorDensity) {
     if (donorDensity > acceptorDensity)

@@ -16,12 +16,12 @@
 //   form1_textcommands.cpp  save and open
 #pragma once
 
-#include "carrier_model.h"
-#include "input_fields.h"
-#include "line_store.h"
-#include "neutrality.h"
-#include "run_thread.h"
-#include "spreadsheet_export.h"
+#include "export/spreadsheet_export.h"
+#include "model/carrier_model.h"
+#include "model/input_fields.h"
+#include "model/line_store.h"
+#include "model/neutrality.h"
+#include "worker/run_thread.h"
 
 #include <QColor>
 #include <QMainWindow>

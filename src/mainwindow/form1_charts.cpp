@@ -5,10 +5,10 @@
 // Series by chart and index: Chart1 0 = Series1 n(T) red, Chart1 1 = Series4
 // p(T) green, Chart2 0 = Series2 Fermi level red, Chart3 0 = Series3 Eg(T)
 // red. Every point is x = 1000/T (T in K), y = the value at T.
-#include "form1.h"
+#include "mainwindow/form1.h"
 
-#include "chart_titles.h"
-#include "chartwidget.h"
+#include "mainwindow/chart_titles.h"
+#include "platform/chart_widget.h"
 #include "ui_form1.h"
 
 namespace {

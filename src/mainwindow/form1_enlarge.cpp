@@ -13,10 +13,10 @@
 // when enlarged, 481 x 418, 391 x 393 and 478 when restored. The layout is
 // not followed when the window is resized afterwards (Button7 moves with the
 // bottom-right corner by its anchor).
-#include "form1.h"
+#include "mainwindow/form1.h"
 
-#include "chartwidget.h"
-#include "reportgrid.h"
+#include "platform/chart_widget.h"
+#include "platform/report_grid.h"
 #include "ui_form1.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Parameter entry: material presets and the detail panel, the reference
 // panel, the dopant example values, the key filter and the colours of the
 // input fields, and the aids of the temperature page.
-#include "form1.h"
+#include "mainwindow/form1.h"
 
-#include "event_hook.h"
-#include "numtext.h"
-#include "presets.h"
+#include "model/numtext.h"
+#include "model/presets.h"
+#include "platform/event_hook.h"
 #include "ui_form1.h"
 
 #include <QApplication>

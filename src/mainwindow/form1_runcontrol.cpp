@@ -12,7 +12,7 @@
 // Pause and resume are counted holds on the worker (RunThread::Suspend and
 // Resume). They act only on a live worker: with none, or one whose sweep has
 // ended, they do nothing.
-#include "form1.h"
+#include "mainwindow/form1.h"
 
 #include "ui_form1.h"
 

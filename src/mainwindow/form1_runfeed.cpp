@@ -4,14 +4,14 @@
 // buffer lines and chart points, then, once the sweep has ended, the title of
 // the carrier chart, the status text, the density curves and the idle
 // arrangement of the run controls.
-#include "form1.h"
+#include "mainwindow/form1.h"
 
-#include "chartwidget.h"
-#include "dialogs.h"
-#include "numtext.h"
-#include "report_layout.h"
-#include "reportgrid.h"
-#include "text_result.h"
+#include "model/numtext.h"
+#include "model/report_layout.h"
+#include "model/text_result.h"
+#include "platform/chart_widget.h"
+#include "platform/dialogs.h"
+#include "platform/report_grid.h"
 #include "ui_form1.h"
 
 #include <QMetaObject>

@@ -1,12 +1,12 @@
 // The run command, second half: text buffer, report header, the curves
 // emptied, the chart axes sized from the two end temperatures, the density
 // curves hidden, and the worker started.
-#include "form1.h"
+#include "mainwindow/form1.h"
 
-#include "chartwidget.h"
-#include "report_layout.h"
-#include "reportgrid.h"
-#include "sweep_walk.h"
+#include "model/report_layout.h"
+#include "model/sweep_walk.h"
+#include "platform/chart_widget.h"
+#include "platform/report_grid.h"
 #include "ui_form1.h"
 
 namespace {

@@ -3,11 +3,11 @@
 // refusal shows its message and paints its field yellow; a text that is not
 // a number goes to the error display. An accepted run continues in
 // PrepareRun.
-#include "form1.h"
+#include "mainwindow/form1.h"
 
-#include "dialogs.h"
-#include "numtext.h"
-#include "run_checks.h"
+#include "model/numtext.h"
+#include "model/run_checks.h"
+#include "platform/dialogs.h"
 #include "ui_form1.h"
 
 using duva::Field;

@@ -1,14 +1,14 @@
 // Construction and wiring of the main window, its creation and activation
 // handlers, closing, and the Help menu.
-#include "form1.h"
+#include "mainwindow/form1.h"
 
-#include "dialogs.h"
-#include "edge_anchors.h"
-#include "event_hook.h"
-#include "release_button.h"
+#include "auxwindows/form2.h"
+#include "auxwindows/form3.h"
+#include "platform/dialogs.h"
+#include "platform/edge_anchors.h"
+#include "platform/event_hook.h"
+#include "platform/release_button.h"
 #include "ui_form1.h"
-#include "unit2.h"
-#include "unit3.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

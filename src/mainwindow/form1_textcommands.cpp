@@ -10,15 +10,15 @@
 // row 0 receiving the number left over from the previous open), the material
 // selector follows the material index, and the run command starts with the
 // sweep as it stands in the window.
-#include "form1.h"
+#include "mainwindow/form1.h"
 
-#include "dialogs.h"
-#include "number_stream.h"
-#include "numtext.h"
-#include "presets.h"
-#include "reportgrid.h"
-#include "sheet_file.h"
-#include "spreadsheet_export.h"
+#include "export/sheet_file.h"
+#include "export/spreadsheet_export.h"
+#include "model/number_stream.h"
+#include "model/numtext.h"
+#include "model/presets.h"
+#include "platform/dialogs.h"
+#include "platform/report_grid.h"
 #include "ui_form1.h"
 
 #include <QClipboard>

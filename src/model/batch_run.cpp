@@ -1,10 +1,10 @@
-#include "batch_run.h"
+#include "model/batch_run.h"
 
-#include "numtext.h"
-#include "report_layout.h"
-#include "run_checks.h"
-#include "sweep_walk.h"
-#include "text_result.h"
+#include "model/numtext.h"
+#include "model/report_layout.h"
+#include "model/run_checks.h"
+#include "model/sweep_walk.h"
+#include "model/text_result.h"
 
 namespace duva {
 

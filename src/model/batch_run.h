@@ -2,8 +2,8 @@
 // take, in the same order, collecting the text result.
 #pragma once
 
-#include "input_fields.h"
-#include "neutrality.h"
+#include "model/input_fields.h"
+#include "model/neutrality.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "carrier_model.h"
+#include "model/carrier_model.h"
 
 #include <cmath>
 

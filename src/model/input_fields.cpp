@@ -1,4 +1,4 @@
-#include "input_fields.h"
+#include "model/input_fields.h"
 
 namespace duva {
 

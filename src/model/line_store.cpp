@@ -1,6 +1,6 @@
-#include "line_store.h"
+#include "model/line_store.h"
 
-#include "text_result.h"
+#include "model/text_result.h"
 
 namespace duva {
 

@@ -1,4 +1,4 @@
-#include "neutrality.h"
+#include "model/neutrality.h"
 
 namespace duva {
 

@@ -15,7 +15,7 @@
 // The caller owns the state and seeds it; the search never resets it.
 #pragma once
 
-#include "carrier_model.h"
+#include "model/carrier_model.h"
 
 namespace duva {
 

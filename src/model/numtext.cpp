@@ -1,4 +1,4 @@
-#include "numtext.h"
+#include "model/numtext.h"
 
 #include <charconv>
 #include <clocale>

@@ -1,6 +1,6 @@
-#include "presets.h"
+#include "model/presets.h"
 
-#include "numtext.h"
+#include "model/numtext.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Material presets and the example dopant values.
 #pragma once
 
-#include "input_fields.h"
+#include "model/input_fields.h"
 
 #include <optional>
 #include <string_view>

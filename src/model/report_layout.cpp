@@ -1,6 +1,6 @@
-#include "report_layout.h"
+#include "model/report_layout.h"
 
-#include "numtext.h"
+#include "model/numtext.h"
 
 namespace duva {
 

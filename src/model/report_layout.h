@@ -2,8 +2,8 @@
 // of column titles, then one row per sweep point from row 23 on.
 #pragma once
 
-#include "carrier_model.h"
-#include "input_fields.h"
+#include "model/carrier_model.h"
+#include "model/input_fields.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "run_checks.h"
+#include "model/run_checks.h"
 
-#include "numtext.h"
+#include "model/numtext.h"
 
 namespace duva {
 

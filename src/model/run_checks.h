@@ -7,8 +7,8 @@
 // Edit8, Edit9. A text that is not a number ends the checks there.
 #pragma once
 
-#include "carrier_model.h"
-#include "input_fields.h"
+#include "model/carrier_model.h"
+#include "model/input_fields.h"
 
 #include <string>
 

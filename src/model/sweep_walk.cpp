@@ -1,4 +1,4 @@
-#include "sweep_walk.h"
+#include "model/sweep_walk.h"
 
 namespace duva {
 

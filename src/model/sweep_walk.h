@@ -6,8 +6,8 @@
 // previous temperature (0 and 0 at the first), then solved.
 #pragma once
 
-#include "carrier_model.h"
-#include "neutrality.h"
+#include "model/carrier_model.h"
+#include "model/neutrality.h"
 
 #include <optional>
 #include <stdexcept>

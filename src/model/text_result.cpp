@@ -1,6 +1,6 @@
-#include "text_result.h"
+#include "model/text_result.h"
 
-#include "numtext.h"
+#include "model/numtext.h"
 
 namespace duva {
 

@@ -4,8 +4,8 @@
 // one included, ends in CR LF.
 #pragma once
 
-#include "carrier_model.h"
-#include "input_fields.h"
+#include "model/carrier_model.h"
+#include "model/input_fields.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "run_thread.h"
+#include "worker/run_thread.h"
 
 #include <exception>
 #include <optional>

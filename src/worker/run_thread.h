@@ -17,8 +17,8 @@
 // thread only.
 #pragma once
 
-#include "carrier_model.h"
-#include "sweep_walk.h"
+#include "model/carrier_model.h"
+#include "model/sweep_walk.h"
 
 #include <condition_variable>
 #include <functional>

@@ -1,9 +1,9 @@
 // The About and usage windows: their contents, and hiding by their buttons
 // and close boxes without losing what they hold.
+#include "auxwindows/form2.h"
+#include "auxwindows/form3.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
-#include "unit2.h"
-#include "unit3.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "sheet_file.h"
+#include "export/sheet_file.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "spreadsheet_export.h"
+#include "export/spreadsheet_export.h"
 
 #include <QMap>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "automation.h"
-#include "sheet_data.h"
+#include "export/automation.h"
+#include "export/sheet_data.h"
 
 #include <QTest>
 

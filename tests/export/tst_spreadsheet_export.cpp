@@ -1,8 +1,8 @@
-#include "automation.h"
-#include "export_error.h"
-#include "sheet_data.h"
-#include "sheet_file.h"
-#include "spreadsheet_export.h"
+#include "export/automation.h"
+#include "export/export_error.h"
+#include "export/sheet_data.h"
+#include "export/sheet_file.h"
+#include "export/spreadsheet_export.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The .xls files are read back with libfreexl, a reader written
 // independently of this writer.
-#include "export_error.h"
-#include "sheet_data.h"
-#include "sheet_file.h"
-#include "xls_writer.h"
+#include "export/export_error.h"
+#include "export/sheet_data.h"
+#include "export/sheet_file.h"
+#include "export/xls_writer.h"
 
 #include <QTemporaryDir>
 #include <QTest>

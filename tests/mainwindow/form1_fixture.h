@@ -2,13 +2,13 @@
 // have been shown, and the three windows created and shown as at start-up.
 #pragma once
 
-#include "dialogs.h"
-#include "form1.h"
+#include "auxwindows/form2.h"
+#include "auxwindows/form3.h"
+#include "mainwindow/form1.h"
+#include "platform/dialogs.h"
 #include "ui_form1.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
-#include "unit2.h"
-#include "unit3.h"
 
 #include <QTest>
 

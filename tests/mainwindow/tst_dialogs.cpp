@@ -1,7 +1,7 @@
 // The real dialogs behind the seam, answered by a timer: OK / Cancel and
 // Escape, the save dialog's filters, index and overwrite question, and the
 // error display for exceptions of any kind.
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 // and the carrier chart's title by the doping type of the last captured run.
 #include "form1_fixture.h"
 
-#include "chartwidget.h"
+#include "platform/chart_widget.h"
 
 #include <QApplication>
 

@@ -3,8 +3,8 @@
 // restore, and the run button a restore shows during a run.
 #include "form1_fixture.h"
 
-#include "chartwidget.h"
-#include "reportgrid.h"
+#include "platform/chart_widget.h"
+#include "platform/report_grid.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -2,10 +2,10 @@
 // the end of the sweep, and a sweep that stops on an arithmetic error.
 #include "form1_fixture.h"
 
-#include "batch_run.h"
-#include "chartwidget.h"
-#include "reportgrid.h"
-#include "text_result.h"
+#include "model/batch_run.h"
+#include "model/text_result.h"
+#include "platform/chart_widget.h"
+#include "platform/report_grid.h"
 
 #include <QStatusBar>
 

@@ -5,8 +5,8 @@
 // acts; the test waits on the window's state, never on fixed sleeps.
 #include "form1_fixture.h"
 
-#include "chartwidget.h"
-#include "reportgrid.h"
+#include "platform/chart_widget.h"
+#include "platform/report_grid.h"
 
 #include <QApplication>
 #include <memory>

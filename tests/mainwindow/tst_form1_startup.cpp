@@ -3,7 +3,7 @@
 // and the error display.
 #include "form1_fixture.h"
 
-#include "chartwidget.h"
+#include "platform/chart_widget.h"
 
 #include <QApplication>
 #include <QKeySequence>

@@ -4,8 +4,8 @@
 // window drives it (the .xls read back with libfreexl) and failed saves.
 #include "form1_fixture.h"
 
-#include "numtext.h"
-#include "reportgrid.h"
+#include "model/numtext.h"
+#include "platform/report_grid.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "carrier_model.h"
-#include "neutrality.h"
-#include "sweep_walk.h"
+#include "model/carrier_model.h"
+#include "model/neutrality.h"
+#include "model/sweep_walk.h"
 
 #include <QTest>
 #include <cmath>

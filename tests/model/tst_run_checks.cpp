@@ -1,4 +1,4 @@
-#include "run_checks.h"
+#include "model/run_checks.h"
 
 #include <QTest>
 

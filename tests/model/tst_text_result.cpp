@@ -1,7 +1,7 @@
-#include "line_store.h"
-#include "presets.h"
-#include "report_layout.h"
-#include "text_result.h"
+#include "model/line_store.h"
+#include "model/presets.h"
+#include "model/report_layout.h"
+#include "model/text_result.h"
 
 #include <QTest>
 

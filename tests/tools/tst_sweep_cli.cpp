@@ -1,6 +1,6 @@
-#include "numtext.h"
+#include "model/numtext.h"
+#include "model/sweep_walk.h"
 #include "sweep_cli.h"
-#include "sweep_walk.h"
 
 #include <QFile>
 #include <QTemporaryDir>

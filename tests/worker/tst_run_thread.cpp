@@ -1,9 +1,9 @@
 // The sweep worker: order and content of the delivered points, the single
 // wake-up per batch, counted holds, stop, destruction and failed sweeps.
-#include "input_fields.h"
-#include "run_checks.h"
-#include "run_thread.h"
-#include "sweep_walk.h"
+#include "model/input_fields.h"
+#include "model/run_checks.h"
+#include "model/sweep_walk.h"
+#include "worker/run_thread.h"
 
 #include <QObject>
 #include <QtTest>

@@ -1,10 +1,10 @@
 #include "sweep_cli.h"
 
-#include "batch_run.h"
-#include "input_fields.h"
-#include "numtext.h"
-#include "presets.h"
-#include "text_result.h"
+#include "model/batch_run.h"
+#include "model/input_fields.h"
+#include "model/numtext.h"
+#include "model/presets.h"
+#include "model/text_result.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "event_hook.h"
+#include "platform/event_hook.h"
 
 EventHook::EventHook(QObject* owner, Handler handler)
     : QObject(owner), handler_(std::move(handler)) {}

@@ -1,4 +1,4 @@
-#include "edge_anchors.h"
+#include "platform/edge_anchors.h"
 
 #include <QEvent>
 #include <QWidget>

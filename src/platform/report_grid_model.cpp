@@ -1,7 +1,7 @@
-#include "reportgridmodel.h"
+#include "platform/report_grid_model.h"
 
-#include "numtext.h"
-#include "report_layout.h"
+#include "model/numtext.h"
+#include "model/report_layout.h"
 
 #include <algorithm>
 #include <limits>

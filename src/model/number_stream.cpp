@@ -1,6 +1,6 @@
-#include "number_stream.h"
+#include "model/number_stream.h"
 
-#include "numtext.h"
+#include "model/numtext.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // kept as an override and wins over the number.
 #pragma once
 
-#include "carrier_model.h"
+#include "model/carrier_model.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

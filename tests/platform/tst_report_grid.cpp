@@ -1,5 +1,5 @@
-#include "reportgrid.h"
-#include "reportgridmodel.h"
+#include "platform/report_grid.h"
+#include "platform/report_grid_model.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -141,4 +141,4 @@ void TestReportGrid::selectionTextIsTabSeparated() {
 }
 
 QTEST_MAIN(TestReportGrid)
-#include "tst_reportgrid.moc"
+#include "tst_report_grid.moc"

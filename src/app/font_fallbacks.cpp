@@ -1,4 +1,4 @@
-#include "font_fallbacks.h"
+#include "app/font_fallbacks.h"
 
 #include <QFont>
 #include <QStringList>

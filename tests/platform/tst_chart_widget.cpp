@@ -1,4 +1,4 @@
-#include "chartwidget.h"
+#include "platform/chart_widget.h"
 
 #include <qcustomplot.h>
 
@@ -268,4 +268,4 @@ void TestChartWidget::titleReplacesLines() {
 }
 
 QTEST_MAIN(TestChartWidget)
-#include "tst_chartwidget.moc"
+#include "tst_chart_widget.moc"

@@ -11,7 +11,7 @@
 // selected block as tab-separated lines. Window thread only.
 #pragma once
 
-#include "carrier_model.h"
+#include "model/carrier_model.h"
 
 #include <QTableView>
 

@@ -1,6 +1,6 @@
 // Numbers taken from a text stream: where a number ends, what is not one,
 // and that nothing is read after the first failure.
-#include "number_stream.h"
+#include "model/number_stream.h"
 
 #include <QTest>
 

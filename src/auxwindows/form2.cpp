@@ -1,4 +1,4 @@
-#include "unit2.h"
+#include "auxwindows/form2.h"
 
 #include "ui_form2.h"
 

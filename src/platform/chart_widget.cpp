@@ -1,4 +1,4 @@
-#include "chartwidget.h"
+#include "platform/chart_widget.h"
 
 #include <qcustomplot.h>
 
@@ -26,7 +26,7 @@ QFont ChartFont() {
     return font;
 }
 
-// Log ticks at whole powers of ten, k decades apart (see chartwidget.h).
+// Log ticks at whole powers of ten, k decades apart (see chart_widget.h).
 class DecadeTicker : public QCPAxisTicker {
   protected:
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override {

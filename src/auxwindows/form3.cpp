@@ -1,4 +1,4 @@
-#include "unit3.h"
+#include "auxwindows/form3.h"
 
 #include "ui_form3.h"
 

@@ -1,4 +1,4 @@
-#include "release_button.h"
+#include "platform/release_button.h"
 
 #include <QMouseEvent>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "reportgrid.h"
+#include "platform/report_grid.h"
 
-#include "reportgridmodel.h"
+#include "platform/report_grid_model.h"
 
-#include "report_layout.h"
+#include "model/report_layout.h"
 
 #include <QApplication>
 #include <QClipboard>
