@@ -57,7 +57,7 @@ static void BM_Sweep(benchmark::State& state) {
     long points = 0;
     for (auto _ : state) {
         SweepWalk walk(p);
-        while (auto r = walk.next()) {
+        while (auto r = walk.Next()) {
             benchmark::DoNotOptimize(*r);
             ++points;
         }

@@ -37,7 +37,7 @@ double ModelOnlySeconds(const duva::RunParameters& p, long& points) {
         const auto t0 = std::chrono::steady_clock::now();
         duva::SweepWalk walk(p);
         points = 0;
-        while (auto r = walk.next()) {
+        while (auto r = walk.Next()) {
             benchmark::DoNotOptimize(*r);
             ++points;
         }

@@ -78,9 +78,9 @@ class TForm1 : public QMainWindow {
     ExportHandles excel;
 
     // The input field `f` and the texts of all fourteen (UTF-8).
-    QLineEdit* field(duva::Field f) const;
-    duva::FieldTexts fieldTexts() const;
-    void setFieldText(duva::Field f, const std::string& text);
+    QLineEdit* FieldEdit(duva::Field f) const;
+    duva::FieldTexts CurrentFieldTexts() const;
+    void SetFieldText(duva::Field f, const std::string& text);
 
     // Field colours: the normal window colour and the warning yellow.
     static QColor NormalFieldColor();

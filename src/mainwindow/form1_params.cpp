@@ -42,10 +42,10 @@ void TForm1::SetupParameterFields() {
     fieldHook_ = new EventHook(
         this, [this](QObject* watched, QEvent* event) { return FilterFieldEvent(watched, event); });
     for (Field f : kLeaveFields)
-        fieldHook_->Watch(field(f));
+        fieldHook_->Watch(FieldEdit(f));
     // Input-method text is not typed key by key; the filtered fields take none.
     for (Field f : kNumericKeyFields)
-        field(f)->setAttribute(Qt::WA_InputMethodEnabled, false);
+        FieldEdit(f)->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     // The detail panel takes no input, yet its fields read as normal text.
     // Each widget gets its own palette: style sheets stop palettes from
@@ -66,7 +66,7 @@ bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event) {
     if (!edit)
         return false;
     const bool numeric = std::any_of(std::begin(kNumericKeyFields), std::end(kNumericKeyFields),
-                                     [&](Field f) { return field(f) == edit; });
+                                     [&](Field f) { return FieldEdit(f) == edit; });
 
     // Characters that pass the filter, and whether any was dropped.
     auto filter = [this](const QString& typed, QString& kept) {
@@ -145,14 +145,14 @@ QColor TForm1::WarningFieldColor() {
 }
 
 void TForm1::SetFieldColor(Field f, const QColor& color) {
-    QLineEdit* edit = field(f);
+    QLineEdit* edit = FieldEdit(f);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, color);
     edit->setPalette(palette);
 }
 
 QColor TForm1::FieldColor(Field f) const {
-    return field(f)->palette().color(QPalette::Active, QPalette::Base);
+    return FieldEdit(f)->palette().color(QPalette::Active, QPalette::Base);
 }
 
 void TForm1::Edit1Exit() {
@@ -164,11 +164,11 @@ void TForm1::ComboBox1Change() {
     const QString text = ui->ComboBox1->currentText();
     ui->GroupBox1->setTitle(text + QStringLiteral(" の性質"));
     if (const duva::MaterialPreset* preset = duva::FindPresetByComboText(text.toStdString())) {
-        duva::FieldTexts texts = fieldTexts();
+        duva::FieldTexts texts = CurrentFieldTexts();
         duva::ApplyPreset(*preset, texts);
         for (Field f : {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7, Field::Edit8,
                         Field::Edit9, Field::Edit13})
-            setFieldText(f, texts[f]);
+            SetFieldText(f, texts[f]);
     }
     ui->CheckBox1->setEnabled(true);
 }
@@ -190,26 +190,26 @@ void TForm1::ApplyReferencePanelRule() {
 }
 
 void TForm1::N5Click() {
-    duva::FieldTexts texts = fieldTexts();
+    duva::FieldTexts texts = CurrentFieldTexts();
     duva::ApplyDopantExample(texts);
     for (Field f : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4})
-        setFieldText(f, texts[f]);
+        SetFieldText(f, texts[f]);
 }
 
 void TForm1::Button6Click() {
-    setFieldText(Field::Edit14, "10");
-    setFieldText(Field::Edit15, "1000");
-    setFieldText(Field::Edit16, "10");
+    SetFieldText(Field::Edit14, "10");
+    SetFieldText(Field::Edit15, "1000");
+    SetFieldText(Field::Edit16, "10");
 }
 
 void TForm1::Button8Click() {
-    const double start = duva::ParseNumber(field(Field::Edit14)->text().toStdString());
-    const double end = duva::ParseNumber(field(Field::Edit15)->text().toStdString());
-    setFieldText(Field::Edit16, duva::AutomaticStepText(start, end));
+    const double start = duva::ParseNumber(FieldEdit(Field::Edit14)->text().toStdString());
+    const double end = duva::ParseNumber(FieldEdit(Field::Edit15)->text().toStdString());
+    SetFieldText(Field::Edit16, duva::AutomaticStepText(start, end));
 }
 
 void TForm1::Edit15Change() {
-    const std::string end = field(Field::Edit15)->text().toStdString();
+    const std::string end = FieldEdit(Field::Edit15)->text().toStdString();
     if (end.empty())
         return;
     const duva::MaterialPreset* preset =

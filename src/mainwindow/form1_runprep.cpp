@@ -30,7 +30,7 @@ void TForm1::PrepareRun() {
     // of it reaches the window after this point.
     EndActiveWorker();
 
-    const duva::FieldTexts texts = fieldTexts();
+    const duva::FieldTexts texts = CurrentFieldTexts();
 
     // Text buffer: the fourteen input texts as they stand.
     Memo1.Clear();

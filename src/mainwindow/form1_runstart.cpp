@@ -14,12 +14,12 @@ using duva::Field;
 using duva::RunCheckResult;
 
 void TForm1::Button2Click() {
-    duva::FieldTexts texts = fieldTexts();
+    duva::FieldTexts texts = CurrentFieldTexts();
     const duva::FieldTexts before = texts;
     if (duva::FillBlankDopants(texts)) {
         for (Field f : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4})
             if (texts[f] != before[f])
-                setFieldText(f, texts[f]);
+                SetFieldText(f, texts[f]);
     }
 
     const RunCheckResult result = duva::CheckRunInputs(texts, runParameters);

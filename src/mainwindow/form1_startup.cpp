@@ -127,7 +127,7 @@ void TForm1::ConnectHandlers() {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusWindowChanged);
 }
 
-QLineEdit* TForm1::field(Field f) const {
+QLineEdit* TForm1::FieldEdit(Field f) const {
     switch (f) {
     case Field::Edit1:
         return ui->Edit1;
@@ -161,15 +161,15 @@ QLineEdit* TForm1::field(Field f) const {
     return nullptr;
 }
 
-duva::FieldTexts TForm1::fieldTexts() const {
+duva::FieldTexts TForm1::CurrentFieldTexts() const {
     duva::FieldTexts texts;
     for (std::size_t i = 0; i < duva::kFieldCount; ++i)
-        texts.text[i] = field(static_cast<Field>(i))->text().toStdString();
+        texts.text[i] = FieldEdit(static_cast<Field>(i))->text().toStdString();
     return texts;
 }
 
-void TForm1::setFieldText(Field f, const std::string& text) {
-    field(f)->setText(QString::fromStdString(text));
+void TForm1::SetFieldText(Field f, const std::string& text) {
+    FieldEdit(f)->setText(QString::fromStdString(text));
 }
 
 void TForm1::SetStatusText(const QString& text) {

@@ -144,7 +144,7 @@ void TForm1::Open1Click() {
 
     // Rows 1 to 11 into Edit1..Edit4, Edit7..Edit13 (the order of Field).
     for (std::size_t k = 0; k < kRestoredFields; ++k)
-        field(static_cast<Field>(k))->setText(staged[k + 1]);
+        FieldEdit(static_cast<Field>(k))->setText(staged[k + 1]);
 
     // The selector follows the material index without the preset handling:
     // the restored material fields stay as the file had them.

@@ -45,7 +45,7 @@ BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) 
     }
     SweepWalk walk(params);
     try {
-        while (auto p = walk.next()) {
+        while (auto p = walk.Next()) {
             r.lines.push_back(TextResultPointLine(*p));
             ++r.points;
         }

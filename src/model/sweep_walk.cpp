@@ -8,7 +8,7 @@ SweepError::SweepError(const std::string& what, double temperature, bool rowGrow
 SweepWalk::SweepWalk(const RunParameters& parameters)
     : parameters_(parameters), temperature_(parameters.sweep.startTemperature) {}
 
-std::optional<PointResult> SweepWalk::next() {
+std::optional<PointResult> SweepWalk::Next() {
     if (finished_)
         return std::nullopt;
     ClearUpperVectorState();

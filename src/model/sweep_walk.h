@@ -35,10 +35,10 @@ class SweepWalk {
     explicit SweepWalk(const RunParameters& parameters);
 
     // Computes the next point; std::nullopt once T has passed the end.
-    // Throws SweepError; the walk is then over and next() returns nullopt.
-    std::optional<PointResult> next();
+    // Throws SweepError; the walk is then over and Next() returns nullopt.
+    std::optional<PointResult> Next();
 
-    // Temperature of the point next() will compute.
+    // Temperature of the point Next() will compute.
     double temperature() const { return temperature_; }
     bool finished() const { return finished_; }
     const NeutralityState& solver() const { return solver_; }

@@ -401,7 +401,7 @@ void ChartWidget::RequestReplot() {
     d->plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-QCustomPlot* ChartWidget::plot() const {
+QCustomPlot* ChartWidget::Plot() const {
     return d->plot;
 }
 

@@ -135,7 +135,7 @@ class ChartWidget : public QWidget {
     // Schedules one repaint for whatever changed (coalesced).
     void RequestReplot();
 
-    QCustomPlot* plot() const;
+    QCustomPlot* Plot() const;
 
   signals:
     // A left-button click (press and release) on the chart.

@@ -36,33 +36,33 @@ int ReportGrid::ColCount() const {
 }
 
 int ReportGrid::RowCount() const {
-    return gridModel()->rowCount();
+    return GridModel()->rowCount();
 }
 
 void ReportGrid::SetRowCount(int rows) {
-    gridModel()->SetRowCount(rows);
+    GridModel()->SetRowCount(rows);
 }
 
 QString ReportGrid::Cell(int col, int row) const {
-    return gridModel()->Cell(col, row);
+    return GridModel()->Cell(col, row);
 }
 
 void ReportGrid::SetCell(int col, int row, const QString& text) {
-    gridModel()->SetCell(col, row, text);
+    GridModel()->SetCell(col, row, text);
 }
 
 void ReportGrid::SetResultRow(int row, const duva::PointResult& point) {
-    gridModel()->SetResultRow(row, point);
+    GridModel()->SetResultRow(row, point);
 }
 
 void ReportGrid::SetResultRows(int firstRow, const duva::PointResult* points, int count,
                                int rowCount) {
-    gridModel()->SetResultRows(firstRow, points, count, rowCount);
+    GridModel()->SetResultRows(firstRow, points, count, rowCount);
 }
 
 void ReportGrid::SetResultRows(int firstRow, std::span<const duva::PointResult> points) {
     const int count = int(points.size());
-    gridModel()->SetResultRows(firstRow, points.data(), count, firstRow + count);
+    GridModel()->SetResultRows(firstRow, points.data(), count, firstRow + count);
 }
 
 QString ReportGrid::SelectionText() const {
@@ -98,6 +98,6 @@ void ReportGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-ReportGridModel* ReportGrid::gridModel() const {
+ReportGridModel* ReportGrid::GridModel() const {
     return static_cast<ReportGridModel*>(model());
 }

@@ -49,7 +49,7 @@ class ReportGrid : public QTableView {
     // The selected block as tab-separated lines ("\n" after each line).
     QString SelectionText() const;
 
-    ReportGridModel* gridModel() const;
+    ReportGridModel* GridModel() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -117,7 +117,7 @@ void RunThread::Execute() {
             lock.unlock();
             std::optional<duva::PointResult> point;
             try {
-                point = walk.next();
+                point = walk.Next();
             } catch (const duva::SweepError& e) {
                 lock.lock();
                 pending_.rowGrownWithoutPoint = e.rowGrown();

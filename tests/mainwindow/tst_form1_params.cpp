@@ -18,7 +18,7 @@ QStringList MaterialTexts(TForm1& form) {
     QStringList texts;
     for (Field f : {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7, Field::Edit8,
                     Field::Edit9, Field::Edit13})
-        texts << form.field(f)->text();
+        texts << form.FieldEdit(f)->text();
     return texts;
 }
 
@@ -164,9 +164,9 @@ void TestForm1Params::dopantExample() {
     Windows w;
     QVERIFY(w.Show());
     w.ui().Edit14->setText(QStringLiteral("20"));
-    const duva::FieldTexts before = w.form1.fieldTexts();
+    const duva::FieldTexts before = w.form1.CurrentFieldTexts();
     w.ui().N5->trigger();
-    const duva::FieldTexts after = w.form1.fieldTexts();
+    const duva::FieldTexts after = w.form1.CurrentFieldTexts();
     QCOMPARE(w.ui().Edit1->text(), QStringLiteral("39"));
     QCOMPARE(w.ui().Edit2->text(), QStringLiteral("1E16"));
     QCOMPARE(w.ui().Edit3->text(), QStringLiteral("45"));

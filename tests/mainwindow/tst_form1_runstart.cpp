@@ -103,7 +103,7 @@ void TestForm1RunStart::refusals() {
     w.ui().Edit2->setText(QStringLiteral("5"));
     for (const QString& t : texts) {
         const auto parts = t.split(QLatin1Char('='));
-        w.form1.field(FieldByName(parts[0]))->setText(parts[1]);
+        w.form1.FieldEdit(FieldByName(parts[0]))->setText(parts[1]);
     }
     w.ui().Button3->setVisible(true); // as after a pause
 
@@ -168,7 +168,7 @@ void TestForm1RunStart::accepted() {
     QVERIFY(w.Show());
     for (const QString& t : texts) {
         const auto parts = t.split(QLatin1Char('='));
-        w.form1.field(FieldByName(parts[0]))->setText(parts[1]);
+        w.form1.FieldEdit(FieldByName(parts[0]))->setText(parts[1]);
     }
     dialogs.calls.clear();
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
@@ -217,7 +217,7 @@ void TestForm1RunStart::conversionErrors() {
     Windows w;
     QVERIFY(w.Show());
     w.ui().Edit2->setText(QStringLiteral("7"));
-    w.form1.field(FieldByName(fieldName))->setText(text);
+    w.form1.FieldEdit(FieldByName(fieldName))->setText(text);
     w.ui().Button3->setVisible(true);
     dialogs.calls.clear();
 

@@ -78,14 +78,14 @@ const Field kRestored[] = {Field::Edit1,  Field::Edit2,  Field::Edit3, Field::Ed
 QStringList RestoredTexts(const TForm1& form) {
     QStringList out;
     for (Field f : kRestored)
-        out << form.field(f)->text();
+        out << form.FieldEdit(f)->text();
     return out;
 }
 
 QStringList AllTexts(const TForm1& form) {
     QStringList out;
     for (std::size_t i = 0; i < duva::kFieldCount; ++i)
-        out << form.field(static_cast<Field>(i))->text();
+        out << form.FieldEdit(static_cast<Field>(i))->text();
     return out;
 }
 
@@ -256,7 +256,7 @@ void TestForm1TextCommands::roundTrip() {
     const QStringList typed{"39", "1e16",  "45.0", "1E10", "0.330", "0.55",
                             "6",  "1.170", "4.73", "636",  "1"};
     for (int i = 0; i < typed.size(); ++i)
-        w.form1.field(kRestored[i])->setText(typed[i]);
+        w.form1.FieldEdit(kRestored[i])->setText(typed[i]);
     QVERIFY(RunToEnd(w));
 
     const QString chosen = dir.filePath(QStringLiteral("result"));
@@ -271,7 +271,7 @@ void TestForm1TextCommands::roundTrip() {
     // Everything different, warning colours on; a sweep of its own.
     const QStringList other{"1", "2", "3", "4", "0.5", "0.6", "2", "2.5", "5", "300", "3"};
     for (int i = 0; i < other.size(); ++i)
-        w.form1.field(kRestored[i])->setText(other[i]);
+        w.form1.FieldEdit(kRestored[i])->setText(other[i]);
     u.ComboBox1->setEditText(QStringLiteral(" GaAs"));
     for (Field f : {Field::Edit1, Field::Edit4, Field::Edit7})
         w.form1.SetFieldColor(f, TForm1::WarningFieldColor());

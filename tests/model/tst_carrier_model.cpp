@@ -222,7 +222,7 @@ void TestCarrierModel::walkPointCountAndLastTemperature() {
     SweepWalk walk(p);
     int count = 0;
     PointResult lastPoint;
-    while (auto r = walk.next()) {
+    while (auto r = walk.Next()) {
         lastPoint = *r;
         ++count;
     }
@@ -241,13 +241,13 @@ void TestCarrierModel::walkCarriesFermiLevelAndStep() {
     NeutralityState s{0, 0, 1, 0};
     BandState b = EvaluateBandState(10, kSi);
     (void)SolveNeutrality(10, b, p.doping, s);
-    const PointResult first = *walk.next();
+    const PointResult first = *walk.Next();
     QCOMPARE(first.fermiLevel, s.fermiLevel);
     // The second starts from the first's level and pending step.
     b = EvaluateBandState(20, kSi);
     s.iteration = 1;
     const ChargeDensities c = SolveNeutrality(20, b, p.doping, s);
-    const PointResult second = *walk.next();
+    const PointResult second = *walk.Next();
     QCOMPARE(second.fermiLevel, s.fermiLevel);
     QCOMPARE(second.electrons, c.electrons);
     QCOMPARE(second.holes, c.holes);
@@ -259,7 +259,7 @@ void TestCarrierModel::walkDownwardComputesNothing() {
     p.material = kSi;
     p.sweep = {1000, 10, 10};
     SweepWalk walk(p);
-    QVERIFY(!walk.next().has_value());
+    QVERIFY(!walk.Next().has_value());
 }
 
 void TestCarrierModel::walkErrorKeepsPointsSoFar() {
@@ -270,13 +270,13 @@ void TestCarrierModel::walkErrorKeepsPointsSoFar() {
     p.sweep = {-20, 100, 10};
     SweepWalk walk(p);
     try {
-        (void)walk.next();
+        (void)walk.Next();
         QFAIL("expected an error");
     } catch (const SweepError& e) {
         QCOMPARE(e.temperature(), -20.0);
         QVERIFY(!e.rowGrown());
     }
-    QVERIFY(!walk.next().has_value());
+    QVERIFY(!walk.Next().has_value());
 
     // A point that fails in the search (overflow of n at a few kelvin) comes
     // after the row has grown; the points before it were delivered.
@@ -287,7 +287,7 @@ void TestCarrierModel::walkErrorKeepsPointsSoFar() {
     SweepWalk w2(q);
     int delivered = 0;
     try {
-        while (w2.next())
+        while (w2.Next())
             ++delivered;
     } catch (const SweepError& e) {
         QVERIFY(e.rowGrown());
@@ -302,9 +302,9 @@ void TestCarrierModel::walkStepTooSmallToAdvance() {
     p.material = kSi;
     p.sweep = {1e20, 2e20, 1};
     SweepWalk walk(p);
-    QVERIFY(walk.next().has_value());
-    QVERIFY_THROWS_EXCEPTION(SweepError, walk.next());
-    QVERIFY(!walk.next().has_value());
+    QVERIFY(walk.Next().has_value());
+    QVERIFY_THROWS_EXCEPTION(SweepError, walk.Next());
+    QVERIFY(!walk.Next().has_value());
 }
 
 void TestCarrierModel::endpointsShareThePassCounter() {

@@ -13,8 +13,8 @@ namespace {
 
 // Pixels close to a colour in the chart's rendering (the curve is smoothed).
 int CountPixels(ChartWidget& chart, QColor color) {
-    chart.plot()->replot();
-    const QImage image = chart.plot()->toPixmap(400, 400).toImage();
+    chart.Plot()->replot();
+    const QImage image = chart.Plot()->toPixmap(400, 400).toImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -130,7 +130,7 @@ void TestChartWidget::logCurveWithZeroPointKeepsDataAndFewLabels() {
     QCOMPARE(n.Y(n.Count() - 1), 0.0);
     QCOMPARE(n.X(n.Count() - 1), 102.0);
 
-    const QVector<double> ticks = chart.plot()->yAxis->tickVector();
+    const QVector<double> ticks = chart.Plot()->yAxis->tickVector();
     QVERIFY2(ticks.size() >= 3 && ticks.size() <= 8, qPrintable(QString::number(ticks.size())));
     for (double tick : ticks) // whole powers of ten
         QCOMPARE(std::pow(10.0, std::round(std::log10(tick))), tick);
@@ -178,9 +178,9 @@ void TestChartWidget::labelFormats() {
     chart.LeftAxis().SetLabelFormat(format);
     chart.LeftAxis().SetIncrement(logarithmic ? 0 : 0.1);
     chart.LeftAxis().SetMinMax(minimum, maximum);
-    chart.plot()->replot();
+    chart.Plot()->replot();
     QCOMPARE(chart.LeftAxis().LabelFormat(), format);
-    const QVector<QString> labels = chart.plot()->yAxis->tickVectorLabels();
+    const QVector<QString> labels = chart.Plot()->yAxis->tickVectorLabels();
     QVERIFY(!labels.isEmpty());
     QCOMPARE(labels.first(), firstLabel);
 }
@@ -190,13 +190,13 @@ void TestChartWidget::fixedIncrement() {
     chart.resize(400, 400);
     chart.LeftAxis().SetIncrement(0.1);
     chart.LeftAxis().SetMinMax(0.3463, 0.6345);
-    chart.plot()->replot();
-    QCOMPARE(chart.plot()->yAxis->tickVector().size(), 3); // 0.4, 0.5, 0.6
+    chart.Plot()->replot();
+    QCOMPARE(chart.Plot()->yAxis->tickVector().size(), 3); // 0.4, 0.5, 0.6
 
     // Far too many ticks at this spacing: a multiple of it is used.
     chart.LeftAxis().SetMinMax(0, 1000);
-    chart.plot()->replot();
-    QVERIFY(chart.plot()->yAxis->tickVector().size() <= 20);
+    chart.Plot()->replot();
+    QVERIFY(chart.Plot()->yAxis->tickVector().size() <= 20);
 }
 
 void TestChartWidget::pointsKeptAscendingWhicheverWayAdded() {
@@ -228,7 +228,7 @@ void TestChartWidget::replotsCoalesce() {
     chart.BottomAxis().SetMinMax(1, 100);
     QCoreApplication::processEvents();
     int replots = 0;
-    connect(chart.plot(), &QCustomPlot::afterReplot, [&replots] { ++replots; });
+    connect(chart.Plot(), &QCustomPlot::afterReplot, [&replots] { ++replots; });
     for (int i = 0; i < 10000; ++i) {
         chart.Series(0).AddXY(i, i);
         if (i % 10 == 0)
@@ -248,9 +248,9 @@ void TestChartWidget::leftClickSignals() {
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QSignalSpy clicked(&chart, &ChartWidget::clicked);
-    QTest::mouseClick(chart.plot(), Qt::RightButton, {}, QPoint(150, 150));
+    QTest::mouseClick(chart.Plot(), Qt::RightButton, {}, QPoint(150, 150));
     QCOMPARE(clicked.count(), 0);
-    QTest::mouseClick(chart.plot(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::mouseClick(chart.Plot(), Qt::LeftButton, {}, QPoint(150, 150));
     QCOMPARE(clicked.count(), 1);
 }
 
@@ -259,12 +259,12 @@ void TestChartWidget::titleReplacesLines() {
     chart.SetTitle("半導体の温度依存性");
     chart.SetTitle("n形半導体の温度依存性");
     QCOMPARE(chart.Title(), QString("n形半導体の温度依存性"));
-    auto* title = qobject_cast<QCPTextElement*>(chart.plot()->plotLayout()->element(0, 0));
+    auto* title = qobject_cast<QCPTextElement*>(chart.Plot()->plotLayout()->element(0, 0));
     QVERIFY(title);
     QCOMPARE(title->text(), QString("n形半導体の温度依存性"));
-    QCOMPARE(chart.plot()->plotLayout()->rowCount(), 2);
+    QCOMPARE(chart.Plot()->plotLayout()->rowCount(), 2);
     chart.SetTitle("");
-    QCOMPARE(chart.plot()->plotLayout()->rowCount(), 1);
+    QCOMPARE(chart.Plot()->plotLayout()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestChartWidget)

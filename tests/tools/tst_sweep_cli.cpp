@@ -60,7 +60,7 @@ void TestSweepCli::dopedDefaultMatchesModel() {
     p.sweep = {10, 1000, 10};
     SweepWalk walk(p);
     for (std::size_t i = 14; i < lines.size(); ++i) {
-        const PointResult pt = *walk.next();
+        const PointResult pt = *walk.Next();
         QCOMPARE(lines[i], FormatGeneral(pt.temperature) + "   " + FormatGeneral(pt.fermiLevel));
     }
     QVERIFY(lines[14].starts_with("10   "));

@@ -61,7 +61,7 @@ DirectWalk WalkDirectly(const RunParameters& p,
     duva::SweepWalk walk(p);
     try {
         while (w.points.size() < limit) {
-            const auto point = walk.next();
+            const auto point = walk.Next();
             if (!point)
                 break;
             w.points.push_back(*point);
