@@ -8,17 +8,10 @@ static void InitFormResources() {
     Q_INIT_RESOURCE(forms);
 }
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>()) {
+TForm2::TForm2(QWidget* parent) : SideWindow(parent), ui(std::make_unique<Ui::TForm2>()) {
     InitFormResources();
     ui->setupUi(this);
-    move(309, 251); // the designed place on the screen
-    // Closing the main window ends the application even while this one is shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    Settle(QPoint(309, 251), ui->Button1);
 }
 
 TForm2::~TForm2() = default;
-
-void TForm2::Button1Click() {
-    setVisible(false);
-}

@@ -3,7 +3,7 @@
 // close box; it lives until the application ends.
 #pragma once
 
-#include <QWidget>
+#include "auxwindows/side_window.h"
 
 #include <memory>
 
@@ -11,13 +11,11 @@ namespace Ui {
 class TForm2;
 }
 
-class TForm2 : public QWidget {
+class TForm2 : public SideWindow {
     Q_OBJECT
   public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
-
-    void Button1Click();
 
     // The window's controls, as the form defines them.
     const std::unique_ptr<Ui::TForm2> ui;

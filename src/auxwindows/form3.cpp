@@ -2,16 +2,9 @@
 
 #include "ui_form3.h"
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm3>()) {
+TForm3::TForm3(QWidget* parent) : SideWindow(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
-    move(187, 232); // the designed place on the screen
-    // Closing the main window ends the application even while this one is shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    Settle(QPoint(187, 232), ui->Button1);
 }
 
 TForm3::~TForm3() = default;
-
-void TForm3::Button1Click() {
-    setVisible(false);
-}

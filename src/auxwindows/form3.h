@@ -3,7 +3,7 @@
 // types into the text stays until the application ends.
 #pragma once
 
-#include <QWidget>
+#include "auxwindows/side_window.h"
 
 #include <memory>
 
@@ -11,13 +11,11 @@ namespace Ui {
 class TForm3;
 }
 
-class TForm3 : public QWidget {
+class TForm3 : public SideWindow {
     Q_OBJECT
   public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
-
-    void Button1Click();
 
     // The window's controls, as the form defines them.
     const std::unique_ptr<Ui::TForm3> ui;

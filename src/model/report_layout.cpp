@@ -18,36 +18,31 @@ std::string ReportHeaderNumber(const FieldTexts& texts, int row) {
 }
 
 std::string ReportHeaderLabel(const FieldTexts& t, int row) {
-    switch (row) {
-    case 0:
-        return "ドナー準位ΔEd=" + t[Field::Edit1] + "(meV)";
-    case 1:
-        return "ドナー密度Nd=" + t[Field::Edit2] + "(cm^-3)";
-    case 2:
-        return "アクセプタ準位ΔEa=" + t[Field::Edit3] + "(meV)";
-    case 3:
-        return "アクセプタ密度Na=" + t[Field::Edit4] + "(cm^-3)";
-    case 4:
-        return "Me/Mo=" + t[Field::Edit7];
-    case 5:
-        return "Mh/Mo=" + t[Field::Edit8];
-    case 6:
-        return "Mc=" + t[Field::Edit9];
-    case 7:
-        return "Eg(0)=" + t[Field::Edit10];
-    case 8:
-        return "α=" + t[Field::Edit11] + "×10^-4";
-    case 9:
-        return "β=" + t[Field::Edit12];
-    case 10:
-        return "測定開始電圧=" + t[Field::Edit14] + "[K]～";
-    case 11:
-        return "測定終了電圧=" + t[Field::Edit15] + "[K]";
-    case 12:
-        return "変化幅" + t[Field::Edit16] + "[K]";
-    default:
+    // Row by row: the text before the field's value, the field, the text after.
+    struct Label {
+        const char* before;
+        Field field;
+        const char* after;
+    };
+    static constexpr std::array<Label, kReportLabelRows> kLabels{{
+        {"ドナー準位ΔEd=", Field::Edit1, "(meV)"},
+        {"ドナー密度Nd=", Field::Edit2, "(cm^-3)"},
+        {"アクセプタ準位ΔEa=", Field::Edit3, "(meV)"},
+        {"アクセプタ密度Na=", Field::Edit4, "(cm^-3)"},
+        {"Me/Mo=", Field::Edit7, ""},
+        {"Mh/Mo=", Field::Edit8, ""},
+        {"Mc=", Field::Edit9, ""},
+        {"Eg(0)=", Field::Edit10, ""},
+        {"α=", Field::Edit11, "×10^-4"},
+        {"β=", Field::Edit12, ""},
+        {"測定開始電圧=", Field::Edit14, "[K]～"},
+        {"測定終了電圧=", Field::Edit15, "[K]"},
+        {"変化幅", Field::Edit16, "[K]"},
+    }};
+    if (row < 0 || row >= kReportLabelRows)
         return {};
-    }
+    const Label& label = kLabels[static_cast<std::size_t>(row)];
+    return label.before + t[label.field] + label.after;
 }
 
 } // namespace duva
