@@ -16,5 +16,8 @@ class FileSaveError : public std::runtime_error {
     explicit FileSaveError(const QString& message);
 };
 
-// Replaces `fileName` by `bytes`; throws FileSaveError.
+// Replaces `fileName` by `bytes`; throws FileSaveError. A symbolic link is
+// followed and its target replaced; an existing file keeps its mode, a new
+// one gets 0666 less the umask. A name that is neither a regular file nor a
+// new one (a named pipe, a device) is refused and left as it was.
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
