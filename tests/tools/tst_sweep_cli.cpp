@@ -289,6 +289,16 @@ void TestSweepCli::commentOnlyWhenAsked() {
          {"# --material=ge", "# --donor-level=12", "# --gap=0.7437", "# --step=5,10"})
         QVERIFY2(std::find(comment.begin(), comment.end(), expected) != comment.end(), expected);
     QVERIFY(lines[i].starts_with("step,T(K),"));
+
+    // A varied material names only the material values set by hand.
+    const Run materials = Cli(
+        {"--format", "tsv", "--comment", "--material", "si,ge", "--beta", "300", "--end", "20"});
+    QCOMPARE(materials.code, 0);
+    const std::string& out = materials.out;
+    QVERIFY(out.find("# --material=si,ge\n") != std::string::npos);
+    QVERIFY(out.find("# --beta=300\n") != std::string::npos);
+    QVERIFY(out.find("# --gap=") == std::string::npos);
+    QVERIFY(out.find("# --step=10\n") != std::string::npos);
 }
 
 void TestSweepCli::failedSweepOnStandardOutput() {

@@ -50,6 +50,13 @@ const Option* FindOption(const std::string& name) {
     return nullptr;
 }
 
+// The fields a material preset writes.
+bool PresetSetsField(Field f) {
+    FieldTexts a, b;
+    ApplyPreset(MaterialPresets()[0], a);
+    return a[f] != b[f];
+}
+
 enum class Format { Text, Csv, Tsv };
 
 // Columns of the csv and tsv rows after the varied value, in order. Each
@@ -479,6 +486,12 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                     c += "# --material=" + materialValue + "\n";
                 for (const auto& o : kOptions) {
                     const bool isVaried = labelled && !variesMaterial && o.field == variedField;
+                    // With the material varied, its values differ from sweep
+                    // to sweep: only the ones the user set are named.
+                    const bool fromPreset =
+                        variesMaterial && !overrides.contains(o.field) && PresetSetsField(o.field);
+                    if (fromPreset)
+                        continue;
                     c += std::string("# ") + o.name + "=" +
                          (isVaried ? overrides[o.field] : sweeps.front().texts[o.field]) + "\n";
                 }
