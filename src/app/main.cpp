@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -60,6 +61,13 @@ int main(int argc, char* argv[]) {
     g_previousHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(g_previousHandler);
+
+    // The picture of the menu entry, for the windows and the task bar too.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.duvadovudiva.Duvadovudiva"));
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    app.setWindowIcon(icon);
 
     RegisterFontFallbacks();
     // The standard dialogs speak Japanese like the rest of the program.

@@ -30,6 +30,12 @@ QString OpenFailureReason(const QString& fileName) {
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
     if (fileName.isEmpty())
         throw ExportError(QStringLiteral("ファイル名がありません"));
+    // Only a regular file (or a link to one) is replaced. A named pipe or a
+    // device of that name would become a plain file, and a pipe nobody reads
+    // would hold the window until someone does.
+    const QFileInfo existing(fileName);
+    if (existing.exists() && !existing.isDir() && !existing.isFile())
+        throw ExportError::CannotSave(fileName, QStringLiteral("通常のファイルではありません"));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw ExportError::CannotSave(fileName, OpenFailureReason(fileName));

@@ -12,7 +12,11 @@
 #include <QByteArray>
 #include <QString>
 
-// Replaces `fileName` by `bytes`. The message names the file and the reason.
+// Replaces `fileName` by `bytes`; throws ExportError, whose message names the
+// file and the reason. A symbolic link is followed and its target replaced; an
+// existing file keeps its mode, a new one gets 0666 less the umask. A name that
+// is neither a regular file nor a new one (a named pipe, a device) is refused
+// and left as it was.
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
 
 // Comma-separated text of a sheet's used range.

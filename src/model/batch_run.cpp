@@ -8,7 +8,7 @@
 
 namespace duva {
 
-BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) {
+BatchRunResult CheckBatchRun(FieldTexts& texts, RunParameters& parameters) {
     BatchRunResult r;
     FillBlankDopants(texts);
     const RunCheckResult checks = CheckRunInputs(texts, RunParameters{});
@@ -22,7 +22,6 @@ BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) 
         r.message = checks.message;
         return r;
     }
-    r.lines = TextResultHeader(texts);
     try {
         // The report header converts every field once more (the material
         // index for the first time).
@@ -33,7 +32,18 @@ BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) 
         r.message = e.what();
         return r;
     }
-    const RunParameters& params = checks.parameters;
+    parameters = checks.parameters;
+    return r;
+}
+
+BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointState,
+                                 const BatchRunSink& sink) {
+    RunParameters params;
+    BatchRunResult r = CheckBatchRun(texts, params);
+    if (r.outcome != BatchRunResult::Outcome::Finished)
+        return r;
+    if (sink.start)
+        sink.start(texts);
     double searching = params.sweep.startTemperature;
     try {
         (void)SolveEndpoints(params, endpointState, &searching);
@@ -46,7 +56,8 @@ BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) 
     SweepWalk walk(params);
     try {
         while (auto p = walk.Next()) {
-            r.lines.push_back(TextResultPointLine(*p));
+            if (sink.point)
+                sink.point(*p);
             ++r.points;
         }
     } catch (const SweepError& e) {
@@ -56,6 +67,16 @@ BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) 
         r.duringSweep = true;
         return r;
     }
+    return r;
+}
+
+BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) {
+    std::vector<std::string> lines;
+    BatchRunSink sink;
+    sink.start = [&](const FieldTexts& t) { lines = TextResultHeader(t); };
+    sink.point = [&](const PointResult& p) { lines.push_back(TextResultPointLine(p)); };
+    BatchRunResult r = RunSweepStreaming(std::move(texts), endpointState, sink);
+    r.lines = std::move(lines);
     return r;
 }
 

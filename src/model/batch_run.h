@@ -5,6 +5,7 @@
 #include "model/input_fields.h"
 #include "model/neutrality.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,25 @@ struct BatchRunResult {
 // `endpointState` is the run command's search state, kept from run to run
 // (a fresh one for the first run after start-up).
 BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState);
+
+// The checks a run makes before its first search: blank dopants are filled
+// in `texts`, the run checks run, and every field is converted once more as
+// the report header does. Outcome Finished when the run may go on;
+// `parameters` then holds the run's values. Nothing is computed.
+BatchRunResult CheckBatchRun(FieldTexts& texts, RunParameters& parameters);
+
+// Receives a run as it goes: `start` once the checks have passed, with the
+// texts the run uses (the text result's first lines), then `point` for every
+// computed temperature. An exception thrown by either ends the run and leaves
+// through RunSweepStreaming.
+struct BatchRunSink {
+    std::function<void(const FieldTexts&)> start;
+    std::function<void(const PointResult&)> point;
+};
+
+// As RunSweepToText, handing the header and the points to `sink` instead of
+// collecting them; the result's lines stay empty.
+BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointState,
+                                 const BatchRunSink& sink);
 
 } // namespace duva

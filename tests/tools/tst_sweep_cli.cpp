@@ -3,9 +3,14 @@
 #include "sweep_cli.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace duva;
 
@@ -17,6 +22,17 @@ class TestSweepCli : public QObject {
     void exitCodes();
     void materialAppliesFirst();
     void writesFileOnlyOnSuccess();
+    void tableFormats_data();
+    void tableFormats();
+    void listRunsOneSweepPerValue();
+    void listAndFormatErrors_data();
+    void listAndFormatErrors();
+    void commentOnlyWhenAsked();
+    void failedSweepOnStandardOutput();
+    void outputWritesThroughLinks();
+    void outputModes();
+    void outputIntoPipeAndDescriptor();
+    void versionAndHelp();
 };
 
 namespace {
@@ -39,6 +55,30 @@ std::vector<std::string> Lines(const std::string& bytes) {
     }
     return lines;
 }
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::size_t begin = 0, end;
+    while ((end = text.find(sep, begin)) != std::string::npos) {
+        parts.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    parts.push_back(text.substr(begin));
+    return parts;
+}
+std::string ReadAll(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode;
+}
+// The sweep stops after its first point: the step cannot move T = 1e17 K.
+const std::vector<std::string> kStopsAfterOnePoint = {"--start", "1e17",   "--end",
+                                                      "2e17",    "--step", "1"};
 } // namespace
 
 void TestSweepCli::dopedDefaultMatchesModel() {
@@ -128,6 +168,285 @@ void TestSweepCli::writesFileOnlyOnSuccess() {
     QCOMPARE(Cli({"--start", "-20", "-o", fresh}).code, 3);
     QVERIFY(!QFile::exists(QString::fromStdString(fresh)));
     QCOMPARE(Cli({"-o", (dir.path() + "/no/such/dir/x.txt").toStdString()}).code, 4);
+}
+
+void TestSweepCli::tableFormats_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("csv") << "csv" << ',';
+    QTest::newRow("tsv") << "tsv" << '\t';
+}
+
+void TestSweepCli::tableFormats() {
+    QFETCH(QString, format);
+    QFETCH(char, separator);
+    const Run r = Cli({"--format", format.toStdString(), "--material", "ge", "--donor-density",
+                       "1e15", "--end", "60", "--step", "25"});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.empty());
+    QVERIFY(r.out.find('\r') == std::string::npos);
+    QVERIFY(!r.out.starts_with("\xEF\xBB\xBF"));
+    QVERIFY(r.out.ends_with("\n"));
+    auto rows = Split(r.out.substr(0, r.out.size() - 1), '\n');
+    QCOMPARE(rows.size(), std::size_t(1 + 3)); // 10, 35, 60 K
+    std::string header = "T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV)";
+    std::replace(header.begin(), header.end(), ',', separator);
+    QCOMPARE(rows[0], header);
+
+    RunParameters p;
+    p.doping = {0, 1e15, 0, 0};
+    p.material = {0.7437, 4.774 * kAlphaUnit, 235, 0.22, 0.29, 4};
+    p.sweep = {10, 60, 25};
+    SweepWalk walk(p);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const PointResult pt = *walk.Next();
+        const std::vector<std::string> expected = {
+            FormatGeneral(pt.temperature), FormatGeneral(1000.0 / pt.temperature),
+            FormatGeneral(pt.electrons),   FormatGeneral(pt.holes),
+            FormatGeneral(pt.fermiLevel),  FormatGeneral(pt.bandGap)};
+        QCOMPARE(Split(rows[i], separator), expected);
+    }
+    QCOMPARE(Split(rows[2], separator)[1], std::string("28.5714285714286")); // 15 digits
+}
+
+void TestSweepCli::listRunsOneSweepPerValue() {
+    // Each value gives the rows its own run gives, prefixed by the value.
+    const Run both = Cli({"--format", "csv", "--donor-density", "1e15, 1e16", "--end", "40"});
+    QCOMPARE(both.code, 0);
+    const Run first = Cli({"--format", "csv", "--donor-density", "1e15", "--end", "40"});
+    const Run second = Cli({"--format", "csv", "--donor-density", "1e16", "--end", "40"});
+    auto rowsOf = [](const std::string& out) { return Split(out.substr(0, out.size() - 1), '\n'); };
+    const auto all = rowsOf(both.out), a = rowsOf(first.out), b = rowsOf(second.out);
+    QCOMPARE(all.size(), a.size() + b.size() - 1);
+    QCOMPARE(all[0], "donor-density," + a[0]);
+    for (std::size_t i = 1; i < a.size(); ++i)
+        QCOMPARE(all[i], "1e15," + a[i]);
+    for (std::size_t i = 1; i < b.size(); ++i)
+        QCOMPARE(all[a.size() - 1 + i], "1e16," + b[i]); // the blank is trimmed
+
+    // The material may vary too; the other options still win over it.
+    const Run m = Cli({"--format", "tsv", "--material", "si,gaas", "--gap", "1.5", "--end", "20"});
+    QCOMPARE(m.code, 0);
+    const auto rows = rowsOf(m.out);
+    QCOMPARE(rows.size(), std::size_t(5));
+    QVERIFY(rows[0].starts_with("material\tT(K)\t"));
+    const Run gaas = Cli({"--format", "tsv", "--material", "gaas", "--gap", "1.5", "--end", "20"});
+    QCOMPARE(rows[1].substr(0, 6), std::string("si\t10\t"));
+    QCOMPARE(rows[3], "gaas\t" + rowsOf(gaas.out)[1]);
+    QCOMPARE(rows[4], "gaas\t" + rowsOf(gaas.out)[2]);
+}
+
+void TestSweepCli::listAndFormatErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two options vary")
+        << QStringList{"--format", "csv", "--donor-density", "1e15,1e16", "--step", "5,10"} << 1
+        << "一つのオプションだけ";
+    QTest::newRow("list in text format")
+        << QStringList{"--donor-density", "1e15,1e16"} << 1 << "text 形式では値を一つだけ";
+    QTest::newRow("empty value in list")
+        << QStringList{"--format", "csv", "--donor-density", "1e15,,1e16"} << 1 << "空の値";
+    QTest::newRow("unknown format") << QStringList{"--format", "xlsx"} << 1 << "xlsx";
+    QTest::newRow("comment in text format") << QStringList{"--comment"} << 1 << "--comment";
+    QTest::newRow("comment takes no value")
+        << QStringList{"--format", "csv", "--comment=x"} << 1 << "値をとりません";
+    QTest::newRow("unknown material in list")
+        << QStringList{"--format", "csv", "--material", "si,diamond"} << 1 << "diamond";
+    // Every value is checked before anything is written.
+    QTest::newRow("second value refused") << QStringList{"--format", "csv", "--start", "10,0"} << 2
+                                          << "0Kは測定できません (--start=0)";
+    QTest::newRow("second value not a number") << QStringList{"--format", "tsv", "--gap", "1.1,abc"}
+                                               << 2 << "'abc' は浮動小数点数ではありません";
+}
+
+void TestSweepCli::listAndFormatErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    std::vector<std::string> a;
+    for (const QString& s : args)
+        a.push_back(s.toStdString());
+    const Run r = Cli(a);
+    QCOMPARE(r.code, code);
+    QVERIFY(r.out.empty());
+    QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
+}
+
+void TestSweepCli::commentOnlyWhenAsked() {
+    const Run plain = Cli({"--format", "csv", "--end", "20"});
+    QVERIFY(plain.out.starts_with("T(K),"));
+    const Run commented = Cli({"--format", "csv", "--comment", "--material", "ge", "--donor-level",
+                               "12", "--end", "20", "--step", "5,10"});
+    QCOMPARE(commented.code, 0);
+    const auto lines = Split(commented.out, '\n');
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].starts_with("#"))
+        ++i;
+    QVERIFY(lines[0].starts_with("# duvadovudiva-sweep "));
+    const std::vector<std::string> comment(lines.begin(), lines.begin() + i);
+    for (const char* expected :
+         {"# --material=ge", "# --donor-level=12", "# --gap=0.7437", "# --step=5,10"})
+        QVERIFY2(std::find(comment.begin(), comment.end(), expected) != comment.end(), expected);
+    QVERIFY(lines[i].starts_with("step,T(K),"));
+
+    // A varied material names only the material values set by hand.
+    const Run materials = Cli(
+        {"--format", "tsv", "--comment", "--material", "si,ge", "--beta", "300", "--end", "20"});
+    QCOMPARE(materials.code, 0);
+    const std::string& out = materials.out;
+    QVERIFY(out.find("# --material=si,ge\n") != std::string::npos);
+    QVERIFY(out.find("# --beta=300\n") != std::string::npos);
+    QVERIFY(out.find("# --gap=") == std::string::npos);
+    QVERIFY(out.find("# --step=10\n") != std::string::npos);
+}
+
+void TestSweepCli::failedSweepOnStandardOutput() {
+    auto args = kStopsAfterOnePoint;
+    // Text: nothing printed, as before.
+    Run r = Cli(args);
+    QCOMPARE(r.code, 3);
+    QVERIFY(r.out.empty());
+    QVERIFY(QString::fromStdString(r.err).contains("変化幅が小さ過ぎて"));
+    // csv: the rows already computed stay.
+    args.insert(args.end(), {"--format", "csv"});
+    r = Cli(args);
+    QCOMPARE(r.code, 3);
+    const auto rows = Split(r.out, '\n');
+    QCOMPARE(rows.size(), std::size_t(3)); // header, one row, the empty rest
+    QVERIFY(rows[1].starts_with("1E17,"));
+    QVERIFY(QString::fromStdString(r.err).contains("1E17 K で計算が止まりました"));
+
+    // A standard output that cannot be written.
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    QCOMPARE(RunSweepCli({"--format", "csv", "--end", "20"}, out, err), 4);
+    QVERIFY(QString::fromStdString(err.str()).contains("標準出力に書き込めません"));
+}
+
+void TestSweepCli::outputWritesThroughLinks() {
+    QTemporaryDir dir;
+    const std::string d = dir.path().toStdString();
+    ::mkdir((d + "/data").c_str(), 0755);
+    const std::string target = d + "/data/result.csv";
+    const std::string link = d + "/latest.csv";
+    QCOMPARE(::symlink("data/result.csv", link.c_str()), 0); // relative, dangling
+    QCOMPARE(Cli({"--format", "csv", "--end", "20", "-o", link}).code, 0);
+    QVERIFY(S_ISLNK(ModeOf(link)));
+    const std::string written = ReadAll(target);
+    QVERIFY(written.starts_with("T(K),"));
+
+    // A link to a link to an existing file; a failed run leaves it alone.
+    const std::string link2 = d + "/again.csv";
+    QCOMPARE(::symlink(link.c_str(), link2.c_str()), 0);
+    auto failing = kStopsAfterOnePoint;
+    failing.insert(failing.end(), {"--format", "csv", "-o", link2});
+    QCOMPARE(Cli(failing).code, 3);
+    QVERIFY(S_ISLNK(ModeOf(link2)) && S_ISLNK(ModeOf(link)));
+    QCOMPARE(ReadAll(target), written);
+    QCOMPARE(QDir(QString::fromStdString(d + "/data")).entryList(QDir::Files).size(), 1);
+    QCOMPARE(Cli({"--end", "20", "-o", link2}).code, 0);
+    QVERIFY(S_ISLNK(ModeOf(link2)) && S_ISLNK(ModeOf(link)));
+    QCOMPARE(Lines(ReadAll(target)).size(), std::size_t(16));
+
+    // A loop of links is refused.
+    const std::string loop = d + "/loop";
+    QCOMPARE(::symlink("loop", loop.c_str()), 0);
+    const Run r = Cli({"--end", "20", "-o", loop});
+    QCOMPARE(r.code, 4);
+    QVERIFY(S_ISLNK(ModeOf(loop)));
+}
+
+void TestSweepCli::outputModes() {
+    QTemporaryDir dir;
+    const std::string d = dir.path().toStdString();
+    const mode_t old = ::umask(027);
+    const std::string fresh = d + "/fresh.txt";
+    const int freshCode = Cli({"--end", "20", "-o", fresh}).code;
+    const mode_t freshMode = ModeOf(fresh) & 07777;
+    ::umask(old);
+    QCOMPARE(freshCode, 0);
+    QCOMPARE(freshMode, mode_t(0640));
+
+    // An existing file keeps its mode, even one the umask would not give.
+    const std::string existing = d + "/shared.txt";
+    QFile f(QString::fromStdString(existing));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QCOMPARE(::chmod(existing.c_str(), 0664), 0);
+    QCOMPARE(Cli({"--end", "20", "-o", existing}).code, 0);
+    QCOMPARE(ModeOf(existing) & 07777, mode_t(0664));
+    QCOMPARE(Lines(ReadAll(existing)).size(), std::size_t(16));
+
+    // A folder of that name.
+    const Run r = Cli({"--end", "20", "-o", d});
+    QCOMPARE(r.code, 4);
+    QVERIFY(QString::fromStdString(r.err).contains("フォルダ"));
+}
+
+void TestSweepCli::outputIntoPipeAndDescriptor() {
+    QTemporaryDir dir;
+    const std::string d = dir.path().toStdString();
+    // A named pipe is written into and stays a pipe.
+    const std::string fifo = d + "/pipe";
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        const int fd = ::open(fifo.c_str(), O_RDONLY);
+        char buf[4096];
+        ssize_t n;
+        while ((n = ::read(fd, buf, sizeof buf)) > 0)
+            received.append(buf, std::size_t(n));
+        ::close(fd);
+    });
+    const int code = Cli({"--format", "csv", "--end", "20", "-o", fifo}).code;
+    reader.join();
+    QCOMPARE(code, 0);
+    QVERIFY(S_ISFIFO(ModeOf(fifo)));
+    QCOMPARE(received, Cli({"--format", "csv", "--end", "20"}).out);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 1);
+
+    // A descriptor's name (as /dev/stdout is) writes on at the descriptor's
+    // offset: what went there before stays.
+    const std::string log = d + "/log.txt";
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "before\n", 7), ssize_t(7));
+    const Run r = Cli({"--format", "tsv", "--end", "20", "-o", "/dev/fd/" + std::to_string(fd)});
+    QCOMPARE(::write(fd, "after\n", 6), ssize_t(6));
+    ::close(fd);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(ReadAll(log), "before\n" + Cli({"--format", "tsv", "--end", "20"}).out + "after\n");
+    QVERIFY(S_ISREG(ModeOf(log)));
+}
+
+void TestSweepCli::versionAndHelp() {
+    const Run v = Cli({"--version"});
+    QCOMPARE(v.code, 0);
+    QVERIFY2(QRegularExpression("^duvadovudiva-sweep \\d+\\.\\d+\\.\\d+\\n$")
+                 .match(QString::fromStdString(v.out))
+                 .hasMatch(),
+             v.out.c_str());
+
+    // Every option's description starts in the same terminal column, the
+    // full-width characters of the option's argument counting two.
+    const Run h = Cli({"--help"});
+    QCOMPARE(h.code, 0);
+    QSet<int> columns;
+    int options = 0;
+    for (const QString& line : QString::fromStdString(h.out).split('\n')) {
+        if (!line.startsWith("  -"))
+            continue;
+        ++options;
+        const QRegularExpressionMatch m = QRegularExpression("^  \\S+( \\S+)?  +").match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        int width = 0;
+        for (const QChar c : m.captured(0))
+            width += c.unicode() >= 0x1100 ? 2 : 1;
+        columns.insert(width);
+    }
+    QVERIFY(options > 10);
+    QCOMPARE(columns.size(), 1);
 }
 
 QTEST_APPLESS_MAIN(TestSweepCli)

@@ -16,10 +16,12 @@ enum SweepExit {
     kExitWrite = 4
 };
 
-// Runs the tool with `args` (without the program name). Writes the text
-// result to `out` or to the -o file, messages to `err`.
+// Runs the tool with `args` (without the program name). Writes the result
+// to `out` or to the -o file, messages to `err`.
 int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 std::string SweepCliHelp();
+// "duvadovudiva-sweep <version>" and a line end.
+std::string SweepCliVersion();
 
 } // namespace duva

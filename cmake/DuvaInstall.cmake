@@ -1,0 +1,66 @@
+# What `cmake --install` puts in place, and the Debian package CPack makes of
+# it (cpack -G DEB; scripts/package.sh runs it).
+include(GNUInstallDirs)
+
+set(DUVA_APP_ID io.github.duvadovudiva.Duvadovudiva)
+
+# A text file of data/, filled in from the project's variables and
+# compressed as Debian keeps manual pages and changelogs.
+function(duva_install_gzipped source name destination)
+  configure_file(${source} ${PROJECT_BINARY_DIR}/install/${name} @ONLY)
+  set(gz ${PROJECT_BINARY_DIR}/install/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND gzip -n -9 -c ${PROJECT_BINARY_DIR}/install/${name} > ${gz}
+    DEPENDS ${PROJECT_BINARY_DIR}/install/${name})
+  add_custom_target(duva_gzip_${name} ALL DEPENDS ${gz})
+  install(FILES ${gz} DESTINATION ${destination})
+endfunction()
+
+install(TARGETS duvadovudiva-sweep RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+duva_install_gzipped(${PROJECT_SOURCE_DIR}/data/man/duvadovudiva-sweep.1.in
+                     duvadovudiva-sweep.1 ${CMAKE_INSTALL_MANDIR}/man1)
+
+if(TARGET duvadovudiva)
+  install(TARGETS duvadovudiva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  duva_install_gzipped(${PROJECT_SOURCE_DIR}/data/man/duvadovudiva.1.in
+                       duvadovudiva.1 ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/${DUVA_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${PROJECT_SOURCE_DIR}/data/${DUVA_APP_ID}.metainfo.xml
+                 ${PROJECT_BINARY_DIR}/${DUVA_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${DUVA_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/hicolor
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+endif()
+
+# Debian wants the copyright and changelog of every package in its doc folder.
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/duvadovudiva)
+duva_install_gzipped(${PROJECT_SOURCE_DIR}/data/debian/changelog.in changelog
+                     ${CMAKE_INSTALL_DATADIR}/doc/duvadovudiva)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME duvadovudiva)
+set(CPACK_PACKAGE_VENDOR "duvadovudiva")
+set(CPACK_PACKAGE_CONTACT "duvadovudiva developers <duvadovudiva@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "teaching tool for the Fermi level and carrier densities of semiconductors")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Choose a material (Si, Ge, GaAs or your own values) and a donor and acceptor
+doping; the program sweeps the temperature, finds the Fermi level at each step
+from charge neutrality and shows the band gap, the Fermi level and the carrier
+densities as curves against 1000/T and as a table. Every text of the window is
+Japanese. duvadovudiva-sweep runs the same sweeps from scripts and writes text,
+csv or tsv.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the screen plugins,
+# a Japanese font, and the Japanese texts of the standard dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-ipafont-mincho")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

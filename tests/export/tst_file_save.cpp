@@ -1,0 +1,61 @@
+#include "export/export_error.h"
+#include "export/sheet_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestFileSave : public QObject {
+    Q_OBJECT
+  private slots:
+    void linksModesAndNodes();
+};
+
+namespace {
+mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode;
+}
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+void TestFileSave::linksModesAndNodes() {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+
+    // A new file gets the usual mode; an existing one keeps its own.
+    const mode_t old = ::umask(022);
+    SaveFileBytes(d + "/new.txt", "1\r\n");
+    ::umask(old);
+    QCOMPARE(ModeOf(d + "/new.txt") & 07777, mode_t(0644));
+    QCOMPARE(::chmod(QFile::encodeName(d + "/new.txt").constData(), 0660), 0);
+    SaveFileBytes(d + "/new.txt", "2\r\n");
+    QCOMPARE(ModeOf(d + "/new.txt") & 07777, mode_t(0660));
+
+    // A link is written through; it stays a link.
+    QVERIFY(QFile::link("new.txt", d + "/link.txt"));
+    SaveFileBytes(d + "/link.txt", "3\r\n");
+    QVERIFY(S_ISLNK(ModeOf(d + "/link.txt")));
+    QCOMPARE(Read(d + "/new.txt"), QByteArray("3\r\n"));
+
+    // A named pipe is refused at once (no reader: writing would block) and
+    // stays a pipe.
+    const QString fifo = d + "/pipe";
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    try {
+        SaveFileBytes(fifo, "4\r\n");
+        QFAIL("a named pipe was written");
+    } catch (const ExportError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains("通常のファイルではありません"), e.what());
+    }
+    QVERIFY(S_ISFIFO(ModeOf(fifo)));
+}
+
+QTEST_APPLESS_MAIN(TestFileSave)
+#include "tst_file_save.moc"

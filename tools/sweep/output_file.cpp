@@ -1,0 +1,228 @@
+#include "output_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace duva {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+constexpr int kMaxLinks = 40;
+
+// "/proc/self/fd/N" or "/dev/fd/N": the descriptor N, else -1.
+int DescriptorAlias(const std::string& path) {
+    for (const std::string prefix : {"/proc/self/fd/", "/dev/fd/"}) {
+        if (path.rfind(prefix, 0) != 0 || path.size() == prefix.size())
+            continue;
+        int fd = 0;
+        for (std::size_t i = prefix.size(); i < path.size(); ++i) {
+            if (path[i] < '0' || path[i] > '9' || fd > 100000)
+                return -1;
+            fd = fd * 10 + (path[i] - '0');
+        }
+        return fd;
+    }
+    return -1;
+}
+
+struct Resolved {
+    std::string path;    // the last name of the chain of links
+    int descriptor = -1; // the chain named an open descriptor of this process
+    bool procfs = false; // the chain passed through /proc
+    bool loop = false;
+};
+
+// Follows the symbolic links at the end of `path` one by one.
+Resolved FollowLinks(std::string path) {
+    Resolved r;
+    for (int i = 0; i <= kMaxLinks; ++i) {
+        if (const int fd = DescriptorAlias(path); fd >= 0) {
+            r.descriptor = fd;
+            r.path = path;
+            return r;
+        }
+        if (path.rfind("/proc/", 0) == 0)
+            r.procfs = true;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            r.path = path;
+            return r;
+        }
+        std::vector<char> link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) {
+            r.path = path;
+            return r;
+        }
+        std::string next(link.data(), static_cast<std::size_t>(n));
+        if (!next.empty() && next[0] != '/') {
+            const auto slash = path.rfind('/');
+            if (slash != std::string::npos)
+                next = path.substr(0, slash + 1) + next;
+        }
+        path = std::move(next);
+    }
+    r.loop = true;
+    return r;
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+std::string WriteFailure(int error) {
+    if (error == ENOSPC || error == EDQUOT)
+        return "ディスクがいっぱいです";
+    return "書き込みに失敗しました";
+}
+
+} // namespace
+
+OutputFile::~OutputFile() {
+    abandon();
+}
+
+bool OutputFile::open(const std::string& path, std::string& error) {
+    abandon();
+    const Resolved r = FollowLinks(path);
+    if (r.loop) {
+        error = "シンボリックリンクが循環しています";
+        return false;
+    }
+    if (r.descriptor >= 0) {
+        // Write into the descriptor itself, at its own offset, so output that
+        // went there before (a shell's redirection of several commands) stays.
+        fd_ = ::fcntl(r.descriptor, F_DUPFD_CLOEXEC, 0);
+        if (fd_ < 0) {
+            error = "出力先の記述子が開かれていません";
+            return false;
+        }
+        direct_ = true;
+        return true;
+    }
+    struct stat st;
+    const bool exists = ::stat(r.path.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        error = "同じ名前のフォルダがあります";
+        return false;
+    }
+    if ((exists && !S_ISREG(st.st_mode)) || r.procfs) {
+        fd_ = ::open(r.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) {
+            error = "ファイルを開けません";
+            return false;
+        }
+        direct_ = true;
+        return true;
+    }
+
+    target_ = r.path;
+    std::string name = target_ + ".tmp-XXXXXX";
+    fd_ = ::mkstemp(name.data());
+    if (fd_ < 0) {
+        error = "一時ファイルを作成できません";
+        target_.clear();
+        return false;
+    }
+    temp_ = name;
+    if (exists) {
+        // The replacement keeps the mode (and, where allowed, the owner).
+        // An owner that is not ours to give stays the writer's, as with a copy.
+        (void)!::fchown(fd_, st.st_uid, st.st_gid);
+        (void)::fchmod(fd_, st.st_mode & 07777);
+    } else {
+        (void)::fchmod(fd_, 0666 & ~CurrentUmask());
+    }
+    direct_ = false;
+    return true;
+}
+
+bool OutputFile::flush(std::string& error) {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = WriteFailure(n < 0 ? errno : ENOSPC);
+            buffer_.clear();
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+    return true;
+}
+
+bool OutputFile::write(std::string_view bytes, std::string& error) {
+    if (fd_ < 0) {
+        error = "書き込みに失敗しました";
+        return false;
+    }
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBufferSize)
+        return flush(error);
+    return true;
+}
+
+bool OutputFile::commit(std::string& error) {
+    if (fd_ < 0) {
+        error = "書き込みに失敗しました";
+        return false;
+    }
+    if (!flush(error)) {
+        abandon();
+        return false;
+    }
+    if (direct_) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) {
+            error = WriteFailure(errno);
+            return false;
+        }
+        return true;
+    }
+    if (::fsync(fd_) != 0) {
+        error = WriteFailure(errno);
+        abandon();
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+        error = "書き込みに失敗しました";
+        std::remove(temp_.c_str());
+        temp_.clear();
+        return false;
+    }
+    temp_.clear();
+    return true;
+}
+
+void OutputFile::abandon() {
+    if (direct_ && fd_ >= 0) {
+        // A pipe or device keeps what was already written: hand over the
+        // rows still buffered too.
+        std::string ignored;
+        (void)flush(ignored);
+    }
+    buffer_.clear();
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        std::remove(temp_.c_str());
+        temp_.clear();
+    }
+}
+
+} // namespace duva
