@@ -4,13 +4,13 @@
 // Every value is computed by the same operations in the same order as the
 // checked evaluation, with the same saturating exponential, so whenever the
 // checked evaluation returns, this one returns the same bits. It never
-// throws: instead it reports whether any value that a checked operation
-// would have tested came out infinite or NaN. When it reports none, the
-// checked evaluation of the same inputs would not have thrown either (a
-// checked operation throws only on a non-finite result, see Check in
-// carrier_model.cpp), and its results can be used as they are. When it
-// reports one, the caller must redo the work with the checked evaluation,
-// which then throws (or not) exactly as it always does.
+// throws: instead it returns a probe, the sum of every value that a checked
+// operation would have tested, which is infinite or NaN if any of them is.
+// When the probe is finite, the checked evaluation of the same inputs would
+// not have thrown either (a checked operation throws only on a non-finite
+// result, see Check in carrier_model.cpp), and these results can be used as
+// they are. When it is not, the caller must redo the work with the checked
+// evaluation, which then throws (or not) exactly as it always does.
 //
 // Which values must be tested: every value from which a non-finite result
 // could be absorbed on the way to the four densities, not just the four
@@ -46,30 +46,34 @@ inline double exp(double x) {
     return std::exp(x);
 }
 
-// Writes the four densities to `c`; returns true when the checked evaluation
-// would have returned the same values without an error.
-[[gnu::always_inline]] inline bool EvaluateBoltzmannCharges(double fermiLevel,
-                                                            const BandState& band,
-                                                            const DopingParameters& d,
-                                                            ChargeDensities& c) {
+// Writes the four densities to `c` and returns a probe: a sum of every value
+// the checked evaluation tests. Where the probe is finite, the checked
+// evaluation would have returned the same values without an error.
+[[gnu::always_inline]] inline double EvaluateBoltzmannCharges(double fermiLevel,
+                                                              const BandState& band,
+                                                              const DopingParameters& d,
+                                                              ChargeDensities& c) {
+    // A sum is finite only if every term is (an infinite term makes it
+    // infinite or NaN, a NaN term NaN); a sum of finite terms that overflows
+    // only sends the caller to the checked evaluation needlessly. One running
+    // sum keeps a single value alive across the calls of exp.
     const double kT = kBoltzmann * band.temperature;
     const double eg = band.bandGap;
     const double xn = (fermiLevel - eg) / kT;
-    const double xp = (kValenceEdge - fermiLevel) / kT;
-    const double xa = (d.acceptorLevel - fermiLevel) / kT;
-    const double xd = ((fermiLevel - eg) + d.donorLevel) / kT;
-    const double acceptorDenominator = 1.0 + kAcceptorFactor * unchecked::exp(xa);
-    const double donorDenominator = 1.0 + kDonorFactor * unchecked::exp(xd);
     c.electrons = band.conductionDensity * unchecked::exp(xn);
+    double all = (kT + xn) + c.electrons;
+    const double xp = (kValenceEdge - fermiLevel) / kT;
     c.holes = band.valenceDensity * unchecked::exp(xp);
+    all = all + (xp + c.holes);
+    const double xa = (d.acceptorLevel - fermiLevel) / kT;
+    const double acceptorDenominator = 1.0 + kAcceptorFactor * unchecked::exp(xa);
     c.ionisedAcceptors = d.acceptorDensity / acceptorDenominator;
+    all = all + ((xa + acceptorDenominator) + c.ionisedAcceptors);
+    const double xd = ((fermiLevel - eg) + d.donorLevel) / kT;
+    const double donorDenominator = 1.0 + kDonorFactor * unchecked::exp(xd);
     c.ionisedDonors = d.donorDensity / donorDenominator;
-    // A sum is finite only if every term is (an infinite term makes it
-    // infinite or NaN, a NaN term NaN); a sum of finite terms that overflows
-    // only sends the caller to the checked evaluation needlessly.
-    const double all = ((kT + xn) + (xp + xa)) + ((xd + acceptorDenominator) + donorDenominator) +
-                       ((c.electrons + c.holes) + (c.ionisedAcceptors + c.ionisedDonors));
-    return Finite(all);
+    all = all + ((xd + donorDenominator) + c.ionisedDonors);
+    return all;
 }
 
 } // namespace duva::unchecked

@@ -24,8 +24,8 @@ namespace {
 // value is legitimate (the exponential saturates to +inf), give the same
 // result as before.
 //
-// The test is one sum per pass of the values in question (finite only if
-// every term is) and a handful of comparisons. Testing the floating-point
+// The test is one sum per pass of the values in question, finite only if
+// every term is, and one comparison. Testing the floating-point
 // status flags (overflow, divide-by-zero, invalid) once per pass would work
 // as well, but it means saving, clearing and reading the status register
 // around every pass, which costs more than the sum, and it would make the
@@ -56,8 +56,8 @@ PassEnd CheckedBalance(const ChargeDensities& c, double halfGap, NeutralityState
 
 // The carrier formulas the search solves: the Boltzmann densities, checked
 // and plain. Another set of formulas plugs into Search with the same two
-// members; one without a plain form returns false from Plain, and every pass
-// is then made in checked arithmetic as before.
+// members; one without a plain form returns NaN from Plain, and every pass is
+// then made in checked arithmetic as before.
 struct BoltzmannCharges {
     const BandState& band;
     const DopingParameters& doping;
@@ -65,7 +65,9 @@ struct BoltzmannCharges {
     ChargeDensities Checked(double fermiLevel) const {
         return EvaluateCharges(fermiLevel, band, doping);
     }
-    bool Plain(double fermiLevel, ChargeDensities& c) const {
+    // A probe that is finite only where Checked would give the same values
+    // without an error.
+    double Plain(double fermiLevel, ChargeDensities& c) const {
         return unchecked::EvaluateBoltzmannCharges(fermiLevel, band, doping, c);
     }
 };
@@ -83,50 +85,59 @@ PassEnd CheckedPass(const Charges& charges, double halfGap, NeutralityState& s,
     return CheckedBalance(c, halfGap, s);
 }
 
-// The same pass in plain arithmetic. Returns false, with `s` untouched, when
-// a value the checked pass tests is not finite.
-template <class Charges>
-bool PlainPass(const Charges& charges, double halfGap, NeutralityState& s, ChargeDensities& c,
-               PassEnd& end) {
-    using unchecked::Finite;
-    NeutralityState t = s;
-    t.iteration = t.iteration + 1.0;
-    t.fermiLevel = t.fermiLevel + t.step;
-    bool ok = charges.Plain(t.fermiLevel, c) & Finite(t.fermiLevel);
-    end = PassEnd::Stop;
-    if (t.iteration < kPassCap) {
-        const double positive = c.ionisedDonors + c.holes;
-        const double negative = c.electrons + c.ionisedAcceptors;
-        ok = ok & Finite(positive) & Finite(negative);
-        if (positive != negative) {
-            if (positive > negative) {
-                t.step = halfGap / t.iteration;
-                t.ratio = negative == 0.0 ? kZeroSumRatio : positive / negative;
-            } else {
-                t.step = -(halfGap / t.iteration);
-                t.ratio = positive == 0.0 ? kZeroSumRatio : negative / positive;
-            }
-            ok = ok & Finite(t.step) & Finite(t.ratio);
-            if (t.ratio >= kRatioThreshold)
-                end = PassEnd::Continue;
-        }
-    }
-    if (!ok) [[unlikely]]
-        return false;
-    s = t;
-    return true;
-}
-
 template <class Charges>
 ChargeDensities Search(const Charges& charges, const BandState& band, NeutralityState& s) {
     const double halfGap = checked::div(checked::add(band.bandGap, kValenceEdge), 2.0);
+    // The state as of the last finished pass, kept in locals; `s` is brought
+    // up to date before a checked pass (which may throw) and at the end.
+    double fermiLevel = s.fermiLevel;
+    double step = s.step;
+    double iteration = s.iteration;
+    double ratio = s.ratio;
     ChargeDensities c;
     for (;;) {
-        PassEnd end;
-        if (!PlainPass(charges, halfGap, s, c, end)) [[unlikely]]
+        // The pass in plain arithmetic, into candidates.
+        const double nextIteration = iteration + 1.0;
+        const double nextFermiLevel = fermiLevel + step;
+        double nextStep = step;
+        double nextRatio = ratio;
+        double probe = charges.Plain(nextFermiLevel, c) + nextFermiLevel;
+        PassEnd end = PassEnd::Stop;
+        if (nextIteration < kPassCap) {
+            const double positive = c.ionisedDonors + c.holes;
+            const double negative = c.electrons + c.ionisedAcceptors;
+            probe = probe + (positive + negative);
+            if (positive != negative) {
+                if (positive > negative) {
+                    nextStep = halfGap / nextIteration;
+                    nextRatio = negative == 0.0 ? kZeroSumRatio : positive / negative;
+                } else {
+                    nextStep = -(halfGap / nextIteration);
+                    nextRatio = positive == 0.0 ? kZeroSumRatio : negative / positive;
+                }
+                probe = probe + (nextStep + nextRatio);
+                if (nextRatio >= kRatioThreshold)
+                    end = PassEnd::Continue;
+            }
+        }
+        if (unchecked::Finite(probe)) [[likely]] {
+            iteration = nextIteration;
+            fermiLevel = nextFermiLevel;
+            step = nextStep;
+            ratio = nextRatio;
+        } else {
+            // The same pass again, checked, from the same state.
+            s = {fermiLevel, step, iteration, ratio};
             end = CheckedPass(charges, halfGap, s, c);
-        if (end == PassEnd::Stop)
+            fermiLevel = s.fermiLevel;
+            step = s.step;
+            iteration = s.iteration;
+            ratio = s.ratio;
+        }
+        if (end == PassEnd::Stop) {
+            s = {fermiLevel, step, iteration, ratio};
             return c;
+        }
     }
 }
 
