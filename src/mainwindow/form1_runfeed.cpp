@@ -64,7 +64,7 @@ void TForm1::ApplyPoints(const std::vector<duva::PointResult>& points) {
     pointsApplied_ += count;
 
     for (const duva::PointResult& p : points)
-        Memo1.AppendWith([&p](std::string& out) { duva::AppendTextResultPointLine(out, p); });
+        Memo1.AppendPoint(p);
 
     QVector<double> x, fermi, n, holes, gap;
     x.reserve(count);

@@ -5,28 +5,75 @@
 namespace duva {
 
 void LineStore::Clear() {
+    count_ = 0;
+    runs_.clear();
     bytes_.clear();
     ends_.clear();
+    // The memory of a long earlier sweep goes back now, not at the next one.
+    bytes_.shrink_to_fit();
+    ends_.shrink_to_fit();
+    blocks_.clear();
+    blocks_.shrink_to_fit();
+    pointCount_ = 0;
 }
 
 void LineStore::Append(std::string_view line) {
+    if (runs_.empty() || runs_.back().points)
+        runs_.push_back({false, ends_.size(), 0});
     bytes_.append(line);
     ends_.push_back(bytes_.size());
+    ++runs_.back().count;
+    ++count_;
 }
 
-std::string_view LineStore::Line(std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+void LineStore::AppendPoint(const PointResult& point) {
+    if (pointCount_ == blocks_.size() * kBlockPoints)
+        blocks_.push_back(std::make_unique<Block>());
+    (*blocks_[pointCount_ / kBlockPoints])[pointCount_ % kBlockPoints] = {point.temperature,
+                                                                          point.fermiLevel};
+    if (runs_.empty() || !runs_.back().points)
+        runs_.push_back({true, pointCount_, 0});
+    ++pointCount_;
+    ++runs_.back().count;
+    ++count_;
+}
+
+void LineStore::AppendLine(std::string& out, const Run& run, std::size_t k) const {
+    if (run.points) {
+        const Point& p = PointAt(run.first + k);
+        PointResult r;
+        r.temperature = p.temperature;
+        r.fermiLevel = p.fermiLevel;
+        AppendTextResultPointLine(out, r);
+    } else {
+        const std::size_t i = run.first + k;
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        out.append(bytes_, begin, ends_[i] - begin);
+    }
+}
+
+std::string LineStore::Line(std::size_t i) const {
+    std::string line;
+    for (const Run& run : runs_) {
+        if (i < run.count) {
+            AppendLine(line, run, i);
+            break;
+        }
+        i -= run.count;
+    }
+    return line;
 }
 
 std::string LineStore::Bytes() const {
+    // Room for about 40 bytes a point line, which most take with their line
+    // end; a buffer of longer lines grows as it must.
     std::string out;
-    out.reserve(bytes_.size() + 2 * ends_.size());
-    std::size_t begin = 0;
-    for (std::size_t end : ends_) {
-        out.append(bytes_, begin, end - begin);
-        out += kLineEnd;
-        begin = end;
+    out.reserve(bytes_.size() + 2 * ends_.size() + 40 * pointCount_);
+    for (const Run& run : runs_) {
+        for (std::size_t k = 0; k < run.count; ++k) {
+            AppendLine(out, run, k);
+            out += kLineEnd;
+        }
     }
     return out;
 }

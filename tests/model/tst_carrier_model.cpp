@@ -3,7 +3,10 @@
 #include "model/sweep_walk.h"
 
 #include <QTest>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 using namespace duva;
 
@@ -13,7 +16,71 @@ const MaterialParameters kSi{1.170, 4.73e-4, 636, 0.33, 0.55, 6};
 bool Near(double a, double b, double rel) {
     return std::fabs(a - b) <= rel * std::fabs(b);
 }
+
+std::uint64_t Bits(double x) {
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+// The search written out pass by pass with the checked operations and the
+// checked densities, to hold the model's own search to: the same results bit
+// for bit, and the same error from the same pass with the same state.
+ChargeDensities CheckedSearch(const BandState& band, const DopingParameters& d,
+                              NeutralityState& s) {
+    using namespace checked;
+    const double halfGap = div(add(band.bandGap, kValenceEdge), 2.0);
+    for (;;) {
+        s.iteration = s.iteration + 1.0;
+        s.fermiLevel = add(s.fermiLevel, s.step);
+        const ChargeDensities c = EvaluateCharges(s.fermiLevel, band, d);
+        if (s.iteration >= kPassCap)
+            return c;
+        const double positive = add(c.ionisedDonors, c.holes);
+        const double negative = add(c.electrons, c.ionisedAcceptors);
+        if (positive == negative)
+            return c;
+        if (positive > negative) {
+            s.step = div(halfGap, s.iteration);
+            s.ratio = negative == 0.0 ? kZeroSumRatio : div(positive, negative);
+        } else {
+            s.step = -div(halfGap, s.iteration);
+            s.ratio = positive == 0.0 ? kZeroSumRatio : div(negative, positive);
+        }
+        if (!(s.ratio >= kRatioThreshold))
+            return c;
+    }
+}
+
+struct SearchOutcome {
+    NeutralityState state;
+    ChargeDensities charges;
+    std::optional<ArithmeticError::Kind> error;
+    std::string message;
+};
+
+template <class Search> SearchOutcome Run(NeutralityState seed, Search&& search) {
+    SearchOutcome o;
+    o.state = seed;
+    try {
+        o.charges = search(o.state);
+    } catch (const ArithmeticError& e) {
+        o.error = e.kind();
+        o.message = e.what();
+    }
+    return o;
+}
+
+void CompareStates(const NeutralityState& a, const NeutralityState& b) {
+    QCOMPARE(Bits(a.fermiLevel), Bits(b.fermiLevel));
+    QCOMPARE(Bits(a.step), Bits(b.step));
+    QCOMPARE(Bits(a.iteration), Bits(b.iteration));
+    QCOMPARE(Bits(a.ratio), Bits(b.ratio));
+}
 } // namespace
+
+Q_DECLARE_METATYPE(duva::BandState)
+Q_DECLARE_METATYPE(duva::DopingParameters)
+Q_DECLARE_METATYPE(duva::NeutralityState)
+Q_DECLARE_METATYPE(std::optional<duva::ArithmeticError::Kind>)
 
 class TestCarrierModel : public QObject {
     Q_OBJECT
@@ -31,6 +98,10 @@ class TestCarrierModel : public QObject {
     void searchCapAfterSeedOne();
     void undopedAtFourPointFiveKelvinStopsAtQuarterGap();
     void searchLeavesPendingStep();
+    void searchMatchesCheckedPasses_data();
+    void searchMatchesCheckedPasses();
+    void endpointErrorsMatchCheckedPasses_data();
+    void endpointErrorsMatchCheckedPasses();
 
     void walkPointCountAndLastTemperature_data();
     void walkPointCountAndLastTemperature();
@@ -197,6 +268,131 @@ void TestCarrierModel::searchLeavesPendingStep() {
     (void)SolveNeutrality(300, b, d, s);
     QVERIFY(s.ratio < kRatioThreshold);
     QCOMPARE(std::fabs(s.step), b.bandGap / 2 / s.iteration);
+}
+
+using ErrorKind = std::optional<ArithmeticError::Kind>;
+
+void TestCarrierModel::searchMatchesCheckedPasses_data() {
+    QTest::addColumn<BandState>("band");
+    QTest::addColumn<DopingParameters>("doping");
+    QTest::addColumn<NeutralityState>("seed");
+    QTest::addColumn<ErrorKind>("error");
+    const auto si = [](double t) { return EvaluateBandState(t, kSi); };
+    const DopingParameters nType{0.039, 1e16, 0.045, 1e10};
+    const DopingParameters pType{0.039, 0, 0.045, 1e16};
+    const DopingParameters nOnly{0.039, 1e16, 0, 0};
+    const auto mid = [&](double t) { return NeutralityState{si(t).bandGap / 2, 0, 1, 0}; };
+    const ErrorKind none;
+    const ErrorKind overflow = ArithmeticError::Kind::Overflow;
+
+    QTest::newRow("n-type Si 300 K from mid-gap") << si(300) << nType << mid(300) << none;
+    QTest::newRow("n-type Si 10 K from the valence edge")
+        << si(10) << nType << NeutralityState{0, 0, 1, 0} << none;
+    QTest::newRow("p-type Si 1000 K with a pending step")
+        << si(1000) << pType << NeutralityState{0.3, -0.05, 1, 0} << none;
+    QTest::newRow("undoped Si 4.5 K, n underflows to 0")
+        << si(4.5) << DopingParameters{} << NeutralityState{0, 0, 1, 0} << none;
+    QTest::newRow("two passes before the cap")
+        << si(300) << nType << NeutralityState{0.1, 0.01, kPassCap - 2, 0} << none;
+    // Saturated exponentials are no error, but the plain arithmetic cannot
+    // vouch for a pass that meets one: 1 + 4 exp(+inf) in the first pass
+    // only, then ordinary passes; p = Nv exp(+inf) = inf in every pass up to
+    // the cap.
+    QTest::newRow("Na- denominator saturates in the first pass, 10 K")
+        << si(10) << nType << NeutralityState{-0.568, 0, 1, 0} << none;
+    QTest::newRow("p saturates to inf up to the cap, 10 K")
+        << si(10) << nType << NeutralityState{-5.5, 0, 1, 0} << none;
+    // Errors, all at a few kelvin or at impossible states.
+    QTest::newRow("n overflows in the search, 0.5 K from mid-gap")
+        << si(0.5) << nOnly << mid(0.5) << overflow;
+    QTest::newRow("Na- term overflows in the search, 0.5 K p-type")
+        << si(0.5) << pType << NeutralityState{0, 0, 1, 0} << overflow;
+    QTest::newRow("ratio of the sums overflows, 1 K n-type")
+        << si(1) << nOnly << NeutralityState{0, 0, 1, 0} << overflow;
+    QTest::newRow("ratio of the sums overflows, 2 K p-type")
+        << si(2) << pType << mid(2) << overflow;
+    // Every quotient overflows to -inf and every exponential gives 0: the
+    // densities come out finite although the quotients overflowed.
+    QTest::newRow("kT subnormal: the exponent quotients overflow")
+        << BandState{1e-305, 1e17, 1e17, 1.1} << nType << NeutralityState{0.5, 0, 1, 0} << overflow;
+    QTest::newRow("kT = 0: division by zero")
+        << BandState{0, 1e17, 1e17, 1.1} << nType << NeutralityState{0.5, 0, 1, 0}
+        << ErrorKind(ArithmeticError::Kind::DivideByZero);
+    QTest::newRow("Nc = 0 times a saturated exp: invalid")
+        << BandState{10, 0, 1e17, 1.1} << nType << NeutralityState{2.0, 0, 1, 0}
+        << ErrorKind(ArithmeticError::Kind::InvalidOperation);
+}
+
+void TestCarrierModel::searchMatchesCheckedPasses() {
+    QFETCH(BandState, band);
+    QFETCH(DopingParameters, doping);
+    QFETCH(NeutralityState, seed);
+    QFETCH(ErrorKind, error);
+    const SearchOutcome model = Run(seed, [&](NeutralityState& s) {
+        return SolveNeutrality(band.temperature, band, doping, s);
+    });
+    const SearchOutcome reference =
+        Run(seed, [&](NeutralityState& s) { return CheckedSearch(band, doping, s); });
+    QCOMPARE(reference.error, error);
+    QCOMPARE(model.error, error);
+    QCOMPARE(model.message, reference.message);
+    // After an error too: the state as far as the failing pass had got.
+    CompareStates(model.state, reference.state);
+    if (!error) {
+        QVERIFY(model.state.iteration > seed.iteration);
+        QCOMPARE(Bits(model.charges.electrons), Bits(reference.charges.electrons));
+        QCOMPARE(Bits(model.charges.holes), Bits(reference.charges.holes));
+        QCOMPARE(Bits(model.charges.ionisedAcceptors), Bits(reference.charges.ionisedAcceptors));
+        QCOMPARE(Bits(model.charges.ionisedDonors), Bits(reference.charges.ionisedDonors));
+    }
+}
+
+void TestCarrierModel::endpointErrorsMatchCheckedPasses_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<DopingParameters>("doping");
+    QTest::addColumn<double>("failsAt");
+    const DopingParameters nOnly{0.039, 1e16, 0, 0};
+    const DopingParameters pType{0.039, 0, 0.045, 1e16};
+    QTest::newRow("start search overflows at 0.5 K, p-type") << 0.5 << 300.0 << pType << 0.5;
+    QTest::newRow("start search overflows at 0.7 K, n-type") << 0.7 << 300.0 << nOnly << 0.7;
+    // The end search counts on from the start search's passes.
+    QTest::newRow("end search overflows at 8 K, Nd 1e20")
+        << 300.0 << 8.0 << DopingParameters{0.039, 1e20, 0, 0} << 8.0;
+}
+
+void TestCarrierModel::endpointErrorsMatchCheckedPasses() {
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(DopingParameters, doping);
+    QFETCH(double, failsAt);
+    RunParameters p;
+    p.material = kSi;
+    p.doping = doping;
+    p.sweep = {start, end, 1};
+    // A step left by an earlier run, as the window keeps it.
+    const NeutralityState kept{0.2, 0.003, 40, 1.5};
+
+    NeutralityState model = kept;
+    double current = 0;
+    QVERIFY_THROWS_EXCEPTION(ArithmeticError, SolveEndpoints(p, model, &current));
+    QCOMPARE(current, failsAt);
+
+    NeutralityState reference = kept;
+    reference.iteration = 1;
+    BandState b = EvaluateBandState(start, kSi);
+    reference.fermiLevel = b.bandGap / 2;
+    try {
+        (void)CheckedSearch(b, doping, reference);
+        QCOMPARE(failsAt, end);
+        b = EvaluateBandState(end, kSi);
+        reference.fermiLevel = b.bandGap / 2;
+        (void)CheckedSearch(b, doping, reference);
+        QFAIL("the checked passes raised no error");
+    } catch (const ArithmeticError& e) {
+        QCOMPARE(e.kind(), ArithmeticError::Kind::Overflow);
+    }
+    CompareStates(model, reference);
 }
 
 void TestCarrierModel::walkPointCountAndLastTemperature_data() {

@@ -4,6 +4,7 @@
 #include "model/text_result.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace duva;
 
@@ -12,6 +13,7 @@ class TestTextResult : public QObject {
   private slots:
     void fileBytes();
     void lineStore();
+    void lineStorePointLinesAsText();
     void reportHeader();
     void presets_data();
     void presets();
@@ -40,11 +42,49 @@ void TestTextResult::lineStore() {
     s.Clear();
     s.Append("a");
     s.Append("");
-    s.AppendWith([](std::string& b) { AppendTextResultPointLine(b, {10, 0, 0, 1.25, 0}); });
+    s.AppendPoint({10, 7, 8, 1.25, 9});
     QCOMPARE(s.Count(), std::size_t(3));
-    QCOMPARE(s.Line(1), std::string_view(""));
-    QCOMPARE(s.Line(2), std::string_view("10   1.25"));
+    QCOMPARE(s.Line(1), std::string(""));
+    QCOMPARE(s.Line(2), std::string("10   1.25"));
     QCOMPARE(s.Bytes(), std::string("a\r\n\r\n10   1.25\r\n"));
+}
+
+void TestTextResult::lineStorePointLinesAsText() {
+    // Point lines are kept as numbers: read back, every line and the whole
+    // buffer must be the text they would have been, across block boundaries
+    // and with text lines before, between and after them.
+    LineStore s;
+    std::vector<std::string> expected;
+    const auto text = [&](const std::string& line) {
+        s.Append(line);
+        expected.push_back(line);
+    };
+    const auto point = [&](const PointResult& p) {
+        s.AppendPoint(p);
+        expected.push_back(TextResultPointLine(p));
+    };
+    text("1E16");
+    text("");
+    double t = 10;
+    for (int k = 0; k < 5000; ++k, t = t + 0.00099)
+        point({t, 0, 0, 1.17 / 2 - 1e-7 * k, 0});
+    text("an edited line");
+    point({-20, 0, 0, -0.5, 0});
+    point({1e20, 0, 0, HUGE_VAL, 0});
+    point({8.617e-5, 0, 0, std::nan(""), 0});
+    text("末尾");
+
+    QCOMPARE(s.Count(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(s.Line(i), expected[i]);
+    QCOMPARE(s.Bytes(), TextResultBytes(expected));
+
+    // Cleared, the store starts again from nothing.
+    s.Clear();
+    QCOMPARE(s.Count(), std::size_t(0));
+    QCOMPARE(s.Bytes(), std::string());
+    s.AppendPoint({300, 0, 0, 0.5625, 0});
+    QCOMPARE(s.Bytes(), std::string("300   0.5625\r\n"));
 }
 
 void TestTextResult::reportHeader() {
