@@ -181,7 +181,11 @@ duva::FieldTexts TForm1::fieldTexts() const {
 }
 
 void TForm1::setFieldText(Field f, const std::string& text) {
-    field(f)->setText(QString::fromStdString(text));
+    QLineEdit* edit = field(f);
+    edit->setText(QString::fromStdString(text));
+    // A text set by the program is read from its beginning; a long number
+    // scrolled to its end would read as another one.
+    edit->setCursorPosition(0);
 }
 
 void TForm1::SetStatusText(const QString& text) {
