@@ -15,6 +15,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // Closing the main window ends the application even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // Return and Enter press the focused button, as Space does (Qt does so
+    // by itself only inside dialogs).
+    ui->Button1->setAutoDefault(true);
 }
 
 TForm2::~TForm2() = default;
