@@ -8,8 +8,6 @@
 #include "unit3.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,10 +61,7 @@ int main(int argc, char* argv[]) {
 
     RegisterFontFallbacks();
     // The standard dialogs speak Japanese like the rest of the program.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    duva::ui::InstallQtTranslations();
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;

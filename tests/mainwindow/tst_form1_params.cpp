@@ -562,7 +562,7 @@ void TestForm1Params::automaticStepConversionError() {
     QTest::mouseClick(w.ui().Button8, Qt::LeftButton);
     QCOMPARE(dialogs.calls.size(), size_t(1));
     QCOMPARE(dialogs.calls[0].kind, DialogCall::Error);
-    QCOMPARE(dialogs.calls[0].text, QStringLiteral("'1.2.3' は浮動小数点数ではありません."));
+    QCOMPARE(dialogs.calls[0].text, QStringLiteral("'1.2.3' は浮動小数点数ではありません。"));
     QCOMPARE(w.ui().Edit16->text(), QStringLiteral("7"));
 }
 
