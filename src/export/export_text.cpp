@@ -1,10 +1,16 @@
 #include "export_text.h"
 
-QString BuildExportText(const CellReader& cellReader) {
+#include <algorithm>
+
+int ExportRowCount(int reportRows) {
+    return std::max(kExportRows, reportRows);
+}
+
+QString BuildExportText(const CellReader& cellReader, int rows) {
     QString text;
-    // 6000 cells of at most a few tens of characters each.
-    text.reserve(kExportRows * (kExportColumns + 1) * 8);
-    for (int row = 0; row < kExportRows; ++row) {
+    // Cells of at most a few tens of characters each.
+    text.reserve(qsizetype(rows) * (kExportColumns + 1) * 8);
+    for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < kExportColumns; ++col) {
             text += cellReader(col, row);
             text += QLatin1Char('\t');

@@ -1,7 +1,8 @@
-// The table text handed to the spreadsheet application: rows 0..999, each
-// made of the texts of columns 0..5, every cell followed by one TAB and the
-// sixth cell's TAB followed by one LF. Always exactly 1000 lines of six TABs,
-// whatever the size of the report; no CR anywhere.
+// The table text handed to the spreadsheet application: every row of the
+// report and never fewer than 1000 lines, each made of the texts of columns
+// 0..5, every cell followed by one TAB and the sixth cell's TAB followed by
+// one LF. A short report gives exactly 1000 lines of six TABs; no CR
+// anywhere.
 #pragma once
 
 #include <QString>
@@ -12,8 +13,12 @@
 // table.
 using CellReader = std::function<QString(int col, int row)>;
 
+// The fewest lines the text has.
 inline constexpr int kExportRows = 1000;
 inline constexpr int kExportColumns = 6;
 
-// Reads every cell once, row by row, column 0 first.
-QString BuildExportText(const CellReader& cellReader);
+// Lines of the text for a report of `reportRows` rows.
+int ExportRowCount(int reportRows);
+
+// Reads every cell of rows 0..rows-1 once, row by row, column 0 first.
+QString BuildExportText(const CellReader& cellReader, int rows = kExportRows);
