@@ -11,6 +11,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // Return and Enter press the focused button, as Space does (Qt does so
     // by itself only inside dialogs).
     ui->Button1->setAutoDefault(true);
+    // Tab leaves the usage text for the button instead of being typed into it.
+    ui->Memo1->setTabChangesFocus(true);
 }
 
 TForm3::~TForm3() = default;

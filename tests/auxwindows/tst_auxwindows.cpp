@@ -103,6 +103,7 @@ void TestAuxWindows::focusedButtonTakesKeys_data() {
     QTest::newRow("O.K. by Space") << true << int(Qt::Key_Space);
     QTest::newRow("もどる by Return") << false << int(Qt::Key_Return);
     QTest::newRow("もどる by Space") << false << int(Qt::Key_Space);
+    QTest::newRow("Tab from the usage text, then Return") << false << int(Qt::Key_Tab);
 }
 
 // The focused button is pressed from the keyboard, as everywhere else.
@@ -116,7 +117,15 @@ void TestAuxWindows::focusedButtonTakesKeys() {
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
-    button->setFocus();
+    if (key == Qt::Key_Tab) {
+        form3.ui->Memo1->setFocus();
+        const QString text = form3.ui->Memo1->toPlainText();
+        QTest::keyClick(form3.ui->Memo1, Qt::Key_Tab);
+        QCOMPARE(form3.ui->Memo1->toPlainText(), text);
+        key = Qt::Key_Return;
+    } else {
+        button->setFocus();
+    }
     QVERIFY(button->hasFocus());
     QTest::keyClick(button, Qt::Key(key));
     QVERIFY(!form->isVisible());
