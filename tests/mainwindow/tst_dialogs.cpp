@@ -145,10 +145,17 @@ void TestDialogs::saveDialogLeavesReplacingToTheCaller() {
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     int boxes = 0;
+    int fileDialogShown = 0;
     ModalAnswerer answerer([&](QWidget* w) {
         if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-            TypeFileName(dialog, existing);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            // Choose the existing file; should the dialog come back after a
+            // question of its own, give up.
+            if (fileDialogShown++ == 0) {
+                TypeFileName(dialog, existing);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            }
             return true;
         }
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
