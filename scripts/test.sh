@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
 # Set up (see setup.sh), then run every test. The window tests run offscreen.
+#
+#   bash scripts/test.sh              the normal build in build/
+#   bash scripts/test.sh --sanitize   the same tests built with AddressSanitizer
+#                                     and UndefinedBehaviorSanitizer in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # In CI (CI=true) the build treats compiler warnings as errors.
@@ -7,4 +11,27 @@ if [ "${CI:-}" = "true" ]; then
   export DUVA_WARNINGS_AS_ERRORS=ON
 fi
 bash scripts/setup.sh
-ctest --test-dir build --output-on-failure -j 2
+
+if [ "${1:-}" != "--sanitize" ]; then
+  ctest --test-dir build --output-on-failure -j 2
+  exit 0
+fi
+
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DDUVA_BUILD_BENCH=OFF "${launcher[@]}"
+fi
+cmake --build build-asan -j "$(nproc)"
+
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-asan --output-on-failure -j 2

@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,10 +69,7 @@ int main(int argc, char* argv[]) {
 
     RegisterFontFallbacks();
     // The standard dialogs speak Japanese like the rest of the program.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    duva::ui::InstallQtTranslations();
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;

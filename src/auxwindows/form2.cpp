@@ -12,6 +12,9 @@ TForm2::TForm2(QWidget* parent) : SideWindow(parent), ui(std::make_unique<Ui::TF
     InitFormResources();
     ui->setupUi(this);
     Settle(QPoint(309, 251), ui->Button1);
+    // Return and Enter press the focused button, as Space does (Qt does so
+    // by itself only inside dialogs).
+    ui->Button1->setAutoDefault(true);
 }
 
 TForm2::~TForm2() = default;

@@ -1,5 +1,7 @@
 #include "export/spreadsheet_export.h"
 
+#include <algorithm>
+
 #include "export/export_error.h"
 
 namespace {
@@ -34,11 +36,15 @@ void RunSpreadsheetExport(ExportHandles& handles, const QString& targetFileName,
     handles.excelApplication->Procedure(QStringLiteral("Quit"));
 }
 
-QString BuildExportText(const CellReader& cellReader) {
+int ExportRowCount(int reportRows) {
+    return std::max(kExportRows, reportRows);
+}
+
+QString BuildExportText(const CellReader& cellReader, int rows) {
     QString text;
-    // 6000 cells of at most a few tens of characters each.
-    text.reserve(kExportRows * (kExportColumns + 1) * 8);
-    for (int row = 0; row < kExportRows; ++row) {
+    // Cells of at most a few tens of characters each.
+    text.reserve(qsizetype(rows) * (kExportColumns + 1) * 8);
+    for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < kExportColumns; ++col) {
             text += cellReader(col, row);
             text += QLatin1Char('\t');

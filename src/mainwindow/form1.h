@@ -80,6 +80,7 @@ class TForm1 : public QMainWindow {
     // The input field `f` and the texts of all fourteen (UTF-8).
     QLineEdit* FieldEdit(duva::Field f) const;
     duva::FieldTexts CurrentFieldTexts() const;
+    // Sets a field's text with the field showing its beginning.
     void SetFieldText(duva::Field f, const std::string& text);
 
     // Field colours: the normal window colour and the warning yellow.

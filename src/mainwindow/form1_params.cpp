@@ -9,6 +9,7 @@
 #include "ui_form1.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -39,6 +40,17 @@ bool LeavesField(Qt::FocusReason reason) {
 } // namespace
 
 void TForm1::SetupParameterFields() {
+    // The material box runs its handler only for a pick from its list and
+    // for the user's edits of its text. Qt's editable box would also look
+    // the text up in the list, ignoring case, when Return is pressed or the
+    // focus leaves it, and activate (or append) the match; its completer
+    // would fill in an item's text while typing. None of that here.
+    QComboBox* material = ui->ComboBox1;
+    material->setCompleter(nullptr);
+    material->setInsertPolicy(QComboBox::NoInsert);
+    disconnect(material->lineEdit(), &QLineEdit::editingFinished, material, nullptr);
+    disconnect(material->lineEdit(), &QLineEdit::returnPressed, material, nullptr);
+
     fieldHook_ = new EventHook(
         this, [this](QObject* watched, QEvent* event) { return FilterFieldEvent(watched, event); });
     for (Field f : kLeaveFields)
@@ -90,8 +102,14 @@ bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event) {
         // Shortcuts are commands, not typed characters.
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
+        // Editing keys (Delete, Backspace, arrows, Home/End, Escape) carry
+        // no text or a control character: the field handles them as usual.
+        const QString text = key->text();
+        const bool typed = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.isPrint() || c.isSurrogate() || c == QLatin1Char(' ');
+        });
         QString kept;
-        if (key->text().isEmpty() || !filter(key->text(), kept))
+        if (!typed || !filter(text, kept))
             return false;
         if (!kept.isEmpty())
             edit->insert(kept);

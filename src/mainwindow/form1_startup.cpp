@@ -11,6 +11,7 @@
 #include "ui_form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWindow>
@@ -49,6 +50,17 @@ TForm1::~TForm1() {
     // A sweep still under way stops and its thread is joined before any
     // member or control goes away.
     ShutdownRun();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    // The controls are destroyed by the base class, after this window's own
+    // members: closing the window and deleting its controls there sends
+    // focus changes and signals that must no longer reach this object.
+    disconnect(qGuiApp, nullptr, this, nullptr);
+    delete fieldHook_;
+    fieldHook_ = nullptr;
+    delete anchors_;
+    anchors_ = nullptr;
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void TForm1::SetAuxWindows(TForm2* about, TForm3* usage) {
@@ -169,7 +181,11 @@ duva::FieldTexts TForm1::CurrentFieldTexts() const {
 }
 
 void TForm1::SetFieldText(Field f, const std::string& text) {
-    FieldEdit(f)->setText(QString::fromStdString(text));
+    QLineEdit* edit = FieldEdit(f);
+    edit->setText(QString::fromStdString(text));
+    // A text set by the program is read from its beginning; a long number
+    // scrolled to its end would read as another one.
+    edit->setCursorPosition(0);
 }
 
 void TForm1::SetStatusText(const QString& text) {

@@ -14,6 +14,7 @@
 
 #include "export/sheet_file.h"
 #include "export/spreadsheet_export.h"
+#include "export/xls_writer.h"
 #include "model/number_stream.h"
 #include "model/numtext.h"
 #include "model/presets.h"
@@ -47,21 +48,30 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The dialog has asked before replacing the name it returned; a name that
-// got its extension here was not seen by it.
-bool ConfirmReplace(QWidget* parent, const QString& chosenName, const QString& target) {
-    if (target == chosenName || !QFileInfo::exists(target))
-        return true;
+// The one question before an existing file is replaced, asked once the
+// extension is settled (the save dialog itself does not ask).
+bool ConfirmReplace(QWidget* parent, const QString& target) {
+    const QFileInfo existing(target);
+    if (!existing.exists() || existing.isDir())
+        return true; // nothing to replace; a folder fails at the save
     return duva::ui::ConfirmOkCancel(parent,
                                      QStringLiteral("「%1」は既にあります。\n置き換えますか？")
                                          .arg(QFileInfo(target).fileName()));
 }
 
-QString FormatError(const QString& fileName) {
+// `read` numbers were read before the text `unreadable` (empty at the end
+// of the file).
+QString FormatError(const QString& fileName, std::size_t read, const QString& unreadable) {
+    const QString name = QFileInfo(fileName).fileName();
+    if (unreadable.isEmpty())
+        return QStringLiteral("「%1」の形式が正しくありません。\n"
+                              "先頭に入力値の数値が11個必要です。\n"
+                              "計算結果を保存したテキストファイルを選んでください。")
+            .arg(name);
     return QStringLiteral("「%1」の形式が正しくありません。\n"
-                          "先頭に入力値の数値が11個必要です。\n"
+                          "%2個目の数値の位置にある「%3」を数値として読めません。\n"
                           "計算結果を保存したテキストファイルを選んでください。")
-        .arg(QFileInfo(fileName).fileName());
+        .arg(name, QString::number(read + 1), unreadable);
 }
 
 } // namespace
@@ -75,7 +85,7 @@ void TForm1::Save1Click() {
     switch (saveDialog1FilterIndex_) {
     case TextType: {
         const QString target = WithExtension(chosen, QStringLiteral(".txt"));
-        if (!ConfirmReplace(this, chosen, target))
+        if (!ConfirmReplace(this, target))
             return;
         // The worker's lines arrive on this thread, so the buffer read here
         // holds whole lines only.
@@ -88,10 +98,21 @@ void TForm1::Save1Click() {
         const QString target =
             WithExtension(chosen, saveDialog1FilterIndex_ == XlsType ? QStringLiteral(".xls")
                                                                      : QStringLiteral(".csv"));
-        if (!ConfirmReplace(this, chosen, target))
-            return;
         const ReportGrid* grid = ui->StringGrid1;
-        exportText = BuildExportText([grid](int col, int row) { return grid->Cell(col, row); });
+        const int rows = ExportRowCount(grid->RowCount());
+        if (saveDialog1FilterIndex_ == XlsType && rows > XlsWriter::kMaxRows) {
+            duva::ui::ShowMessage(
+                this, QStringLiteral("表が %1 行あり、Excel形式（.xls）の 1 シートに収まる "
+                                     "%2 行を超えています。\n"
+                                     "CSV形式(*.csv)を選んで保存してください。")
+                          .arg(rows)
+                          .arg(XlsWriter::kMaxRows));
+            return;
+        }
+        if (!ConfirmReplace(this, target))
+            return;
+        exportText =
+            BuildExportText([grid](int col, int row) { return grid->Cell(col, row); }, rows);
         QGuiApplication::clipboard()->setText(exportText);
         // A failing step throws ExportError with its reason; the file is
         // written only once it is whole.
@@ -112,7 +133,9 @@ void TForm1::Open1Click() {
     std::vector<double> numbers;
     {
         std::ifstream in;
-        if (!QFileInfo(fileName).isDir())
+        // Only a regular file (or a link to one) is opened: opening a named
+        // pipe would wait for a writer, a device may never end.
+        if (QFileInfo(fileName).isFile())
             in.open(QFile::encodeName(fileName).toStdString(), std::ios::in | std::ios::binary);
         if (!in.is_open()) {
             duva::ui::ShowMessage(this, QStringLiteral("ファイルを開けません"));
@@ -124,10 +147,11 @@ void TForm1::Open1Click() {
             duva::ui::ShowMessage(this, QStringLiteral("ファイルを開けません"));
             return;
         }
-    }
-    if (numbers.size() < kRestoredFields) {
-        duva::ui::ShowMessage(this, FormatError(fileName));
-        return;
+        if (numbers.size() < kRestoredFields) {
+            duva::ui::ShowMessage(this,
+                                  FormatError(fileName, numbers.size(), Text(stream.FailedText())));
+            return;
+        }
     }
 
     // Staging in column 0: each row shows the reading slot before the next
@@ -144,7 +168,7 @@ void TForm1::Open1Click() {
 
     // Rows 1 to 11 into Edit1..Edit4, Edit7..Edit13 (the order of Field).
     for (std::size_t k = 0; k < kRestoredFields; ++k)
-        FieldEdit(static_cast<Field>(k))->setText(staged[k + 1]);
+        SetFieldText(static_cast<Field>(k), staged[k + 1].toStdString());
 
     // The selector follows the material index without the preset handling:
     // the restored material fields stay as the file had them.

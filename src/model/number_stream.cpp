@@ -2,6 +2,7 @@
 
 #include "model/numtext.h"
 
+#include <algorithm>
 #include <string>
 
 namespace duva {
@@ -10,6 +11,8 @@ namespace {
 
 // Longer number texts are not numbers a result file holds.
 constexpr std::size_t kMaxNumberLength = 1000;
+// Longest text a failed read keeps for the message.
+constexpr std::size_t kMaxFailedTextLength = 40;
 
 bool IsSpace(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -59,6 +62,28 @@ std::optional<double> NumberStream::Next() {
         return n;
     };
 
+    // A failed read keeps the text it met, up to the next white space, to
+    // name it to the user; nothing after it is read anyway.
+    auto fail = [&] {
+        while (c != std::char_traits<char>::eof() && !IsSpace(c) &&
+               text.size() < kMaxFailedTextLength)
+            take();
+        const bool more = text.size() > kMaxFailedTextLength ||
+                          (c != std::char_traits<char>::eof() && !IsSpace(c));
+        std::size_t length = std::min(text.size(), kMaxFailedTextLength);
+        // Never cut a UTF-8 character in two.
+        auto continuation = [&](std::size_t i) {
+            const int byte = i < text.size() ? static_cast<unsigned char>(text[i]) : c;
+            return byte >= 0 && (byte & 0xC0) == 0x80;
+        };
+        while (more && length > 0 && continuation(length))
+            --length;
+        failedText_ = text.substr(0, length);
+        if (more)
+            failedText_ += "…";
+        return std::nullopt;
+    };
+
     if (c == '+' || c == '-')
         take();
     std::size_t digits = takeDigits();
@@ -67,20 +92,20 @@ std::optional<double> NumberStream::Next() {
         digits += takeDigits();
     }
     if (digits == 0)
-        return std::nullopt;
+        return fail();
     if (c == 'e' || c == 'E') {
         take();
         if (c == '+' || c == '-')
             take();
         if (takeDigits() == 0)
-            return std::nullopt;
+            return fail();
     }
     if (text.size() >= kMaxNumberLength)
-        return std::nullopt;
+        return fail();
 
     double value = 0;
     if (!TryParseNumber(text, value))
-        return std::nullopt;
+        return fail();
     failed_ = false;
     return value;
 }
@@ -94,6 +119,10 @@ std::vector<double> NumberStream::Take(std::size_t count) {
         numbers.push_back(*value);
     }
     return numbers;
+}
+
+const std::string& NumberStream::FailedText() const {
+    return failedText_;
 }
 
 bool NumberStream::ReadError() const {

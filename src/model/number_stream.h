@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <istream>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace duva {
@@ -30,10 +31,14 @@ class NumberStream {
     // A read failed because the stream could not be read (not because of
     // its text).
     bool ReadError() const;
+    // The text the failed read met (at most 40 bytes, "…" added when it
+    // went on), empty when it met the end of the stream.
+    const std::string& FailedText() const;
 
   private:
     std::istream& in_;
     bool failed_ = false;
+    std::string failedText_;
 };
 
 } // namespace duva

@@ -344,6 +344,8 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d(new Impl) {
 }
 
 ChartWidget::~ChartWidget() {
+    // The plot outlives this object's own members (it is a child widget).
+    disconnect(d->plot, nullptr, this, nullptr);
     delete d;
 }
 

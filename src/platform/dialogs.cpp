@@ -1,9 +1,14 @@
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
+#include <QTranslator>
 
 namespace duva::ui {
 
@@ -29,11 +34,25 @@ QStringList NameFilters(const QString& filter) {
     return filters;
 }
 
+// A message box is as wide as its text and buttons need; a short text would
+// leave too little room for the window's caption, which the window manager
+// then cuts. The box is kept wide enough for the caption, the frame's
+// buttons and its icon.
+void WidenForCaption(QMessageBox& box) {
+    constexpr int kFrameAllowance = 160;
+    const int width =
+        box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + kFrameAllowance;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class QtDialogs final : public DialogHandler {
   public:
     void ShowMessage(QWidget* parent, const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        WidenForCaption(box);
         box.exec();
     }
 
@@ -44,12 +63,14 @@ class QtDialogs final : public DialogHandler {
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
+        WidenForCaption(box);
         return box.exec() == QMessageBox::Ok;
     }
 
     void ShowError(QWidget* parent, const QString& text) override {
         QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, parent);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        WidenForCaption(box);
         box.exec();
     }
 
@@ -58,6 +79,9 @@ class QtDialogs final : public DialogHandler {
         QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The caller asks before replacing, once it has settled the name's
+        // extension: one question, whatever the user typed.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setFileMode(QFileDialog::AnyFile);
         const QStringList filters = NameFilters(filter);
         dialog.setNameFilters(filters);
@@ -126,10 +150,34 @@ QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastNam
 }
 
 QString ErrorDisplayText(const QString& text) {
-    // A text that already ends a sentence gets no second full stop.
-    if (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x3002)))
+    // A text that already ends a sentence gets no second full stop; a
+    // Japanese one ends with the Japanese full stop.
+    if (text.isEmpty())
+        return QStringLiteral(".");
+    const QChar last = text.back();
+    if (last == QLatin1Char('.') || last == QChar(0x3002) || last == QChar(0xFF01) ||
+        last == QChar(0xFF1F))
         return text;
-    return text + QLatin1Char('.');
+    if (last.unicode() < 0x80)
+        return text + QLatin1Char('.');
+    return text + QChar(0x3002);
+}
+
+bool InstallQtTranslations() {
+    // Loaded once for the whole process; the translator must outlive every
+    // dialog.
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return true;
+    auto* candidate = new QTranslator(QCoreApplication::instance());
+    if (!candidate->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete candidate;
+        return false;
+    }
+    QCoreApplication::installTranslator(candidate);
+    translator = candidate;
+    return true;
 }
 
 QString UnknownErrorText() {

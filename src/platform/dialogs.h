@@ -42,7 +42,8 @@ DialogHandler& CurrentDialogHandler();
 
 void ShowMessage(QWidget* parent, const QString& text);
 bool ConfirmOkCancel(QWidget* parent, const QString& text);
-// Shows `text` followed by "." (not doubled when it already ends in one).
+// Shows `text` ending a sentence: "." after other text, "。" after Japanese
+// text, nothing more when it already ends in a full stop, "！" or "？".
 void ShowError(QWidget* parent, const QString& text);
 QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
                         QString& lastName);
@@ -52,6 +53,10 @@ QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastNam
 QString ErrorDisplayText(const QString& text);
 // Shown for an exception that is not a std::exception.
 QString UnknownErrorText();
+
+// Installs Qt's own Japanese texts (qtbase_ja, from Qt's translations
+// folder) for the standard dialogs. False when they are not installed.
+bool InstallQtTranslations();
 
 // Runs `action`; a std::exception escaping it is shown through ShowError with
 // its what() read as UTF-8, anything else with UnknownErrorText(). Returns

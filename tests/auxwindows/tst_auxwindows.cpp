@@ -6,6 +6,7 @@
 #include "ui_form3.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 class TestAuxWindows : public QObject {
@@ -16,6 +17,8 @@ class TestAuxWindows : public QObject {
     void usageText();
     void usageWindowHidesAndKeepsEdits();
     void aboutWindow();
+    void focusedButtonTakesKeys_data();
+    void focusedButtonTakesKeys();
 };
 
 void TestAuxWindows::usageText() {
@@ -90,6 +93,42 @@ void TestAuxWindows::aboutWindow() {
     form.show();
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
+}
+
+void TestAuxWindows::focusedButtonTakesKeys_data() {
+    QTest::addColumn<bool>("about"); // else the usage window
+    QTest::addColumn<int>("key");
+    QTest::newRow("O.K. by Return") << true << int(Qt::Key_Return);
+    QTest::newRow("O.K. by Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("O.K. by Space") << true << int(Qt::Key_Space);
+    QTest::newRow("もどる by Return") << false << int(Qt::Key_Return);
+    QTest::newRow("もどる by Space") << false << int(Qt::Key_Space);
+    QTest::newRow("Tab from the usage text, then Return") << false << int(Qt::Key_Tab);
+}
+
+// The focused button is pressed from the keyboard, as everywhere else.
+void TestAuxWindows::focusedButtonTakesKeys() {
+    QFETCH(bool, about);
+    QFETCH(int, key);
+    TForm2 form2;
+    TForm3 form3;
+    QWidget* form = about ? static_cast<QWidget*>(&form2) : &form3;
+    QPushButton* button = about ? form2.ui->Button1 : form3.ui->Button1;
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    if (key == Qt::Key_Tab) {
+        form3.ui->Memo1->setFocus();
+        const QString text = form3.ui->Memo1->toPlainText();
+        QTest::keyClick(form3.ui->Memo1, Qt::Key_Tab);
+        QCOMPARE(form3.ui->Memo1->toPlainText(), text);
+        key = Qt::Key_Return;
+    } else {
+        button->setFocus();
+    }
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key(key));
+    QVERIFY(!form->isVisible());
 }
 
 QTEST_MAIN(TestAuxWindows)

@@ -9,6 +9,8 @@ class TestExportText : public QObject {
     void exactBytesOfSmallGrid();
     void readsEveryCellOnceInRowOrder();
     void emptyTableGivesThousandLinesOfSixTabs();
+    void longReportKeepsEveryRow_data();
+    void longReportKeepsEveryRow();
     void withExtension_data();
     void withExtension();
 };
@@ -49,6 +51,33 @@ void TestExportText::readsEveryCellOnceInRowOrder() {
 void TestExportText::emptyTableGivesThousandLinesOfSixTabs() {
     const QString text = BuildExportText([](int, int) { return QString(); });
     QCOMPARE(text, QStringLiteral("\t\t\t\t\t\t\n").repeated(1000));
+}
+
+void TestExportText::longReportKeepsEveryRow_data() {
+    QTest::addColumn<int>("reportRows");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("short report: 1000 lines") << 123 << 1000;
+    QTest::newRow("exactly 1000 rows") << 1000 << 1000;
+    QTest::newRow("1001 rows") << 1001 << 1001;
+    QTest::newRow("9,900-point sweep") << 9923 << 9923;
+}
+
+// Every row of a long report is in the text, the last one included.
+void TestExportText::longReportKeepsEveryRow() {
+    QFETCH(int, reportRows);
+    QFETCH(int, lines);
+    QCOMPARE(ExportRowCount(reportRows), lines);
+    const QString text = BuildExportText(
+        [&](int col, int row) {
+            return row < reportRows && col < 5 ? QStringLiteral("%1/%2").arg(row).arg(col)
+                                               : QString();
+        },
+        ExportRowCount(reportRows));
+    const QStringList split = text.split(QLatin1Char('\n'));
+    QCOMPARE(split.size(), lines + 1);
+    QVERIFY(split.last().isEmpty());
+    const int last = reportRows - 1;
+    QCOMPARE(split[last], QStringLiteral("%1/0\t%1/1\t%1/2\t%1/3\t%1/4\t\t").arg(last));
 }
 
 void TestExportText::withExtension_data() {

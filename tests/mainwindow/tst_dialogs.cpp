@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,7 +65,13 @@ class TestDialogs : public QObject {
     void confirmOkCancel_data();
     void confirmOkCancel();
     void saveDialogFiltersAndIndex();
-    void saveDialogAsksBeforeReplacing();
+    void saveDialogLeavesReplacingToTheCaller();
+    void fileDialogsSpeakJapanese_data();
+    void fileDialogsSpeakJapanese();
+    void messageBoxesShowTheWholeCaption_data();
+    void messageBoxesShowTheWholeCaption();
+    void errorDisplayText_data();
+    void errorDisplayText();
     void guardedShowsEveryException();
 };
 
@@ -127,7 +134,9 @@ void TestDialogs::saveDialogFiltersAndIndex() {
     QCOMPARE(lastName, chosen);
 }
 
-void TestDialogs::saveDialogAsksBeforeReplacing() {
+// The dialog returns an existing name without a question of its own; the
+// save command asks once, after it has settled the extension.
+void TestDialogs::saveDialogLeavesReplacingToTheCaller() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString existing = dir.filePath(QStringLiteral("old.txt"));
@@ -135,11 +144,12 @@ void TestDialogs::saveDialogAsksBeforeReplacing() {
         QFile f(existing);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    bool asked = false;
+    int boxes = 0;
     int fileDialogShown = 0;
     ModalAnswerer answerer([&](QWidget* w) {
         if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-            // First choose the existing file; after the "No" give up.
+            // Choose the existing file; should the dialog come back after a
+            // question of its own, give up.
             if (fileDialogShown++ == 0) {
                 TypeFileName(dialog, existing);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
@@ -149,19 +159,120 @@ void TestDialogs::saveDialogAsksBeforeReplacing() {
             return true;
         }
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            asked = true;
-            box->button(QMessageBox::No)->click(); // keep the old file
+            ++boxes;
+            box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
             return true;
         }
         return false;
     });
     int index = 1;
-    QString lastName = dir.filePath(QStringLiteral("keep"));
+    QString lastName;
     const QString chosen = duva::ui::GetSaveFileName(nullptr, kSaveFilter, index, lastName);
-    QVERIFY(asked);
-    QCOMPARE(fileDialogShown, 2);
-    QVERIFY(chosen.isEmpty());
-    QCOMPARE(lastName, dir.filePath(QStringLiteral("keep")));
+    QCOMPARE(boxes, 0);
+    QCOMPARE(chosen, existing);
+}
+
+// With Qt's Japanese texts installed, the file dialogs show no English.
+void TestDialogs::fileDialogsSpeakJapanese_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save dialog") << true;
+    QTest::newRow("open dialog") << false;
+}
+
+void TestDialogs::fileDialogsSpeakJapanese() {
+    QFETCH(bool, save);
+    QVERIFY2(duva::ui::InstallQtTranslations(), "qtbase_ja is not installed");
+    const QStringList english{"Look in:",
+                              "File name:",
+                              "Files of type:",
+                              "Open",
+                              "Save",
+                              "Cancel",
+                              "Back",
+                              "Forward",
+                              "Parent Directory",
+                              "Create New Folder",
+                              "List View",
+                              "Detail View"};
+    QStringList shown;
+    ModalAnswerer answerer([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible())
+                shown << label->text().remove(QLatin1Char('&'));
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                shown << button->text().remove(QLatin1Char('&')) << button->toolTip();
+        static_cast<QDialog*>(dialog)->reject();
+        return true;
+    });
+    QString lastName;
+    int index = 1;
+    if (save)
+        duva::ui::GetSaveFileName(nullptr, kSaveFilter, index, lastName);
+    else
+        duva::ui::GetOpenFileName(nullptr, QStringLiteral("テキスト(*.txt)|*.txt"), lastName);
+    QVERIFY(!shown.isEmpty());
+    for (const QString& text : english)
+        QVERIFY2(!shown.contains(text), qPrintable(text));
+}
+
+void TestDialogs::messageBoxesShowTheWholeCaption_data() {
+    QTest::addColumn<int>("kind"); // 0 message, 1 error
+    QTest::newRow("message") << 0;
+    QTest::newRow("error") << 1;
+}
+
+// A short text must not leave the window too narrow for "duvadovudiva".
+void TestDialogs::messageBoxesShowTheWholeCaption() {
+    QFETCH(int, kind);
+    int width = 0;
+    int captionWidth = 0;
+    QString title;
+    ModalAnswerer answerer([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return false;
+        title = box->windowTitle();
+        width = box->width();
+        captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    if (kind == 0)
+        duva::ui::ShowMessage(nullptr, QStringLiteral("ファイルを開けません"));
+    else
+        duva::ui::ShowError(nullptr, QStringLiteral("エラー"));
+    QCOMPARE(title, QStringLiteral("duvadovudiva"));
+    QVERIFY(captionWidth > 0);
+    // The caption, its icon and the frame's three buttons.
+    QVERIFY2(width >= captionWidth + 120,
+             qPrintable(QStringLiteral("%1 < %2 + 120").arg(width).arg(captionWidth)));
+}
+
+void TestDialogs::errorDisplayText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Japanese text") << "'x' は浮動小数点数ではありません"
+                                   << "'x' は浮動小数点数ではありません。";
+    QTest::newRow("Japanese bracket") << "保存できませんでした（権限がありません）"
+                                      << "保存できませんでした（権限がありません）。";
+    QTest::newRow("Japanese full stop") << "終了しました。"
+                                        << "終了しました。";
+    QTest::newRow("Japanese question") << "続けますか？"
+                                       << "続けますか？";
+    QTest::newRow("ASCII text") << "Permission denied"
+                                << "Permission denied.";
+    QTest::newRow("ASCII full stop") << "Done."
+                                     << "Done.";
+}
+
+void TestDialogs::errorDisplayText() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(duva::ui::ErrorDisplayText(text), shown);
 }
 
 void TestDialogs::guardedShowsEveryException() {
@@ -175,8 +286,8 @@ void TestDialogs::guardedShowsEveryException() {
     other();
     withArgument(7);
     duva::ui::SetDialogHandler(nullptr);
-    QCOMPARE(recorder.errors, (QStringList{QStringLiteral("変換できません."),
-                                           duva::ui::UnknownErrorText() + QLatin1Char('.')}));
+    QCOMPARE(recorder.errors, (QStringList{QStringLiteral("変換できません。"),
+                                           duva::ui::UnknownErrorText() + QChar(0x3002)}));
     QCOMPARE(got, 7);
 }
 

@@ -3,10 +3,13 @@
 // automatic step.
 #include "form1_fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 using duva::Field;
 
@@ -62,11 +65,18 @@ class TestForm1Params : public QObject {
     void presets_data();
     void presets();
     void typedMaterialChangesNoField();
+    void leavingMaterialBoxChangesNothing_data();
+    void leavingMaterialBoxChangesNothing();
+    void materialPickedFromTheList();
     void detailAndReferencePanels();
     void dopantExample();
     void keyFilter_data();
     void keyFilter();
     void keyFilterDropsInputMethodText();
+    void editingKeysInFilteredFields_data();
+    void editingKeysInFilteredFields();
+    void programTextShowsItsBeginning_data();
+    void programTextShowsItsBeginning();
     void meltingWarning_data();
     void meltingWarning();
     void meltingWarningFollowsEachKey();
@@ -124,6 +134,88 @@ void TestForm1Params::typedMaterialChangesNoField() {
     // Text set from code is not the user's choice.
     w.ui().ComboBox1->setEditText(QStringLiteral(" GaAs"));
     QCOMPARE(MaterialTexts(w.form1), before);
+}
+
+void TestForm1Params::leavingMaterialBoxChangesNothing_data() {
+    QTest::addColumn<bool>("restored"); // else typed
+    QTest::addColumn<QString>("leave");
+
+    for (bool restored : {true, false}) {
+        const char* how = restored ? "restored Si" : "typed ge";
+        for (const char* leave : {"Tab", "Return", "Enter", "page", "field"})
+            QTest::addRow("%s, left by %s", how, leave) << restored << QString::fromLatin1(leave);
+    }
+}
+
+// The box's text set by the open command (" Si" while Ge was the last pick)
+// or typed in another case (" ge") is not a pick: leaving the box by any way
+// applies no preset and keeps the text and the caption.
+void TestForm1Params::leavingMaterialBoxChangesNothing() {
+    QFETCH(bool, restored);
+    QFETCH(QString, leave);
+
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    QComboBox* box = w.ui().ComboBox1;
+    QString text;
+    QString caption;
+    if (restored) {
+        PickMaterial(box, 1); // Ge
+        const QStringList own{"0.5", "4.1", "300", "0.3", "0.4", "5", "1"};
+        const Field fields[] = {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7,
+                                Field::Edit8,  Field::Edit9,  Field::Edit13};
+        for (int i = 0; i < own.size(); ++i)
+            w.form1.SetFieldText(fields[i], own[i].toStdString());
+        box->setEditText(QStringLiteral(" Si")); // as the open command does
+        text = QStringLiteral(" Si");
+        caption = QStringLiteral(" Ge の性質");
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    } else {
+        box->setFocus();
+        TypeMaterial(box, QStringLiteral(" ge"));
+        text = QStringLiteral(" ge");
+        caption = QStringLiteral(" ge の性質");
+    }
+    QVERIFY(box->lineEdit()->hasFocus());
+    QCOMPARE(w.ui().GroupBox1->title(), caption);
+    const QStringList before = MaterialTexts(w.form1);
+
+    if (leave == QLatin1String("Tab"))
+        QTest::keyClick(box, Qt::Key_Tab);
+    else if (leave == QLatin1String("Return"))
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    else if (leave == QLatin1String("Enter"))
+        QTest::keyClick(box->lineEdit(), Qt::Key_Enter);
+    else if (leave == QLatin1String("page"))
+        QTest::mouseClick(w.ui().PageControl2->tabBar(), Qt::LeftButton, {},
+                          w.ui().PageControl2->tabBar()->tabRect(2).center());
+    else
+        w.ui().Edit1->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(box->currentText(), text);
+    QCOMPARE(MaterialTexts(w.form1), before);
+    QCOMPARE(w.ui().GroupBox1->title(), caption);
+    QCOMPARE(box->count(), 3); // no item added
+    QVERIFY(dialogs.calls.empty());
+}
+
+// A pick from the opened list with the mouse applies the preset.
+void TestForm1Params::materialPickedFromTheList() {
+    Windows w;
+    QVERIFY(w.Show());
+    QComboBox* box = w.ui().ComboBox1;
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect item = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentText(), QStringLiteral(" GaAs"));
+    QCOMPARE(MaterialTexts(w.form1),
+             (QStringList{"1.519", "5.405", "204", "0.067", "0.47", "1", "3"}));
+    QCOMPARE(w.ui().GroupBox1->title(), QStringLiteral(" GaAs の性質"));
 }
 
 void TestForm1Params::detailAndReferencePanels() {
@@ -234,6 +326,106 @@ void TestForm1Params::keyFilterDropsInputMethodText() {
     // Backspace still works in a filtered field.
     QTest::keyClick(w.ui().Edit14, Qt::Key_Backspace);
     QCOMPARE(w.ui().Edit14->text(), QStringLiteral("1"));
+}
+
+void TestForm1Params::editingKeysInFilteredFields_data() {
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("keys"); // D Delete, B Backspace, A Ctrl+A, H Home, E End, L Left
+    QTest::addColumn<QString>("expected");
+
+    for (const char* name : {"Edit1", "Edit14", "Edit15", "Edit16", "Edit2"}) {
+        QTest::addRow("%s: Delete at the start", name) << name << "HD"
+                                                       << "234";
+        QTest::addRow("%s: Ctrl+A, Delete", name) << name << "AD"
+                                                  << "";
+        QTest::addRow("%s: Left, Backspace", name) << name << "ELB"
+                                                   << "124";
+    }
+}
+
+// Delete carries the DEL character (0x7F) on X11 and is an editing key, as
+// are Backspace, the arrows, Home/End and Ctrl+A: the filter leaves them to
+// the field.
+void TestForm1Params::editingKeysInFilteredFields() {
+    QFETCH(QString, fieldName);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+
+    Windows w;
+    QVERIFY(w.Show());
+    auto* edit = w.form1.findChild<QLineEdit*>(fieldName);
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("1234"));
+    edit->setFocus();
+    for (QChar k : keys) {
+        switch (k.toLatin1()) {
+        case 'D':
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Delete, QString(QChar(0x7F)),
+                                Qt::NoModifier);
+            break;
+        case 'B':
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Backspace, QString(QChar(0x08)),
+                                Qt::NoModifier);
+            break;
+        case 'A':
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_A, QString(QChar(0x01)),
+                                Qt::ControlModifier);
+            break;
+        case 'H':
+            QTest::keyClick(edit, Qt::Key_Home);
+            break;
+        case 'E':
+            QTest::keyClick(edit, Qt::Key_End);
+            break;
+        case 'L':
+            QTest::keyClick(edit, Qt::Key_Left);
+            break;
+        }
+    }
+    QCOMPARE(edit->text(), expected);
+}
+
+void TestForm1Params::programTextShowsItsBeginning_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("fieldName");
+    QTest::newRow("dopant example values") << "N5"
+                                           << "Edit4";
+    QTest::newRow("initial sweep values") << "Button6"
+                                          << "Edit15";
+    QTest::newRow("automatic step") << "Button8"
+                                    << "Edit16";
+    QTest::newRow("material preset") << "GaAs"
+                                     << "Edit10";
+}
+
+// A text written by the program is shown from its first character, even in
+// a field that had the focus with its cursor at the end: "10000000000" in a
+// narrow box must not show as "000000000".
+void TestForm1Params::programTextShowsItsBeginning() {
+    QFETCH(QString, command);
+    QFETCH(QString, fieldName);
+
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    auto* edit = w.form1.findChild<QLineEdit*>(fieldName);
+    QVERIFY(edit);
+    w.ui().Edit14->setText(QStringLiteral("10"));
+    w.ui().Edit15->setText(QStringLiteral("90000000000010"));
+    edit->setText(QStringLiteral("99999999999999999"));
+    edit->setCursorPosition(edit->text().size());
+
+    if (command == QLatin1String("N5"))
+        w.ui().N5->trigger();
+    else if (command == QLatin1String("Button6"))
+        w.ui().Button6->click();
+    else if (command == QLatin1String("Button8"))
+        w.ui().Button8->click();
+    else
+        PickMaterial(w.ui().ComboBox1, 2);
+    QVERIFY(dialogs.calls.empty());
+    QVERIFY(edit->text() != QLatin1String("99999999999999999"));
+    QCOMPARE(edit->cursorPosition(), 0);
 }
 
 void TestForm1Params::meltingWarning_data() {
@@ -370,7 +562,7 @@ void TestForm1Params::automaticStepConversionError() {
     QTest::mouseClick(w.ui().Button8, Qt::LeftButton);
     QCOMPARE(dialogs.calls.size(), size_t(1));
     QCOMPARE(dialogs.calls[0].kind, DialogCall::Error);
-    QCOMPARE(dialogs.calls[0].text, QStringLiteral("'1.2.3' は浮動小数点数ではありません."));
+    QCOMPARE(dialogs.calls[0].text, QStringLiteral("'1.2.3' は浮動小数点数ではありません。"));
     QCOMPARE(w.ui().Edit16->text(), QStringLiteral("7"));
 }
 

@@ -197,14 +197,14 @@ void TestForm1RunStart::conversionErrors_data() {
 
     QTest::newRow("start empty") << "Edit14"
                                  << ""
-                                 << "'' は浮動小数点数ではありません." << 0.0;
+                                 << "'' は浮動小数点数ではありません。" << 0.0;
     QTest::newRow("start 1.2.3") << "Edit14"
                                  << "1.2.3"
-                                 << "'1.2.3' は浮動小数点数ではありません." << 0.0;
+                                 << "'1.2.3' は浮動小数点数ではありません。" << 0.0;
     // Edit2 = "7" is captured before the gap field fails.
     QTest::newRow("gap empty after the checks") << "Edit10"
                                                 << ""
-                                                << "'' は浮動小数点数ではありません." << 7.0;
+                                                << "'' は浮動小数点数ではありません。" << 7.0;
 }
 
 void TestForm1RunStart::conversionErrors() {

@@ -9,6 +9,8 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include <memory>
+
 class TestForm1Startup : public QObject {
     Q_OBJECT
   private slots:
@@ -19,6 +21,8 @@ class TestForm1Startup : public QObject {
     void chartsAtStartUp();
     void closeConfirmed();
     void closeCancelled();
+    void destroyedInAnyState_data();
+    void destroyedInAnyState();
     void activationFromAboutHidesPauseAndResume();
     void otherWindowsDoNotActivate();
     void helpMenuShowsWindowsOnce();
@@ -137,6 +141,46 @@ void TestForm1Startup::closeCancelled() {
     QVERIFY(w.ui().Button2->isVisible());
 }
 
+void TestForm1Startup::destroyedInAnyState_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("focus in a filtered field") << "Edit1";
+    QTest::newRow("focus in a density field") << "Edit2";
+    QTest::newRow("focus in the material box") << "ComboBox1";
+    QTest::newRow("a sweep under way") << "run";
+    QTest::newRow("back from the About window") << "about";
+}
+
+// Destroying the window while its controls still hold the focus, a sweep
+// runs or another window was active: the focus changes and signals sent
+// while the controls go away must not reach the half-destroyed window (the
+// sanitizer run of the tests catches any that does).
+void TestForm1Startup::destroyedInAnyState() {
+    QFETCH(QString, state);
+    ScriptedDialogs dialogs;
+    auto w = std::make_unique<Windows>();
+    QVERIFY(w->Show());
+    if (state == QLatin1String("run")) {
+        w->ui().Edit16->setText(QStringLiteral("0.01"));
+        QTest::mouseClick(w->ui().Button2, Qt::LeftButton);
+        QVERIFY(w->form1.RunActive());
+    } else if (state == QLatin1String("about")) {
+        w->ui().About1->trigger();
+        w->form2.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->form2));
+        w->form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->form1));
+        w->ui().Edit14->setFocus();
+    } else {
+        auto* control = w->form1.findChild<QWidget*>(state);
+        QVERIFY(control);
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
+    }
+    w.reset();
+    QCoreApplication::processEvents();
+    QVERIFY(dialogs.calls.empty());
+}
+
 void TestForm1Startup::activationFromAboutHidesPauseAndResume() {
     Windows w;
     QVERIFY(w.Show());
@@ -205,7 +249,7 @@ void TestForm1Startup::errorDisplayShowsConversionError() {
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
     QCOMPARE(dialogs.calls.size(), size_t(1));
     QCOMPARE(dialogs.calls[0].kind, DialogCall::Error);
-    QCOMPARE(dialogs.calls[0].text, QStringLiteral("'abc' は浮動小数点数ではありません."));
+    QCOMPARE(dialogs.calls[0].text, QStringLiteral("'abc' は浮動小数点数ではありません。"));
     QCOMPARE(w.form1.FieldColor(duva::Field::Edit15), TForm1::NormalFieldColor());
 }
 

@@ -14,6 +14,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #ifdef DUVA_HAVE_FREEXL
 #include <freexl.h>
 #endif
@@ -132,7 +134,8 @@ class TestForm1TextCommands : public QObject {
     void saveTargets_data();
     void saveTargets();
     void cancelledDialogsChangeNothing();
-    void replacingAFileTheDialogDidNotSeeAsks();
+    void replacingAFileAsksOnce_data();
+    void replacingAFileAsksOnce();
     void roundTrip();
     void reading_data();
     void reading();
@@ -140,6 +143,8 @@ class TestForm1TextCommands : public QObject {
     void refusedFiles_data();
     void refusedFiles();
     void exportAfterARun();
+    void exportOfLongSweeps_data();
+    void exportOfLongSweeps();
     void failedSaves_data();
     void failedSaves();
 };
@@ -221,30 +226,42 @@ void TestForm1TextCommands::cancelledDialogsChangeNothing() {
     QCOMPARE(w.form1.Memo1.Bytes(), buffer);
 }
 
-// The dialog asks before replacing the name it returns; when the extension
-// is added afterwards the command asks itself.
-void TestForm1TextCommands::replacingAFileTheDialogDidNotSeeAsks() {
+void TestForm1TextCommands::replacingAFileAsksOnce_data() {
+    QTest::addColumn<QString>("typed"); // in the test folder
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("existing");
+    QTest::newRow("text, bare name") << "old" << 1 << "old.txt";
+    QTest::newRow("text, with its extension") << "old.txt" << 1 << "old.txt";
+    QTest::newRow("csv, bare name") << "old" << 3 << "old.csv";
+    QTest::newRow("csv, with its extension") << "old.csv" << 3 << "old.csv";
+}
+
+// The file dialog asks nothing itself; the command asks once before an
+// existing file is replaced, with or without the extension typed.
+void TestForm1TextCommands::replacingAFileAsksOnce() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(QString, existing);
+
     QTemporaryDir dir;
-    const QString old = WriteFile(dir, QStringLiteral("old.txt"), "keep\r\n");
+    const QString old = WriteFile(dir, existing, "keep\r\n");
     FileDialogs dialogs;
     Windows w;
+    const QString question =
+        QStringLiteral("「%1」は既にあります。\n置き換えますか？").arg(existing);
 
     dialogs.confirmAnswer = false;
-    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("old")), 1});
+    dialogs.saveAnswers.append({dir.filePath(typed), type});
     w.form1.Save1Click();
-    QCOMPARE(dialogs.Texts(DialogCall::Confirm),
-             QStringList{QStringLiteral("「old.txt」は既にあります。\n置き換えますか？")});
+    QCOMPARE(dialogs.Texts(DialogCall::Confirm), QStringList{question});
     QCOMPARE(ReadFile(old), QByteArray("keep\r\n"));
 
     dialogs.confirmAnswer = true;
-    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("old")), 1});
+    dialogs.saveAnswers.append({dir.filePath(typed), type});
     w.form1.Save1Click();
-    QCOMPARE(ReadFile(old), QByteArray("Memo1\r\n"));
-
-    // The name the dialog returned itself is not asked about again.
-    dialogs.saveAnswers.append({old, 1});
-    w.form1.Save1Click();
-    QCOMPARE(dialogs.Texts(DialogCall::Confirm).size(), 2);
+    QCOMPARE(dialogs.Texts(DialogCall::Confirm), (QStringList{question, question}));
+    QVERIFY(ReadFile(old) != QByteArray("keep\r\n"));
+    QCOMPARE(Entries(dir), QStringList{existing});
 }
 
 void TestForm1TextCommands::roundTrip() {
@@ -404,19 +421,31 @@ void TestForm1TextCommands::refusedFiles_data() {
     const QString format = QStringLiteral("「in.txt」の形式が正しくありません。\n"
                                           "先頭に入力値の数値が11個必要です。\n"
                                           "計算結果を保存したテキストファイルを選んでください。");
-    QTest::newRow("saved before any run") << "in.txt" << QByteArray("Memo1\r\n") << format;
+    auto unreadable = [](int n, const char* text) {
+        return QStringLiteral("「in.txt」の形式が正しくありません。\n"
+                              "%1個目の数値の位置にある「%2」を数値として読めません。\n"
+                              "計算結果を保存したテキストファイルを選んでください。")
+            .arg(n)
+            .arg(QString::fromUtf8(text));
+    };
+    QTest::newRow("saved before any run")
+        << "in.txt" << QByteArray("Memo1\r\n") << unreadable(1, "Memo1");
     QTest::newRow("empty") << "in.txt" << QByteArray() << format;
     QTest::newRow("ten numbers") << "in.txt" << QByteArray("1\r\n2\r\n3 4 5 6 7 8 9 10\r\n")
                                  << format;
     QTest::newRow("text in place of the eleventh")
-        << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 10 x 12") << format;
-    QTest::newRow("comma decimal") << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 1,5 1") << format;
+        << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 10 x 12") << unreadable(11, "x");
+    QTest::newRow("comma decimal")
+        << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 1,5 1") << unreadable(11, ",5");
     QTest::newRow("exponent without digits")
-        << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 10 1e") << format;
+        << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 10 1e") << unreadable(11, "1e");
     QTest::newRow("beyond the double range")
-        << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 1e999 1") << format;
+        << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 1e999 1") << unreadable(10, "1e999");
     QTest::newRow("no such file") << "missing.txt" << QByteArray() << kCannotOpen;
     QTest::newRow("a folder") << "folder.txt" << QByteArray() << kCannotOpen;
+    QTest::newRow("a named pipe nobody writes into") << "pipe.txt" << QByteArray() << kCannotOpen;
+    QTest::newRow("a device") << "/dev/zero" << QByteArray() << kCannotOpen;
+    QTest::newRow("a link to a named pipe") << "link.txt" << QByteArray() << kCannotOpen;
 }
 
 void TestForm1TextCommands::refusedFiles() {
@@ -425,11 +454,17 @@ void TestForm1TextCommands::refusedFiles() {
     QFETCH(QString, message);
 
     QTemporaryDir dir;
-    QString path = dir.filePath(name);
-    if (name == QLatin1String("in.txt"))
+    QString path = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+    if (name == QLatin1String("in.txt")) {
         WriteFile(dir, name, file);
-    else if (name == QLatin1String("folder.txt"))
+    } else if (name == QLatin1String("folder.txt")) {
         QVERIFY(QDir(dir.path()).mkdir(name));
+    } else if (name == QLatin1String("pipe.txt") || name == QLatin1String("link.txt")) {
+        const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (name == QLatin1String("link.txt"))
+            QVERIFY(QFile::link(pipe, path));
+    }
 
     FileDialogs dialogs;
     Windows w;
@@ -541,6 +576,90 @@ void TestForm1TextCommands::exportAfterARun() {
     QCOMPARE(ReadFile(dir.filePath(QStringLiteral("table.csv"))), expected);
     QVERIFY(expected.contains("\r\n1E16,ドナー密度Nd=1e16(cm^-3),,,\r\n"));
     QCOMPARE(Entries(dir), (QStringList{"table.csv", "table.xls"}));
+}
+
+void TestForm1TextCommands::exportOfLongSweeps_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("type"); // 2 .xls, 3 .csv
+    // 10 K to 1000 K; the summed steps end just below or just above 1000 K.
+    QTest::newRow("9,900 points as .csv") << "0.1" << 9900 << 3;
+    QTest::newRow("9,900 points as .xls") << "0.1" << 9900 << 2;
+    QTest::newRow("99,000 points as .csv") << "0.01" << 99001 << 3;
+    QTest::newRow("99,000 points as .xls: refused") << "0.01" << 99001 << 2;
+}
+
+// Every row of a long report reaches the file and the clipboard; a report
+// too long for the .xls sheet is refused before anything is written.
+void TestForm1TextCommands::exportOfLongSweeps() {
+    QFETCH(QString, step);
+    QFETCH(int, points);
+    QFETCH(int, type);
+
+    QTemporaryDir dir;
+    FileDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().Edit16->setText(step);
+    QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 280000));
+    QCOMPARE(w.form1.StatusText(), kDone);
+    const ReportGrid* grid = w.ui().StringGrid1;
+    const int rows = 23 + points;
+    QCOMPARE(grid->RowCount(), rows);
+    QVERIFY(!grid->Cell(0, rows - 1).isEmpty());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), type});
+    w.form1.Save1Click();
+    QVERIFY(dialogs.Texts(DialogCall::Error).isEmpty());
+
+    if (type == 2 && rows > 65536) {
+        QCOMPARE(dialogs.Texts(DialogCall::Message),
+                 QStringList{QStringLiteral("表が %1 行あり、Excel形式（.xls）の 1 シートに収まる "
+                                            "65536 行を超えています。\n"
+                                            "CSV形式(*.csv)を選んで保存してください。")
+                                 .arg(rows)});
+        QVERIFY(Entries(dir).isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(w.form1.exportText.isEmpty());
+        return;
+    }
+
+    const QString& text = w.form1.exportText;
+    QCOMPARE(text.count(QLatin1Char('\n')), rows);
+    QVERIFY(text.endsWith(QStringLiteral("\t\t\n")));
+    QVERIFY(
+        text.section(QLatin1Char('\n'), rows - 1, rows - 1).startsWith(grid->Cell(0, rows - 1)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+    if (type == 3) {
+        const QByteArray csv = ReadFile(dir.filePath(QStringLiteral("table.csv")));
+        QCOMPARE(csv.count("\r\n"), qsizetype(rows));
+        QStringList last;
+        for (int c = 0; c < 5; ++c)
+            last << grid->Cell(c, rows - 1);
+        QVERIFY(
+            csv.endsWith("\r\n" + (last.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8()));
+    }
+#ifdef DUVA_HAVE_FREEXL
+    if (type == 2) {
+        const QString xls = dir.filePath(QStringLiteral("table.xls"));
+        const void* handle = nullptr;
+        QCOMPARE(freexl_open(QFile::encodeName(xls).constData(), &handle), FREEXL_OK);
+        auto closer = qScopeGuard([&] { freexl_close(handle); });
+        QCOMPARE(freexl_select_active_worksheet(handle, 0), FREEXL_OK);
+        unsigned sheetRows = 0;
+        unsigned short cols = 0;
+        QCOMPARE(freexl_worksheet_dimensions(handle, &sheetRows, &cols), FREEXL_OK);
+        QCOMPARE(sheetRows, unsigned(rows));
+        FreeXL_CellValue v{};
+        QCOMPARE(freexl_get_cell_value(handle, unsigned(rows - 1), 0, &v), FREEXL_OK);
+        const double got =
+            v.type == FREEXL_CELL_INT ? double(v.value.int_value) : v.value.double_value;
+        QCOMPARE(got, grid->Cell(0, rows - 1).toDouble());
+    }
+#endif
 }
 
 void TestForm1TextCommands::failedSaves_data() {

@@ -13,6 +13,8 @@ class TestNumberStream : public QObject {
   private slots:
     void take_data();
     void take();
+    void failedText_data();
+    void failedText();
 };
 
 void TestNumberStream::take_data() {
@@ -54,6 +56,31 @@ void TestNumberStream::take() {
     QCOMPARE(stream.Take(100), numbers);
     QVERIFY(!stream.Next());
     QVERIFY(!stream.ReadError());
+}
+
+void TestNumberStream::failedText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("failed"); // what the first failed read met
+
+    QTest::newRow("beyond the double range") << QByteArray("3 1e999 4") << "1e999";
+    QTest::newRow("placeholder line") << QByteArray("Memo1\r\n") << "Memo1";
+    QTest::newRow("exponent without digits") << QByteArray("3 1e") << "1e";
+    QTest::newRow("lone sign") << QByteArray("3 -\t4") << "-";
+    QTest::newRow("end of the stream") << QByteArray("1 2 \r\n") << "";
+    QTest::newRow("long text is cut")
+        << QByteArray("x").repeated(60) << QString(QStringLiteral("x").repeated(40) + u'…');
+    QTest::newRow("a character is never cut") << QByteArray("あいうえおかきくけこさしすせそ")
+                                              << QStringLiteral("あいうえおかきくけこさしす…");
+}
+
+void TestNumberStream::failedText() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, failed);
+
+    std::istringstream in(text.toStdString());
+    duva::NumberStream stream(in);
+    stream.Take(100);
+    QCOMPARE(QString::fromStdString(stream.FailedText()), failed);
 }
 
 QTEST_APPLESS_MAIN(TestNumberStream)
