@@ -27,6 +27,7 @@ void TForm1::EndActiveWorker() {
     worker->Stop();
     worker->Wait();
     worker.reset();
+    EndSweepProgress();
 }
 
 void TForm1::StartWorker() {
@@ -39,6 +40,7 @@ void TForm1::StartWorker() {
     });
     worker->Resume();
     ++workersStarted_;
+    ShowSweepProgress(workerParameters_.sweep.startTemperature);
 }
 
 void TForm1::TakeWorkerResults() {
@@ -85,10 +87,13 @@ void TForm1::ApplyPoints(const std::vector<duva::PointResult>& points) {
     ui->Chart3->Series(0).AddPoints(x, gap);
     for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
         chart->RequestReplot();
+    if (count > 0)
+        ShowSweepProgress(points.back().temperature);
 }
 
 void TForm1::FinishSweep(const RunThread::Batch& batch) {
     using End = RunThread::Batch::End;
+    EndSweepProgress();
     if (batch.end == End::Failed && batch.rowGrownWithoutPoint)
         ui->StringGrid1->SetRowCount(duva::kReportFirstResultRow + pointsApplied_ + 1);
 
