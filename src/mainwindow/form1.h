@@ -204,12 +204,16 @@ class TForm1 : public QMainWindow {
 
     // The running sweep (form1_runfeed.cpp).
     void StartWorker();
-    void ApplyPoints(const std::vector<duva::PointResult>& points);
+    void ApplyPoints(const duva::PointResult* points, std::size_t count);
     void FinishSweep(const RunThread::Batch& batch);
     // The parameter set the current worker runs with.
     duva::RunParameters workerParameters_;
     // Points of the current sweep applied so far.
     int pointsApplied_ = 0;
+    // Delivered by the worker, not yet applied: points from backlogApplied_
+    // on, and the end of the sweep once it has been taken from the worker.
+    RunThread::Batch backlog_;
+    std::size_t backlogApplied_ = 0;
     // The sweep's progress in the status bar (form1_progress.cpp): shown at
     // `temperature`, removed at the end of the sweep.
     void ShowSweepProgress(double temperature);

@@ -119,6 +119,24 @@ class DecadeTicker : public QCPAxisTicker {
     int step_ = 1;
 };
 
+// The points of a series. Points added in front of the others (a sweep
+// from low to high temperature) go into room kept free there; the library
+// grows that room by at most 32768 points at a time, moving every point each
+// time, which at a million points holds up the window for tens of
+// milliseconds. Here the room grows by half the size at least, so adding in
+// front costs amortised O(1) per point.
+class SeriesData : public QCPGraphDataContainer {
+  public:
+    void MakeRoomInFront(int n) {
+        if (mPreallocSize < n)
+            preallocateGrow(std::max(n, size() / 2));
+    }
+};
+
+QSharedPointer<QCPGraphDataContainer> NewSeriesData() {
+    return QSharedPointer<SeriesData>::create();
+}
+
 // A graph that leaves points with y <= 0 out of its line on a logarithmic
 // value axis (they have no place there): the line breaks at them.
 class LogSafeGraph : public QCPGraph {
@@ -241,6 +259,9 @@ struct ChartWidget::Impl {
 // ---------------------------------------------------------------- ChartSeries
 
 void ChartSeries::AddXY(double x, double y) {
+    auto* data = static_cast<SeriesData*>(graph_->data().data());
+    if (!data->isEmpty() && x <= data->constBegin()->key)
+        data->MakeRoomInFront(1);
     graph_->addData(x, y);
 }
 
@@ -265,6 +286,9 @@ void ChartSeries::AddPoints(const QVector<double>& x, const QVector<double>& y) 
         rx[i] = x[n - 1 - i];
         ry[i] = y[n - 1 - i];
     }
+    auto* data = static_cast<SeriesData*>(graph_->data().data());
+    if (!data->isEmpty() && rx[n - 1] <= data->constBegin()->key)
+        data->MakeRoomInFront(int(n));
     graph_->addData(rx, ry, true);
 }
 
@@ -510,6 +534,7 @@ ChartWidget::~ChartWidget() {
 
 ChartSeries& ChartWidget::AddSeries(const QColor& color) {
     QCPGraph* graph = new LogSafeGraph(d->plot->xAxis, d->plot->yAxis);
+    graph->setData(NewSeriesData());
     graph->setPen(QPen(color));
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
@@ -964,7 +989,7 @@ void ChartWidget::KeepRun(const QString& runName, int maxKept) {
         graph->setAdaptiveSampling(true);
         graph->setPen(s->graph_->pen()); // restyled below
         // The series goes on with a container of its own.
-        s->graph_->setData(QSharedPointer<QCPGraphDataContainer>::create());
+        s->graph_->setData(NewSeriesData());
         if (!named) {
             graph->setName(runName);
             graph->addToLegend();
