@@ -148,11 +148,71 @@ class LogSafeGraph : public QCPGraph {
                               const QCPGraphDataContainer::const_iterator& begin,
                               const QCPGraphDataContainer::const_iterator& end) const override {
         QCPGraph::getOptimizedLineData(lineData, begin, end);
-        if (valueAxis()->scaleType() != QCPAxis::stLogarithmic)
-            return;
-        for (QCPGraphData& point : *lineData)
-            if (!(point.value > 0))
-                point.value = std::numeric_limits<double>::quiet_NaN();
+        if (valueAxis()->scaleType() == QCPAxis::stLogarithmic)
+            for (QCPGraphData& point : *lineData)
+                if (!(point.value > 0))
+                    point.value = std::numeric_limits<double>::quiet_NaN();
+        if (clipToAxes)
+            ClipToAxes(*lineData);
+    }
+
+  public:
+    // Cut the line at the axis ranges instead of leaving that to the
+    // painter's clip: an SVG file does not keep the clip.
+    static inline bool clipToAxes = false;
+
+  private:
+    void ClipToAxes(QVector<QCPGraphData>& line) const {
+        const bool keyLog = keyAxis()->scaleType() == QCPAxis::stLogarithmic;
+        const bool valueLog = valueAxis()->scaleType() == QCPAxis::stLogarithmic;
+        auto tk = [keyLog](double v) { return keyLog ? std::log10(v) : v; };
+        auto tv = [valueLog](double v) { return valueLog ? std::log10(v) : v; };
+        auto uk = [keyLog](double v) { return keyLog ? std::pow(10.0, v) : v; };
+        auto uv = [valueLog](double v) { return valueLog ? std::pow(10.0, v) : v; };
+        const double x0 = tk(keyAxis()->range().lower), x1 = tk(keyAxis()->range().upper);
+        const double y0 = tv(valueAxis()->range().lower), y1 = tv(valueAxis()->range().upper);
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QVector<QCPGraphData> out;
+        out.reserve(line.size() + 8);
+        bool open = false; // the last point in `out` continues the line
+        for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+            const QCPGraphData& p = line[i];
+            const QCPGraphData& q = line[i + 1];
+            double ax = tk(p.key), ay = tv(p.value), bx = tk(q.key), by = tv(q.value);
+            double t0 = 0, t1 = 1;
+            bool keep =
+                std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
+            // Liang-Barsky against the visible rectangle.
+            const double dx = bx - ax, dy = by - ay;
+            const double pk[4] = {-dx, dx, -dy, dy};
+            const double qk[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+            for (int k = 0; k < 4 && keep; ++k) {
+                if (pk[k] == 0) {
+                    keep = qk[k] >= 0;
+                } else {
+                    const double r = qk[k] / pk[k];
+                    if (pk[k] < 0)
+                        t0 = std::max(t0, r);
+                    else
+                        t1 = std::min(t1, r);
+                    keep = t0 <= t1;
+                }
+            }
+            if (!keep) {
+                if (open)
+                    out.append(QCPGraphData(p.key, nan));
+                open = false;
+                continue;
+            }
+            if (!open || t0 > 0) {
+                if (open)
+                    out.append(QCPGraphData(p.key, nan));
+                out.append(QCPGraphData(uk(ax + t0 * dx), uv(ay + t0 * dy)));
+            }
+            out.append(QCPGraphData(uk(ax + t1 * dx), uv(ay + t1 * dy)));
+            open = t1 >= 1;
+        }
+        line = std::move(out);
     }
 };
 
@@ -932,7 +992,9 @@ QByteArray ChartWidget::ToSvg() const {
     generator.setTitle(d->titleText);
     QCPPainter painter;
     if (painter.begin(&generator)) {
+        LogSafeGraph::clipToAxes = true;
         PaintPlot(d->plot, painter, QRect(QPoint(0, 0), size));
+        LogSafeGraph::clipToAxes = false;
         painter.end();
     }
     return bytes;

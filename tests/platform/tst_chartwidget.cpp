@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -464,6 +465,23 @@ void TestChartWidget::figuresInEachFormat() {
     QVERIFY(svg.contains("<svg"));
     QVERIFY(svg.contains("フェルミ準位の温度依存性"));
     QVERIFY(svg.contains("polyline") || svg.contains("<path"));
+    // The line is cut at the plot area: an SVG file keeps no clip.
+    c.chart.Series(0).AddXY(50.5, 1e6);
+    c.chart.Series(0).AddXY(150, 50);
+    const QRect area = c.chart.plot()->axisRect()->rect();
+    const QString clipped = QString::fromUtf8(c.chart.ToSvg());
+    QRegularExpression polyline("<polyline[^>]*points=\"([^\"]*)\"");
+    int points = 0;
+    for (auto m = polyline.globalMatch(clipped); m.hasNext();) {
+        for (const QString& xy : m.next().captured(1).split(' ', Qt::SkipEmptyParts)) {
+            const QStringList v = xy.split(',');
+            QVERIFY2(area.adjusted(-1, -1, 1, 1)
+                         .contains(QPoint(int(v[0].toDouble()), int(v[1].toDouble()))),
+                     qPrintable(xy));
+            ++points;
+        }
+    }
+    QVERIFY(points > 50);
     const QByteArray pdf = c.chart.ToPdf();
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
