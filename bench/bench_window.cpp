@@ -3,7 +3,10 @@
 // about 1,000,000. Reported beside the model-only walk of the same points,
 // measured in the same process: the ratio of the two, the peak resident
 // memory of the process, and the longest time the window thread went without
-// returning to its event loop (measured by a zero-interval timer).
+// returning to its event loop (measured by a zero-interval timer): stall_ms
+// in wall time, stall_cpu_ms in the window thread's own processor time (the
+// same gap without the time other processes had the processor, which on a
+// busy machine can dwarf the work itself).
 //
 // Run each size in a process of its own so the peak memory is that size's:
 //   build/bin/bench_window --benchmark_filter=WindowSweep/9900
@@ -20,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +51,12 @@ double ModelOnlySeconds(const duva::RunParameters& p, long& points) {
     return seconds;
 }
 
+qint64 ThreadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 double PeakResidentMegabytes() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -67,22 +77,35 @@ static void BM_WindowSweep(benchmark::State& state) {
         // Longest gap between two turns of the event loop.
         QElapsedTimer sinceLastTurn;
         qint64 longestGapNs = 0;
+        qint64 cpuAtLastTurn = 0;
+        qint64 longestCpuGapNs = 0;
         QTimer probe;
         probe.setInterval(0);
         QObject::connect(&probe, &QTimer::timeout, [&] {
             longestGapNs = std::max(longestGapNs, sinceLastTurn.nsecsElapsed());
             sinceLastTurn.restart();
+            const qint64 cpu = ThreadCpuNs();
+            longestCpuGapNs = std::max(longestCpuGapNs, cpu - cpuAtLastTurn);
+            cpuAtLastTurn = cpu;
         });
 
         QElapsedTimer wall;
         wall.start();
+        const qint64 commandCpu0 = ThreadCpuNs();
         window.Button2Click();
         const qint64 commandNs = wall.nsecsElapsed();
+        cpuAtLastTurn = ThreadCpuNs();
+        longestCpuGapNs = cpuAtLastTurn - commandCpu0;
         sinceLastTurn.start();
         probe.start();
         while (window.RunActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double wallSeconds = double(wall.nsecsElapsed()) / 1e9;
+        // What the end of the sweep queued (the last replots) is part of it.
+        QElapsedTimer tail;
+        tail.start();
+        while (tail.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         probe.stop();
         longestGapNs = std::max(longestGapNs, commandNs);
 
@@ -96,6 +119,7 @@ static void BM_WindowSweep(benchmark::State& state) {
         state.counters["ratio"] = wallSeconds / modelSeconds;
         state.counters["limit_ms"] = (2 * modelSeconds + 0.05) * 1e3;
         state.counters["stall_ms"] = double(longestGapNs) / 1e6;
+        state.counters["stall_cpu_ms"] = double(longestCpuGapNs) / 1e6;
         state.counters["peak_MB"] = PeakResidentMegabytes();
     }
 }

@@ -10,6 +10,7 @@ packages=(
   libqcustomplot-dev libgsf-1-dev libbenchmark-dev libfreexl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   qt6-translations-l10n
+  qt6-svg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

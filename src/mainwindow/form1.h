@@ -14,6 +14,8 @@
 //   form1_charts.cpp        chart set-up, curve visibility, carrier chart titles
 //   form1_enlarge.cpp       chart enlargement
 //   form1_textcommands.cpp  save and open
+//   form1_figures.cpp       figures of the front chart (save, copy, print), runs
+//                           kept side by side
 #pragma once
 
 #include "export/spreadsheet_export.h"
@@ -32,8 +34,10 @@
 #include <string>
 
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QWindow;
+class ChartWidget;
 class TForm2;
 class TForm3;
 class EventHook;
@@ -167,6 +171,15 @@ class TForm1 : public QMainWindow {
     // worker's order (form1_runfeed.cpp). Queued by the worker's notify.
     void TakeWorkerResults();
 
+    // Figures and kept runs (form1_figures.cpp).
+    void SaveFigure1Click();
+    void CopyFigure1Click();
+    void Print1Click();
+    void PrintPreview1Click();
+    void ClearKeptRuns1Click();
+    // The chart on the front result page; nullptr on the report page.
+    ChartWidget* FrontChart() const;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -192,12 +205,22 @@ class TForm1 : public QMainWindow {
 
     // The running sweep (form1_runfeed.cpp).
     void StartWorker();
-    void ApplyPoints(const std::vector<duva::PointResult>& points);
+    void ApplyPoints(const duva::PointResult* points, std::size_t count);
     void FinishSweep(const RunThread::Batch& batch);
     // The parameter set the current worker runs with.
     duva::RunParameters workerParameters_;
     // Points of the current sweep applied so far.
     int pointsApplied_ = 0;
+    // Delivered by the worker, not yet applied: points from backlogApplied_
+    // on, and the end of the sweep once it has been taken from the worker.
+    RunThread::Batch backlog_;
+    std::size_t backlogApplied_ = 0;
+    // The sweep's progress in the status bar (form1_progress.cpp): shown at
+    // `temperature`, removed at the end of the sweep.
+    void ShowSweepProgress(double temperature);
+    void EndSweepProgress();
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* progressLabel_ = nullptr;
 
     // Run control (form1_runcontrol.cpp). A run command that gets as far as
     // starting a worker has rewritten the report header first; the writes
@@ -218,4 +241,19 @@ class TForm1 : public QMainWindow {
     QString saveDialog1FileName_;
     int saveDialog1FilterIndex_ = 1;
     QString openDialog1FileName_;
+
+    // Figures and kept runs (form1_figures.cpp).
+    void SetupFigureCommands();
+    void UpdateFigureCommands();
+    // The legend name of a run with these inputs: " Si Nd=1E16 Na=0".
+    QString RunLegendName(const duva::FieldTexts& texts) const;
+    // At the start of a run, before the curves are emptied: keeps the
+    // previous run's curves when 前回の結果を残す is checked.
+    void KeepPreviousRun(const duva::FieldTexts& texts);
+    // After the run has set its axes: widens them over the kept runs.
+    void CoverKeptRuns();
+    void UpdateKeptRunLegend();
+    QString figureFileName_;
+    int figureFilterIndex_ = 1;
+    QString latestRunName_;
 };

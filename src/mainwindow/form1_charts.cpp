@@ -51,6 +51,15 @@ void TForm1::SetupCharts() {
     ui->Chart1->AddSeries(Qt::green); // Series4, hole density
     ui->Chart2->AddSeries(Qt::red);   // Series2, Fermi level
     ui->Chart3->AddSeries(Qt::red);   // Series3, band gap
+
+    // The hover readout's names and units.
+    ui->Chart1->Series(0).SetReadout(QStringLiteral("電子濃度"), ReadoutFormat::Density);
+    ui->Chart1->Series(1).SetReadout(QStringLiteral("正孔濃度"), ReadoutFormat::Density);
+    ui->Chart2->Series(0).SetReadout(QStringLiteral("フェルミ準位"), ReadoutFormat::ElectronVolts);
+    ui->Chart3->Series(0).SetReadout(QStringLiteral("バンドギャップ"),
+                                     ReadoutFormat::ElectronVolts);
+    // Only the carrier chart animates its mouse zoom.
+    ui->Chart1->SetAnimatedZoom(true);
 }
 
 void TForm1::CheckBox3Click() {

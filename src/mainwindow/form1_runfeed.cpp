@@ -1,9 +1,11 @@
 // The running sweep as the window sees it. The worker computes on its own
 // thread and queues its results; this file applies them on the window
-// thread, in the worker's order, one batch at a time: report rows, text
-// buffer lines and chart points, then, once the sweep has ended, the title of
-// the carrier chart, the status text, the density curves and the idle
-// arrangement of the run controls.
+// thread, in the worker's order: report rows, text buffer lines and chart
+// points, then, once the sweep has ended, the title of the carrier chart, the
+// status text, the density curves and the idle arrangement of the run
+// controls. However much the worker has delivered, one turn of the event loop
+// applies at most kPointsPerTurn points; the rest waits for the next turn, so
+// the window keeps answering during a sweep of a million points.
 #include "mainwindow/form1.h"
 
 #include "model/numtext.h"
@@ -17,8 +19,16 @@
 #include <QMetaObject>
 #include <QVector>
 
+#include <algorithm>
+#include <span>
+
+namespace {
+// Points applied per turn of the event loop: a few milliseconds of work.
+constexpr std::size_t kPointsPerTurn = 4096;
+} // namespace
+
 bool TForm1::RunActive() const {
-    return worker && worker->Active();
+    return worker && (worker->Active() || backlog_.end != RunThread::Batch::End::None);
 }
 
 void TForm1::EndActiveWorker() {
@@ -27,6 +37,9 @@ void TForm1::EndActiveWorker() {
     worker->Stop();
     worker->Wait();
     worker.reset();
+    backlog_ = {};
+    backlogApplied_ = 0;
+    EndSweepProgress();
 }
 
 void TForm1::StartWorker() {
@@ -39,23 +52,56 @@ void TForm1::StartWorker() {
     });
     worker->Resume();
     ++workersStarted_;
+    ShowSweepProgress(workerParameters_.sweep.startTemperature);
 }
 
 void TForm1::TakeWorkerResults() {
+    using End = RunThread::Batch::End;
     // A call queued by a worker that has since been replaced finds the new
     // worker (or none); it takes only what that one delivered.
-    if (!worker || !worker->Active())
+    if (!worker)
         return;
-    const RunThread::Batch batch = worker->TakePending();
-    if (batch.started)
-        SetStatusText(QStringLiteral("処理中・・・"));
-    if (!batch.points.empty())
-        ApplyPoints(batch.points);
-    if (batch.end != RunThread::Batch::End::None)
-        FinishSweep(batch);
+    if (worker->Active() && backlog_.end == End::None) {
+        RunThread::Batch batch = worker->TakePending();
+        if (batch.started)
+            SetStatusText(QStringLiteral("処理中・・・"));
+        if (backlogApplied_ == backlog_.points.size()) {
+            backlog_.points.clear();
+            backlogApplied_ = 0;
+        }
+        if (backlog_.points.empty())
+            backlog_.points = std::move(batch.points);
+        else
+            backlog_.points.insert(backlog_.points.end(), batch.points.begin(), batch.points.end());
+        if (batch.end != End::None) {
+            backlog_.end = batch.end;
+            backlog_.rowGrownWithoutPoint = batch.rowGrownWithoutPoint;
+            backlog_.error = std::move(batch.error);
+            backlog_.errorTemperature = batch.errorTemperature;
+        }
+    }
+    const std::size_t left = backlog_.points.size() - backlogApplied_;
+    if (left > 0) {
+        const std::size_t n = std::min(left, kPointsPerTurn);
+        ApplyPoints(backlog_.points.data() + backlogApplied_, n);
+        backlogApplied_ += n;
+        if (n < left) {
+            // The rest in a later turn, after whatever else is waiting.
+            QMetaObject::invokeMethod(this, "TakeWorkerResults", Qt::QueuedConnection);
+            return;
+        }
+    }
+    backlog_.points.clear();
+    backlogApplied_ = 0;
+    if (backlog_.end != End::None) {
+        const RunThread::Batch end = std::move(backlog_);
+        backlog_ = {};
+        FinishSweep(end);
+    }
 }
 
-void TForm1::ApplyPoints(const std::vector<duva::PointResult>& points) {
+void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
+    const std::span<const duva::PointResult> points(data, size);
     const int first = duva::kReportFirstResultRow + pointsApplied_;
     const int count = static_cast<int>(points.size());
     // The table has one row per point after its header: 23 + k rows after k
@@ -85,10 +131,13 @@ void TForm1::ApplyPoints(const std::vector<duva::PointResult>& points) {
     ui->Chart3->Series(0).AddPoints(x, gap);
     for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
         chart->RequestReplot();
+    if (count > 0)
+        ShowSweepProgress(points.back().temperature);
 }
 
 void TForm1::FinishSweep(const RunThread::Batch& batch) {
     using End = RunThread::Batch::End;
+    EndSweepProgress();
     if (batch.end == End::Failed && batch.rowGrownWithoutPoint)
         ui->StringGrid1->SetRowCount(duva::kReportFirstResultRow + pointsApplied_ + 1);
 

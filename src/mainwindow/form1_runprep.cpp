@@ -50,7 +50,8 @@ void TForm1::PrepareRun() {
     for (int col = 0; col < duva::kReportColumns; ++col)
         grid->SetCell(col, duva::kReportTitleRow, Text(duva::ReportTitles()[col]));
 
-    // Empty the four curves.
+    // Empty the four curves (their points kept aside first when asked).
+    KeepPreviousRun(texts);
     ui->Chart1->Series(0).Clear();
     ui->Chart1->Series(1).Clear();
     ui->Chart2->Series(0).Clear();
@@ -71,6 +72,7 @@ void TForm1::PrepareRun() {
     SetRangeFromEnds(ui->Chart1->LeftAxis(), startPoint.electrons, endPoint.electrons, 0);
     SetRangeFromEnds(ui->Chart2->LeftAxis(), startPoint.fermiLevel, endPoint.fermiLevel, 0.05);
     SetRangeFromEnds(ui->Chart3->LeftAxis(), startPoint.bandGap, endPoint.bandGap, 0.05);
+    CoverKeptRuns();
 
     // The density curves stay hidden until the sweep ends.
     ui->Chart1->Series(0).SetActive(false);

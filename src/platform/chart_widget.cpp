@@ -2,12 +2,20 @@
 
 #include <qcustomplot.h>
 
+#include <QBuffer>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRubberBand>
+#include <QSvgGenerator>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -19,6 +27,38 @@ constexpr double kLogSpanLimit = 1e300; // upper / lower must stay finite
 constexpr double kMinSpan = 1e-270;     // the library refuses spans under 1e-280
 constexpr int kMaxLogLabels = 8;
 constexpr int kMaxFixedTicks = 100;
+constexpr int kZoomAnimationMs = 250;
+constexpr double kWheelStepFactor = 0.85; // per wheel notch, towards the pointer
+
+// A value as the hover readout writes it.
+QString ReadoutValue(double v, ReadoutFormat format) {
+    switch (format) {
+    case ReadoutFormat::Density: {
+        QString text;
+        if (v == 0 || !std::isfinite(v)) {
+            text = QString::number(v);
+        } else {
+            // 3 significant digits: "1.23e+16" -> "1.23×10^16".
+            const QString e = QString::number(v, 'e', 2);
+            const qsizetype at = e.indexOf(QLatin1Char('e'));
+            const int exponent = e.mid(at + 1).toInt();
+            text = e.left(at) + QStringLiteral("×10^") + QString::number(exponent);
+        }
+        return text + QStringLiteral(" cm^-3");
+    }
+    case ReadoutFormat::ElectronVolts:
+        return QString::number(v, 'f', 4) + QStringLiteral(" eV");
+    case ReadoutFormat::Plain:
+        break;
+    }
+    return QString::number(v, 'g', 6);
+}
+
+// A curve's colour lightened towards white by `amount` (0..1).
+QColor Lighter(const QColor& color, double amount) {
+    auto mix = [amount](int c) { return int(std::lround(c + (255 - c) * amount)); };
+    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
+}
 
 QFont ChartFont() {
     QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
@@ -79,6 +119,24 @@ class DecadeTicker : public QCPAxisTicker {
     int step_ = 1;
 };
 
+// The points of a series. Points added in front of the others (a sweep
+// from low to high temperature) go into room kept free there; the library
+// grows that room by at most 32768 points at a time, moving every point each
+// time, which at a million points holds up the window for tens of
+// milliseconds. Here the room grows by half the size at least, so adding in
+// front costs amortised O(1) per point.
+class SeriesData : public QCPGraphDataContainer {
+  public:
+    void MakeRoomInFront(int n) {
+        if (mPreallocSize < n)
+            preallocateGrow(std::max(n, size() / 2));
+    }
+};
+
+QSharedPointer<QCPGraphDataContainer> NewSeriesData() {
+    return QSharedPointer<SeriesData>::create();
+}
+
 // A graph that leaves points with y <= 0 out of its line on a logarithmic
 // value axis (they have no place there): the line breaks at them.
 class LogSafeGraph : public QCPGraph {
@@ -90,12 +148,141 @@ class LogSafeGraph : public QCPGraph {
                               const QCPGraphDataContainer::const_iterator& begin,
                               const QCPGraphDataContainer::const_iterator& end) const override {
         QCPGraph::getOptimizedLineData(lineData, begin, end);
-        if (valueAxis()->scaleType() != QCPAxis::stLogarithmic)
-            return;
-        for (QCPGraphData& point : *lineData)
-            if (!(point.value > 0))
-                point.value = std::numeric_limits<double>::quiet_NaN();
+        if (valueAxis()->scaleType() == QCPAxis::stLogarithmic)
+            for (QCPGraphData& point : *lineData)
+                if (!(point.value > 0))
+                    point.value = std::numeric_limits<double>::quiet_NaN();
+        if (clipToAxes)
+            ClipToAxes(*lineData);
     }
+
+  public:
+    // Cut the line at the axis ranges instead of leaving that to the
+    // painter's clip: an SVG file does not keep the clip.
+    static inline bool clipToAxes = false;
+
+  private:
+    void ClipToAxes(QVector<QCPGraphData>& line) const {
+        const bool keyLog = keyAxis()->scaleType() == QCPAxis::stLogarithmic;
+        const bool valueLog = valueAxis()->scaleType() == QCPAxis::stLogarithmic;
+        auto tk = [keyLog](double v) { return keyLog ? std::log10(v) : v; };
+        auto tv = [valueLog](double v) { return valueLog ? std::log10(v) : v; };
+        auto uk = [keyLog](double v) { return keyLog ? std::pow(10.0, v) : v; };
+        auto uv = [valueLog](double v) { return valueLog ? std::pow(10.0, v) : v; };
+        const double x0 = tk(keyAxis()->range().lower), x1 = tk(keyAxis()->range().upper);
+        const double y0 = tv(valueAxis()->range().lower), y1 = tv(valueAxis()->range().upper);
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QVector<QCPGraphData> out;
+        out.reserve(line.size() + 8);
+        bool open = false; // the last point in `out` continues the line
+        for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+            const QCPGraphData& p = line[i];
+            const QCPGraphData& q = line[i + 1];
+            double ax = tk(p.key), ay = tv(p.value), bx = tk(q.key), by = tv(q.value);
+            double t0 = 0, t1 = 1;
+            bool keep =
+                std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
+            // Liang-Barsky against the visible rectangle.
+            const double dx = bx - ax, dy = by - ay;
+            const double pk[4] = {-dx, dx, -dy, dy};
+            const double qk[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+            for (int k = 0; k < 4 && keep; ++k) {
+                if (pk[k] == 0) {
+                    keep = qk[k] >= 0;
+                } else {
+                    const double r = qk[k] / pk[k];
+                    if (pk[k] < 0)
+                        t0 = std::max(t0, r);
+                    else
+                        t1 = std::min(t1, r);
+                    keep = t0 <= t1;
+                }
+            }
+            if (!keep) {
+                if (open)
+                    out.append(QCPGraphData(p.key, nan));
+                open = false;
+                continue;
+            }
+            if (!open || t0 > 0) {
+                if (open)
+                    out.append(QCPGraphData(p.key, nan));
+                out.append(QCPGraphData(uk(ax + t0 * dx), uv(ay + t0 * dy)));
+            }
+            out.append(QCPGraphData(uk(ax + t1 * dx), uv(ay + t1 * dy)));
+            open = t1 >= 1;
+        }
+        line = std::move(out);
+    }
+};
+
+} // namespace
+
+namespace {
+
+// One curve as the readout sees it.
+struct ReadoutCurve {
+    const QCPGraph* graph;
+    QString name;
+    ReadoutFormat format;
+};
+
+// Drawn over the plot: the readout box and a marker on each curve's point.
+// It takes no mouse input and is not part of any figure.
+class ReadoutOverlay : public QWidget {
+  public:
+    explicit ReadoutOverlay(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+    void Show(QPoint pointer, const QString& text, std::vector<std::pair<QPointF, QColor>> marks) {
+        pointer_ = pointer;
+        text_ = text;
+        marks_ = std::move(marks);
+        setVisible(true);
+        update();
+    }
+    void Clear() {
+        if (isVisible()) {
+            text_.clear();
+            marks_.clear();
+            hide();
+        }
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const auto& [point, color] : marks_) {
+            p.setPen(QPen(color.darker(130), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(point, 4.5, 4.5);
+        }
+        if (text_.isEmpty())
+            return;
+        p.setFont(font());
+        const QRect bounds = p.fontMetrics().boundingRect(rect(), Qt::AlignLeft, text_);
+        QRect box = bounds.adjusted(-5, -3, 5, 3);
+        box.moveTopLeft(pointer_ + QPoint(14, 14));
+        if (box.right() > width())
+            box.moveRight(pointer_.x() - 10);
+        if (box.bottom() > height())
+            box.moveBottom(pointer_.y() - 10);
+        box.moveLeft(std::max(box.left(), 0));
+        box.moveTop(std::max(box.top(), 0));
+        p.setPen(QColor(128, 128, 128));
+        p.setBrush(QColor(255, 255, 236, 235));
+        p.drawRect(box);
+        p.setPen(Qt::black);
+        p.drawText(box.adjusted(5, 3, -5, -3), Qt::AlignLeft, text_);
+    }
+
+  private:
+    QPoint pointer_;
+    QString text_;
+    std::vector<std::pair<QPointF, QColor>> marks_;
 };
 
 } // namespace
@@ -107,11 +294,34 @@ struct ChartWidget::Impl {
     std::vector<std::unique_ptr<ChartSeries>> series;
     std::unique_ptr<ChartAxis> left;
     std::unique_ptr<ChartAxis> bottom;
+
+    // The mouse.
+    bool animatedZoom = false;
+    QVariantAnimation* animation = nullptr;
+    Qt::MouseButton dragButton = Qt::NoButton;
+    QPoint pressPos;
+    bool dragging = false;
+    QRubberBand* band = nullptr;
+    QCPRange panStartX, panStartY;
+    ReadoutOverlay* readout = nullptr;
+    // A replot was asked for while the chart was hidden in a shown window.
+    bool replotOnShow = false;
+
+    // Earlier runs, newest first.
+    struct KeptRun {
+        QString name;
+        std::vector<ReadoutCurve> curves;
+        double xMin, xMax, yMin, yMax;
+    };
+    std::deque<KeptRun> kept;
 };
 
 // ---------------------------------------------------------------- ChartSeries
 
 void ChartSeries::AddXY(double x, double y) {
+    auto* data = static_cast<SeriesData*>(graph_->data().data());
+    if (!data->isEmpty() && x <= data->constBegin()->key)
+        data->MakeRoomInFront(1);
     graph_->addData(x, y);
 }
 
@@ -136,6 +346,9 @@ void ChartSeries::AddPoints(const QVector<double>& x, const QVector<double>& y) 
         rx[i] = x[n - 1 - i];
         ry[i] = y[n - 1 - i];
     }
+    auto* data = static_cast<SeriesData*>(graph_->data().data());
+    if (!data->isEmpty() && rx[n - 1] <= data->constBegin()->key)
+        data->MakeRoomInFront(int(n));
     graph_->addData(rx, ry, true);
 }
 
@@ -169,6 +382,24 @@ QColor ChartSeries::Color() const {
     return graph_->pen().color();
 }
 
+void ChartSeries::SetReadout(const QString& name, ReadoutFormat format) {
+    readoutName_ = name;
+    readoutFormat_ = format;
+}
+
+QString ChartSeries::ReadoutName() const {
+    return readoutName_;
+}
+
+void ChartSeries::SetLegendText(const QString& text) {
+    graph_->setName(text);
+    if (text.isEmpty())
+        graph_->removeFromLegend();
+    else
+        graph_->addToLegend();
+    chart_->UpdateLegend();
+}
+
 // ------------------------------------------------------------------ ChartAxis
 
 ChartAxis::ChartAxis(ChartWidget* chart, QCPAxis* axis) : chart_(chart), axis_(axis) {
@@ -177,6 +408,7 @@ ChartAxis::ChartAxis(ChartWidget* chart, QCPAxis* axis) : chart_(chart), axis_(a
 }
 
 void ChartAxis::SetMinMax(double minimum, double maximum) {
+    chart_->StopZoomAnimation();
     minimum_ = minimum;
     maximum_ = maximum;
     ApplyRange();
@@ -316,6 +548,7 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d(new Impl) {
     plot->setBackground(Qt::white);
     plot->axisRect()->setBackground(Qt::white);
     plot->legend->setVisible(false);
+    plot->setAutoAddPlottableToLegend(false);
     plot->setInteractions(QCP::Interactions());
     const QFont font = ChartFont();
     plot->setFont(font);
@@ -337,10 +570,22 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d(new Impl) {
     d->left->SetLabelFormat(QString());
     d->bottom->SetLabelFormat(QString());
 
-    connect(plot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* event) {
-        if (event->button() == Qt::LeftButton && d->plot->rect().contains(event->pos()))
-            emit clicked();
-    });
+    // Earlier runs are drawn under the latest one.
+    plot->addLayer(QStringLiteral("kept"), plot->layer(QStringLiteral("main")),
+                   QCustomPlot::limBelow);
+
+    // The mouse is handled here (see the header); the plot's own handling
+    // stays off.
+    plot->setMouseTracking(true);
+    plot->installEventFilter(this);
+    d->band = new QRubberBand(QRubberBand::Rectangle, plot);
+    d->readout = new ReadoutOverlay(plot);
+    d->readout->setFont(font);
+    d->animation = new QVariantAnimation(this);
+    d->animation->setDuration(kZoomAnimationMs);
+    d->animation->setEasingCurve(QEasingCurve::OutCubic);
+    d->animation->setStartValue(0.0);
+    d->animation->setEndValue(1.0);
 }
 
 ChartWidget::~ChartWidget() {
@@ -351,6 +596,7 @@ ChartWidget::~ChartWidget() {
 
 ChartSeries& ChartWidget::AddSeries(const QColor& color) {
     QCPGraph* graph = new LogSafeGraph(d->plot->xAxis, d->plot->yAxis);
+    graph->setData(NewSeriesData());
     graph->setPen(QPen(color));
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
@@ -400,14 +646,480 @@ ChartAxis& ChartWidget::BottomAxis() {
 }
 
 void ChartWidget::RequestReplot() {
+    // A chart on a page that is not in front waits until it is shown: with
+    // a million points a replot nobody sees would hold up the window.
+    if (!isVisible() && window()->isVisible()) {
+        d->replotOnShow = true;
+        return;
+    }
     d->plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void ChartWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (d->replotOnShow) {
+        d->replotOnShow = false;
+        d->plot->replot(QCustomPlot::rpQueuedReplot);
+    }
 }
 
 QCustomPlot* ChartWidget::Plot() const {
     return d->plot;
 }
 
-void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
-    // Clicks on the plot arrive through its own signal (see the constructor).
-    QWidget::mouseReleaseEvent(event);
+// ------------------------------------------------------------------ the mouse
+
+void ChartWidget::SetAnimatedZoom(bool on) {
+    d->animatedZoom = on;
+}
+
+bool ChartWidget::AnimatedZoom() const {
+    return d->animatedZoom;
+}
+
+void ChartWidget::StopZoomAnimation() {
+    if (d->animation->state() != QAbstractAnimation::Stopped) {
+        d->animation->disconnect(this);
+        d->animation->stop();
+    }
+}
+
+// After any change of the shown ranges: a fixed tick spacing is checked
+// against the new span, and the readout no longer matches.
+void ChartWidget::AfterViewChange() {
+    d->left->ApplyTicker();
+    d->bottom->ApplyTicker();
+    d->readout->Clear();
+    RequestReplot();
+}
+
+void ChartWidget::ShowRanges(double x0, double x1, double y0, double y1, bool animate) {
+    StopZoomAnimation();
+    QCPAxis* xAxis = d->plot->xAxis;
+    QCPAxis* yAxis = d->plot->yAxis;
+    const bool xLog = xAxis->scaleType() == QCPAxis::stLogarithmic;
+    const bool yLog = yAxis->scaleType() == QCPAxis::stLogarithmic;
+    auto valid = [](double lo, double hi, bool log) {
+        return log ? QCPRange::validRange(lo, hi) && lo > 0 && hi / lo < kLogSpanLimit &&
+                         hi - lo > kMinSpan && hi < kLinearLimit
+                   : QCPRange::validRange(lo, hi) && hi - lo > kMinSpan &&
+                         std::abs(lo) < kLinearLimit && std::abs(hi) < kLinearLimit;
+    };
+    // A range the axis cannot show is not taken (deep zooms stop there).
+    if (!valid(x0, x1, xLog) || !valid(y0, y1, yLog))
+        return;
+    if (!animate) {
+        xAxis->setRange(x0, x1);
+        yAxis->setRange(y0, y1);
+        AfterViewChange();
+        return;
+    }
+    const QCPRange fromX = xAxis->range();
+    const QCPRange fromY = yAxis->range();
+    auto mix = [](double a, double b, double t, bool log) {
+        return log ? std::exp(std::log(a) + (std::log(b) - std::log(a)) * t) : a + (b - a) * t;
+    };
+    connect(d->animation, &QVariantAnimation::valueChanged, this, [=, this](const QVariant& v) {
+        const double t = v.toDouble();
+        xAxis->setRange(mix(fromX.lower, x0, t, xLog), mix(fromX.upper, x1, t, xLog));
+        yAxis->setRange(mix(fromY.lower, y0, t, yLog), mix(fromY.upper, y1, t, yLog));
+        RequestReplot();
+    });
+    connect(d->animation, &QVariantAnimation::finished, this, [=, this] {
+        d->animation->disconnect(this);
+        xAxis->setRange(x0, x1);
+        yAxis->setRange(y0, y1);
+        AfterViewChange();
+    });
+    d->readout->Clear();
+    d->animation->start();
+}
+
+void ChartWidget::ZoomToPixels(QPoint from, QPoint to) {
+    const QRect area = d->plot->axisRect()->rect();
+    const QRect r = QRect(from, to).normalized().intersected(area);
+    if (r.width() < kClickSlop || r.height() < kClickSlop)
+        return;
+    QCPAxis* xAxis = d->plot->xAxis;
+    QCPAxis* yAxis = d->plot->yAxis;
+    ShowRanges(xAxis->pixelToCoord(r.left()), xAxis->pixelToCoord(r.right()),
+               yAxis->pixelToCoord(r.bottom()), yAxis->pixelToCoord(r.top()), d->animatedZoom);
+}
+
+void ChartWidget::PanByPixels(QPoint delta) {
+    QCPAxis* xAxis = d->plot->xAxis;
+    QCPAxis* yAxis = d->plot->yAxis;
+    // Through the pixel mapping, so a logarithmic axis moves by a factor.
+    auto moved = [](QCPAxis* axis, double px) {
+        const QCPRange r = axis->range();
+        return QCPRange(axis->pixelToCoord(axis->coordToPixel(r.lower) - px),
+                        axis->pixelToCoord(axis->coordToPixel(r.upper) - px));
+    };
+    const QCPRange x = moved(xAxis, delta.x());
+    const QCPRange y = moved(yAxis, delta.y());
+    ShowRanges(x.lower, x.upper, y.lower, y.upper, false);
+}
+
+void ChartWidget::ZoomAbout(QPoint center, double factor) {
+    if (!(factor > 0) || !std::isfinite(factor))
+        return;
+    QCPAxis* xAxis = d->plot->xAxis;
+    QCPAxis* yAxis = d->plot->yAxis;
+    auto scaled = [factor](QCPAxis* axis, double px) {
+        const QCPRange r = axis->range();
+        const double c = axis->pixelToCoord(px);
+        if (axis->scaleType() == QCPAxis::stLogarithmic)
+            return QCPRange(c * std::pow(r.lower / c, factor), c * std::pow(r.upper / c, factor));
+        return QCPRange(c + (r.lower - c) * factor, c + (r.upper - c) * factor);
+    };
+    const QCPRange x = scaled(xAxis, center.x());
+    const QCPRange y = scaled(yAxis, center.y());
+    ShowRanges(x.lower, x.upper, y.lower, y.upper, false);
+}
+
+void ChartWidget::ResetZoom() {
+    StopZoomAnimation();
+    d->left->ApplyRange();
+    d->bottom->ApplyRange();
+    AfterViewChange();
+}
+
+bool ChartWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != d->plot)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+        d->readout->setGeometry(d->plot->rect());
+        break;
+    case QEvent::Leave:
+        d->readout->Clear();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (d->dragButton == Qt::NoButton &&
+            (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)) {
+            d->dragButton = e->button();
+            d->pressPos = e->position().toPoint();
+            d->dragging = false;
+            d->panStartX = d->plot->xAxis->range();
+            d->panStartY = d->plot->yAxis->range();
+            d->readout->Clear();
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint pos = e->position().toPoint();
+        if (d->dragButton == Qt::NoButton) {
+            UpdateReadout(pos);
+            return true;
+        }
+        if (!d->dragging && (pos - d->pressPos).manhattanLength() >= kClickSlop)
+            d->dragging = true;
+        if (!d->dragging)
+            return true;
+        if (d->dragButton == Qt::LeftButton) {
+            d->band->setGeometry(QRect(d->pressPos, pos).normalized());
+            d->band->show();
+        } else {
+            // Each step pans from where the drag began.
+            d->plot->xAxis->setRange(d->panStartX);
+            d->plot->yAxis->setRange(d->panStartY);
+            PanByPixels(pos - d->pressPos);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != d->dragButton)
+            return true;
+        const QPoint pos = e->position().toPoint();
+        const Qt::MouseButton button = d->dragButton;
+        const bool dragged = d->dragging;
+        d->dragButton = Qt::NoButton;
+        d->dragging = false;
+        d->band->hide();
+        if (button == Qt::LeftButton) {
+            if (!dragged) {
+                if (d->plot->rect().contains(pos))
+                    emit clicked();
+            } else if (pos.x() > d->pressPos.x() && pos.y() > d->pressPos.y()) {
+                ZoomToPixels(d->pressPos, pos);
+            } else if (pos.x() < d->pressPos.x()) {
+                ResetZoom();
+            }
+        }
+        return true;
+    }
+    case QEvent::Wheel: {
+        auto* e = static_cast<QWheelEvent*>(event);
+        const double notches = e->angleDelta().y() / 120.0;
+        if (notches != 0 && d->dragButton == Qt::NoButton)
+            ZoomAbout(e->position().toPoint(), std::pow(kWheelStepFactor, notches));
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --------------------------------------------------------------- the readout
+
+namespace {
+// Index of the point of `graph` whose x is nearest to `x`: a binary search
+// of the ascending x values. -1 when the graph is empty.
+int NearestIndex(const QCPGraph* graph, double x) {
+    const auto data = graph->data();
+    if (data->isEmpty())
+        return -1;
+    auto it = data->findBegin(x, false);
+    if (it == data->constEnd())
+        return data->size() - 1;
+    if (it != data->constBegin()) {
+        auto before = it - 1;
+        if (std::abs(before->key - x) <= std::abs(it->key - x))
+            it = before;
+    }
+    return int(it - data->constBegin());
+}
+} // namespace
+
+QString ChartWidget::ReadoutText(QPoint pos) const {
+    std::vector<ReadoutCurve> curves;
+    for (const auto& s : d->series)
+        if (!s->readoutName_.isEmpty())
+            curves.push_back({s->graph_, s->readoutName_, s->readoutFormat_});
+    for (const Impl::KeptRun& run : d->kept)
+        curves.insert(curves.end(), run.curves.begin(), run.curves.end());
+    if (!d->plot->axisRect()->rect().contains(pos))
+        return {};
+    const double x = d->plot->xAxis->pixelToCoord(pos.x());
+    QStringList lines;
+    double headerKey = std::numeric_limits<double>::quiet_NaN();
+    for (const ReadoutCurve& c : curves) {
+        if (!c.graph->visible())
+            continue;
+        const int i = NearestIndex(c.graph, x);
+        if (i < 0)
+            continue;
+        const QCPGraphData& p = *(c.graph->data()->constBegin() + i);
+        QString line = c.name + QStringLiteral("  ") + ReadoutValue(p.value, c.format);
+        if (std::isnan(headerKey)) {
+            headerKey = p.key;
+            lines << QStringLiteral("温度  %1 K（1000/T = %2）")
+                         .arg(QString::number(1000.0 / p.key, 'g', 6),
+                              QString::number(p.key, 'g', 6));
+        } else if (p.key != headerKey) {
+            line += QStringLiteral("（%1 K）").arg(QString::number(1000.0 / p.key, 'g', 6));
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ChartWidget::UpdateReadout(QPoint pos) {
+    const QString text = ReadoutText(pos);
+    if (text.isEmpty()) {
+        d->readout->Clear();
+        return;
+    }
+    // A marker on each curve's point, where it lies inside the plot area.
+    std::vector<std::pair<QPointF, QColor>> marks;
+    const QRect area = d->plot->axisRect()->rect();
+    const double x = d->plot->xAxis->pixelToCoord(pos.x());
+    auto mark = [&](const QCPGraph* graph) {
+        if (!graph->visible())
+            return;
+        const int i = NearestIndex(graph, x);
+        if (i < 0)
+            return;
+        const QCPGraphData& p = *(graph->data()->constBegin() + i);
+        const QPointF at(d->plot->xAxis->coordToPixel(p.key),
+                         d->plot->yAxis->coordToPixel(p.value));
+        if (std::isfinite(at.x()) && std::isfinite(at.y()) && area.contains(at.toPoint()))
+            marks.emplace_back(at, graph->pen().color());
+    };
+    for (const auto& s : d->series)
+        if (!s->readoutName_.isEmpty())
+            mark(s->graph_);
+    for (const Impl::KeptRun& run : d->kept)
+        for (const ReadoutCurve& c : run.curves)
+            mark(c.graph);
+    d->readout->setGeometry(d->plot->rect());
+    d->readout->Show(pos, text, std::move(marks));
+}
+
+// ------------------------------------------------------------------- figures
+
+QImage ChartWidget::ToImage(double scale) const {
+    return d->plot->toPixmap(d->plot->width(), d->plot->height(), scale).toImage();
+}
+
+QByteArray ChartWidget::ToPng(double scale) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ToImage(scale).save(&buffer, "PNG");
+    return bytes;
+}
+
+namespace {
+void PaintPlot(QCustomPlot* plot, QCPPainter& painter, QRect page) {
+    const int w = plot->width();
+    const int h = plot->height();
+    if (w <= 0 || h <= 0 || page.isEmpty())
+        return;
+    painter.setModes(QCPPainter::pmVectorized | QCPPainter::pmNoCaching);
+    const double s = std::min(double(page.width()) / w, double(page.height()) / h);
+    const QSize fitted(int(w * s), int(h * s));
+    painter.setViewport(QRect(page.topLeft() + QPoint((page.width() - fitted.width()) / 2,
+                                                      (page.height() - fitted.height()) / 2),
+                              fitted));
+    painter.setWindow(0, 0, w, h);
+    plot->toPainter(&painter, w, h);
+}
+} // namespace
+
+QByteArray ChartWidget::ToSvg() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize size = d->plot->size();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(d->titleText);
+    QCPPainter painter;
+    if (painter.begin(&generator)) {
+        LogSafeGraph::clipToAxes = true;
+        PaintPlot(d->plot, painter, QRect(QPoint(0, 0), size));
+        LogSafeGraph::clipToAxes = false;
+        painter.end();
+    }
+    return bytes;
+}
+
+QByteArray ChartWidget::ToPdf() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(d->titleText);
+        writer.setCreator(QStringLiteral("duvadovudiva"));
+        writer.setResolution(72);
+        writer.setPageSize(
+            QPageSize(QSizeF(d->plot->size()), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        PaintOn(&writer);
+    }
+    return bytes;
+}
+
+bool ChartWidget::PaintOn(QPaintDevice* device) const {
+    QCPPainter painter;
+    if (!painter.begin(device))
+        return false;
+    PaintPlot(d->plot, painter, painter.viewport());
+    return painter.end();
+}
+
+// --------------------------------------------------------------- kept runs
+
+void ChartWidget::UpdateLegend() {
+    QCPLegend* legend = d->plot->legend;
+    legend->setVisible(legend->itemCount() > 0);
+    RequestReplot();
+}
+
+void ChartWidget::KeepRun(const QString& runName, int maxKept) {
+    if (maxKept <= 0)
+        return;
+    Impl::KeptRun run{
+        runName,           {}, d->bottom->Minimum(), d->bottom->Maximum(), d->left->Minimum(),
+        d->left->Maximum()};
+    bool named = false;
+    for (const auto& s : d->series) {
+        if (s->graph_->data()->isEmpty())
+            continue;
+        auto* graph = new LogSafeGraph(d->plot->xAxis, d->plot->yAxis);
+        graph->setLayer(QStringLiteral("kept"));
+        graph->setData(s->graph_->data());
+        graph->setLineStyle(QCPGraph::lsLine);
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+        graph->setAdaptiveSampling(true);
+        graph->setPen(s->graph_->pen()); // restyled below
+        // The series goes on with a container of its own.
+        s->graph_->setData(NewSeriesData());
+        if (!named) {
+            graph->setName(runName);
+            graph->addToLegend();
+            named = true;
+        }
+        const QString name =
+            s->readoutName_.isEmpty()
+                ? QString()
+                : s->readoutName_ + QStringLiteral("（") + runName.trimmed() + QStringLiteral("）");
+        run.curves.push_back({graph, name, s->readoutFormat_});
+    }
+    if (run.curves.empty())
+        return;
+    d->kept.push_front(std::move(run));
+    while (int(d->kept.size()) > maxKept) {
+        for (const ReadoutCurve& c : d->kept.back().curves)
+            d->plot->removeGraph(const_cast<QCPGraph*>(c.graph));
+        d->kept.pop_back();
+    }
+    // Lighter and more broken with age, so each run stays apart from the
+    // others on paper too.
+    static const Qt::PenStyle kStyles[] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                           Qt::DashDotDotLine, Qt::SolidLine};
+    for (std::size_t age = 0; age < d->kept.size(); ++age) {
+        for (std::size_t k = 0; k < d->kept[age].curves.size(); ++k) {
+            auto* graph = const_cast<QCPGraph*>(d->kept[age].curves[k].graph);
+            const QColor base =
+                k < d->series.size() ? d->series[k]->graph_->pen().color() : graph->pen().color();
+            QPen pen(Lighter(base, 0.45 + 0.08 * double(age)));
+            pen.setStyle(kStyles[age % std::size(kStyles)]);
+            graph->setPen(pen);
+        }
+    }
+    d->readout->Clear();
+    UpdateLegend();
+}
+
+int ChartWidget::KeptRunCount() const {
+    return int(d->kept.size());
+}
+
+void ChartWidget::ClearKeptRuns() {
+    for (const Impl::KeptRun& run : d->kept)
+        for (const ReadoutCurve& c : run.curves)
+            d->plot->removeGraph(const_cast<QCPGraph*>(c.graph));
+    d->kept.clear();
+    d->readout->Clear();
+    UpdateLegend();
+}
+
+void ChartWidget::CoverKeptRuns() {
+    if (d->kept.empty())
+        return;
+    auto cover = [](ChartAxis& axis, double lo, double hi) {
+        double a = axis.Minimum(), b = axis.Maximum();
+        if (std::isnan(a) || std::isnan(b))
+            return;
+        if (a > b)
+            std::swap(a, b);
+        if (lo > hi)
+            std::swap(lo, hi);
+        if (lo < a || hi > b)
+            axis.SetMinMax(std::min(a, lo), std::max(b, hi));
+    };
+    for (const Impl::KeptRun& run : d->kept) {
+        cover(*d->bottom, run.xMin, run.xMax);
+        cover(*d->left, run.yMin, run.yMax);
+    }
 }

@@ -26,7 +26,8 @@
 // amortised O(1), a batch is O(batch). Adding points does not repaint: call
 // RequestReplot once per batch. Property setters (visibility, ranges, titles,
 // formats, Clear) request a repaint themselves. All requests coalesce into
-// one queued replot per event-loop turn.
+// one queued replot per event-loop turn. A chart that is hidden inside a
+// shown window (a page not in front) replots when it is shown again.
 //
 // Everything here is used from the window thread only.
 //
@@ -36,16 +37,26 @@
 // (Count, X, Y).
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
 class QCustomPlot;
+class QPaintDevice;
 class QCPGraph;
 class QCPAxis;
 
 class ChartWidget;
+
+// How the hover readout writes a curve's value.
+enum class ReadoutFormat {
+    Plain,         // up to 6 significant digits, no unit
+    Density,       // 3 significant digits with a power of ten, "1.23×10^16 cm^-3"
+    ElectronVolts, // four decimals, "0.5845 eV"
+};
 
 // One curve of a chart. Points are (x, y); x is kept in ascending order by the
 // curve, y unordered.
@@ -63,12 +74,21 @@ class ChartSeries {
     double X(int i) const;
     double Y(int i) const;
     QColor Color() const;
+    // The curve's name and value format in the hover readout; a curve
+    // without a name is not read out.
+    void SetReadout(const QString& name, ReadoutFormat format);
+    QString ReadoutName() const;
+    // The curve's entry in the legend; empty (the default): no entry. The
+    // legend shows only while some curve has an entry.
+    void SetLegendText(const QString& text);
 
   private:
     friend class ChartWidget;
     ChartSeries(ChartWidget* chart, QCPGraph* graph) : chart_(chart), graph_(graph) {}
     ChartWidget* chart_;
     QCPGraph* graph_;
+    QString readoutName_;
+    ReadoutFormat readoutFormat_ = ReadoutFormat::Plain;
 };
 
 class ChartAxis {
@@ -137,14 +157,63 @@ class ChartWidget : public QWidget {
 
     QCustomPlot* Plot() const;
 
+    // ---- The mouse (see the top of this file).
+    // Pointer travel below which a press and release is a click, in pixels.
+    static constexpr int kClickSlop = 4;
+    void SetAnimatedZoom(bool on);
+    bool AnimatedZoom() const;
+    // Zooms to the rectangle between two points in plot pixels, as a left
+    // drag from `from` to `to` does.
+    void ZoomToPixels(QPoint from, QPoint to);
+    // Moves the shown ranges by a pointer travel in pixels, as a right drag.
+    void PanByPixels(QPoint delta);
+    // Scales the shown ranges about a point in plot pixels: factor < 1 zooms in.
+    void ZoomAbout(QPoint center, double factor);
+    // Shows the ranges given by SetMinMax again.
+    void ResetZoom();
+    // The readout text for the pointer at `pos` (plot pixels): empty when
+    // no curve with a readout name has a point or the pointer is outside
+    // the plot area.
+    QString ReadoutText(QPoint pos) const;
+
+    // ---- Figures. The chart as it is drawn now, at its widget size.
+    QImage ToImage(double scale) const;
+    QByteArray ToPng(double scale) const;
+    QByteArray ToSvg() const;
+    QByteArray ToPdf() const;
+    // Draws the chart onto `device` (a printer, a PDF writer), scaled to fill
+    // its page and keeping its proportions.
+    // False when nothing could be drawn (the device refused to start).
+    bool PaintOn(QPaintDevice* device) const;
+
+    // ---- Earlier runs kept beside the latest one.
+    // Moves the points of every series into a kept copy, drawn in a lighter
+    // tone, the first series listed in the legend as `runName`; the series
+    // are left empty. At most `maxKept` runs are kept: the oldest goes first.
+    // The axis ranges the run had (Minimum/Maximum) are remembered.
+    void KeepRun(const QString& runName, int maxKept);
+    int KeptRunCount() const;
+    // Drops every kept run; the legend goes with them.
+    void ClearKeptRuns();
+    // Widens both axes (SetMinMax) to cover the ranges of every kept run.
+    void CoverKeptRuns();
+
   signals:
-    // A left-button click (press and release) on the chart.
+    // A left-button click (press and release without a drag) on the chart.
     void clicked();
 
   protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    friend class ChartAxis;
+    friend class ChartSeries;
     struct Impl;
+    void StopZoomAnimation();
+    void UpdateLegend();
+    void ShowRanges(double x0, double x1, double y0, double y1, bool animate);
+    void AfterViewChange();
+    void UpdateReadout(QPoint pos);
     Impl* d;
 };

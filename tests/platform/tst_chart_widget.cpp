@@ -2,8 +2,10 @@
 
 #include <qcustomplot.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cfloat>
 #include <cmath>
@@ -54,6 +56,15 @@ class TestChartWidget : public QObject {
     void replotsCoalesce();
     void leftClickSignals();
     void titleReplacesLines();
+    void dragZoomsAndReverseDragRestores();
+    void animatedZoomGivesWayToNewRanges();
+    void wheelAndPanOnLogAxisWorkInDecades();
+    void readoutFormats_data();
+    void readoutFormats();
+    void readoutPicksNearestVisiblePoint();
+    void figuresInEachFormat();
+    void keptRunsStayUntilCleared();
+    void hiddenPageReplotsWhenShown();
 };
 
 void TestChartWidget::logRangeIsMadeValid_data() {
@@ -265,6 +276,315 @@ void TestChartWidget::titleReplacesLines() {
     QCOMPARE(chart.Plot()->plotLayout()->rowCount(), 2);
     chart.SetTitle("");
     QCOMPARE(chart.Plot()->plotLayout()->rowCount(), 1);
+}
+
+namespace {
+// A shown 400 x 400 chart with a curve y = x on 1..100 (linear axes).
+struct ShownChart {
+    ChartWidget chart;
+    ShownChart() {
+        chart.resize(400, 400);
+        chart.AddSeries(Qt::red);
+        for (int i = 1; i <= 100; ++i)
+            chart.Series(0).AddXY(i, i);
+        chart.BottomAxis().SetMinMax(1, 100);
+        chart.LeftAxis().SetMinMax(1, 100);
+        chart.show();
+    }
+    QPoint Pixel(double x, double y) const {
+        return QPoint(int(chart.Plot()->xAxis->coordToPixel(x)),
+                      int(chart.Plot()->yAxis->coordToPixel(y)));
+    }
+};
+
+void Drag(QWidget* w, Qt::MouseButton button, QPoint from, QPoint to) {
+    QTest::mousePress(w, button, {}, from);
+    for (int k = 1; k <= 4; ++k)
+        QTest::mouseMove(w, from + (to - from) * k / 4);
+    QTest::mouseRelease(w, button, {}, to);
+}
+} // namespace
+
+void TestChartWidget::dragZoomsAndReverseDragRestores() {
+    ShownChart c;
+    QVERIFY(QTest::qWaitForWindowExposed(&c.chart));
+    QSignalSpy clicked(&c.chart, &ChartWidget::clicked);
+    QWidget* plot = c.chart.Plot();
+
+    // Upper left to lower right: the band becomes the shown range.
+    Drag(plot, Qt::LeftButton, c.Pixel(20, 80), c.Pixel(60, 40));
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(std::abs(c.chart.BottomAxis().ShownMinimum() - 20) < 1);
+    QVERIFY(std::abs(c.chart.BottomAxis().ShownMaximum() - 60) < 1);
+    QVERIFY(std::abs(c.chart.LeftAxis().ShownMinimum() - 40) < 1);
+    QVERIFY(std::abs(c.chart.LeftAxis().ShownMaximum() - 80) < 1);
+    // What was set stays.
+    QCOMPARE(c.chart.BottomAxis().Minimum(), 1.0);
+    QCOMPARE(c.chart.LeftAxis().Maximum(), 100.0);
+
+    // A press and release that barely moves is a click and zooms nothing.
+    const QPoint at = c.Pixel(30, 50);
+    QTest::mousePress(plot, Qt::LeftButton, {}, at);
+    QTest::mouseMove(plot, at + QPoint(2, 1));
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, at + QPoint(2, 1));
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(std::abs(c.chart.BottomAxis().ShownMaximum() - 60) < 1);
+
+    // Lower right to upper left... any right-to-left drag restores.
+    Drag(plot, Qt::LeftButton, c.Pixel(50, 45), c.Pixel(30, 70));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(c.chart.BottomAxis().ShownMinimum(), 1.0);
+    QCOMPARE(c.chart.BottomAxis().ShownMaximum(), 100.0);
+    QCOMPARE(c.chart.LeftAxis().ShownMaximum(), 100.0);
+
+    // A right drag pans: the shown span stays, the range moves with the pointer.
+    Drag(plot, Qt::RightButton, c.Pixel(50, 50), c.Pixel(40, 50));
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(std::abs(c.chart.BottomAxis().ShownMinimum() - 11) < 0.5);
+    QVERIFY(std::abs(c.chart.BottomAxis().ShownMaximum() - 110) < 0.5);
+    QCOMPARE(c.chart.LeftAxis().ShownMinimum(), 1.0);
+}
+
+void TestChartWidget::animatedZoomGivesWayToNewRanges() {
+    ShownChart c;
+    QVERIFY(QTest::qWaitForWindowExposed(&c.chart));
+    c.chart.SetAnimatedZoom(true);
+    c.chart.ZoomToPixels(c.Pixel(20, 80), c.Pixel(60, 40));
+    // Under way, then there.
+    QVERIFY(c.chart.BottomAxis().ShownMinimum() < 19);
+    QTRY_VERIFY(std::abs(c.chart.BottomAxis().ShownMinimum() - 20) < 1);
+    QVERIFY(std::abs(c.chart.LeftAxis().ShownMaximum() - 80) < 1);
+
+    // A new run's ranges replace a zoom that is still moving.
+    c.chart.ResetZoom();
+    c.chart.ZoomToPixels(c.Pixel(20, 80), c.Pixel(60, 40));
+    c.chart.BottomAxis().SetMinMax(5, 7);
+    QTest::qWait(400);
+    QCOMPARE(c.chart.BottomAxis().ShownMinimum(), 5.0);
+    QCOMPARE(c.chart.BottomAxis().ShownMaximum(), 7.0);
+}
+
+void TestChartWidget::wheelAndPanOnLogAxisWorkInDecades() {
+    ChartWidget chart;
+    SetUpDensityChart(chart);
+    chart.LeftAxis().SetMinMax(1, 1e10);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QCPAxis* y = chart.Plot()->yAxis;
+    auto decades = [&] {
+        return std::log10(chart.LeftAxis().ShownMaximum() / chart.LeftAxis().ShownMinimum());
+    };
+
+    // Zoom in by half about 10^5: 5 decades, centred where they were.
+    const QPoint center(int(chart.Plot()->xAxis->coordToPixel(50)), int(y->coordToPixel(1e5)));
+    const double under = y->pixelToCoord(center.y());
+    chart.ZoomAbout(center, 0.5);
+    QVERIFY(std::abs(decades() - 5) < 1e-6);
+    QVERIFY(std::abs(std::log10(y->pixelToCoord(center.y()) / under)) < 1e-6);
+
+    // A wheel notch towards the user zooms out again, by a factor.
+    QWheelEvent wheel(center, chart.Plot()->mapToGlobal(center), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(chart.Plot(), &wheel);
+    QVERIFY(std::abs(decades() - 5 / 0.85) < 1e-6);
+
+    // Panning by a tenth of the axis height moves by a tenth of the decades.
+    const double before = chart.LeftAxis().ShownMinimum();
+    const double span = decades();
+    chart.PanByPixels(QPoint(0, int(std::lround(y->axisRect()->height() / 10.0))));
+    QVERIFY(std::abs(decades() - span) < 1e-6);
+    QVERIFY(std::abs(std::log10(chart.LeftAxis().ShownMinimum() / before) - span / 10) < 0.05);
+    // Whatever the mouse did, the set range is still there.
+    QCOMPARE(chart.LeftAxis().Minimum(), 1.0);
+    QCOMPARE(chart.LeftAxis().Maximum(), 1e10);
+}
+
+void TestChartWidget::readoutFormats_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const int density = int(ReadoutFormat::Density);
+    const int ev = int(ReadoutFormat::ElectronVolts);
+    QTest::newRow("density") << density << 1.2345e16 << QString("1.23×10^16 cm^-3");
+    QTest::newRow("density rounds up a decade")
+        << density << 9.996e16 << QString("1.00×10^17 cm^-3");
+    QTest::newRow("tiny density") << density << 6.27e-278 << QString("6.27×10^-278 cm^-3");
+    QTest::newRow("density underflowed") << density << 0.0 << QString("0 cm^-3");
+    QTest::newRow("Fermi level") << ev << 0.58449 << QString("0.5845 eV");
+    QTest::newRow("negative level") << ev << -0.01234 << QString("-0.0123 eV");
+}
+
+void TestChartWidget::readoutFormats() {
+    QFETCH(int, format);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    ShownChart c;
+    c.chart.LeftAxis().SetMinMax(-1, 1e20);
+    c.chart.Series(0).Clear();
+    c.chart.Series(0).AddXY(50, value);
+    c.chart.Series(0).SetReadout("濃度", ReadoutFormat(format));
+    const QString readout = c.chart.ReadoutText(c.Pixel(50, 0));
+    QCOMPARE(readout, QString("温度  20 K（1000/T = 50）\n濃度  ") + text);
+}
+
+void TestChartWidget::readoutPicksNearestVisiblePoint() {
+    ShownChart c;
+    c.chart.AddSeries(Qt::green);
+    c.chart.Series(1).AddXY(10, 5);
+    c.chart.Series(1).AddXY(20, 6);
+    // Unnamed curves and an empty chart are not read out.
+    QCOMPARE(c.chart.ReadoutText(c.Pixel(30, 30)), QString());
+    c.chart.Series(0).SetReadout("A", ReadoutFormat::Plain);
+    c.chart.Series(1).SetReadout("B", ReadoutFormat::Plain);
+
+    // x = 16.4 lies between 16 and 17 on A, nearer 16; on B nearer 20.
+    const QPoint at(int(c.chart.Plot()->xAxis->coordToPixel(16.4)), c.Pixel(0, 50).y());
+    const double x = c.chart.Plot()->xAxis->pixelToCoord(at.x());
+    QVERIFY(std::abs(x - 16.4) < 0.3);
+    QCOMPARE(c.chart.ReadoutText(at), QString("温度  62.5 K（1000/T = 16）\nA  16\nB  6（50 K）"));
+    // Past the last point: the last one.
+    QCOMPARE(c.chart.ReadoutText(c.Pixel(90, 50)).split('\n').last(), QString("B  6（50 K）"));
+
+    // A hidden curve is left out; outside the plot area nothing shows.
+    c.chart.Series(1).SetActive(false);
+    QCOMPARE(c.chart.ReadoutText(at), QString("温度  62.5 K（1000/T = 16）\nA  16"));
+    QCOMPARE(c.chart.ReadoutText(QPoint(2, 2)), QString());
+    c.chart.Series(0).Clear();
+    QCOMPARE(c.chart.ReadoutText(at), QString());
+}
+
+void TestChartWidget::figuresInEachFormat() {
+    ShownChart c;
+    c.chart.SetTitle("フェルミ準位の温度依存性");
+    c.chart.BottomAxis().SetTitle("1000/T (K)");
+
+    QImage png;
+    QVERIFY(png.loadFromData(c.chart.ToPng(2.0), "PNG"));
+    QCOMPARE(png.size(), c.chart.Plot()->size() * 2);
+    const QByteArray svg = c.chart.ToSvg();
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("フェルミ準位の温度依存性"));
+    QVERIFY(svg.contains("polyline") || svg.contains("<path"));
+    // The line is cut at the plot area: an SVG file keeps no clip.
+    c.chart.Series(0).AddXY(50.5, 1e6);
+    c.chart.Series(0).AddXY(150, 50);
+    const QRect area = c.chart.Plot()->axisRect()->rect();
+    const QString clipped = QString::fromUtf8(c.chart.ToSvg());
+    QRegularExpression polyline("<polyline[^>]*points=\"([^\"]*)\"");
+    int points = 0;
+    for (auto m = polyline.globalMatch(clipped); m.hasNext();) {
+        for (const QString& xy : m.next().captured(1).split(' ', Qt::SkipEmptyParts)) {
+            const QStringList v = xy.split(',');
+            QVERIFY2(area.adjusted(-1, -1, 1, 1)
+                         .contains(QPoint(int(v[0].toDouble()), int(v[1].toDouble()))),
+                     qPrintable(xy));
+            ++points;
+        }
+    }
+    QVERIFY(points > 50);
+    const QByteArray pdf = c.chart.ToPdf();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+
+    // Onto any page: scaled to fill it, the curve drawn in red.
+    QImage page(1000, 600, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    QVERIFY(c.chart.PaintOn(&page));
+    QCOMPARE(page.pixelColor(10, 300), QColor(Qt::black)); // centred, proportions kept
+    QCOMPARE(page.pixelColor(500, 5), QColor(Qt::white));
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor p = page.pixelColor(x, y);
+            red += p.red() > 200 && p.green() < 120 && p.blue() < 120;
+        }
+    QVERIFY2(red > 300, qPrintable(QString::number(red)));
+}
+
+void TestChartWidget::keptRunsStayUntilCleared() {
+    ChartWidget chart;
+    SetUpDensityChart(chart);
+    chart.Series(0).SetReadout("電子濃度", ReadoutFormat::Density);
+    auto run = [&](double scale, double xMax) {
+        chart.BottomAxis().SetMinMax(1, xMax);
+        chart.LeftAxis().SetMinMax(scale, scale * 100);
+        for (int i = 1; i <= 10; ++i) {
+            chart.Series(0).AddXY(i, scale * i);
+            chart.Series(1).AddXY(i, scale * 2 * i);
+        }
+    };
+    run(1, 10);
+    chart.KeepRun(" Si Nd=1E16 Na=0", 5);
+    QCOMPARE(chart.Series(0).Count(), 0);
+    QCOMPARE(chart.Series(1).Count(), 0);
+    QCOMPARE(chart.KeptRunCount(), 1);
+    QCOMPARE(chart.Plot()->graphCount(), 4);
+    QVERIFY(chart.Plot()->legend->visible());
+    QCOMPARE(chart.Plot()->legend->itemCount(), 1);
+    auto* item = qobject_cast<QCPPlottableLegendItem*>(chart.Plot()->legend->item(0));
+    QVERIFY(item);
+    QCOMPARE(item->plottable()->name(), QString(" Si Nd=1E16 Na=0"));
+    // Lighter than the latest run's curve.
+    QVERIFY(item->plottable()->pen().color().lightness() > QColor(Qt::red).lightness());
+
+    // The next run's ranges widen over the kept one.
+    chart.BottomAxis().SetMinMax(2, 5);
+    chart.LeftAxis().SetMinMax(1e3, 1e4);
+    chart.CoverKeptRuns();
+    QCOMPARE(chart.BottomAxis().Minimum(), 1.0);
+    QCOMPARE(chart.BottomAxis().Maximum(), 10.0);
+    QCOMPARE(chart.LeftAxis().Minimum(), 1.0);
+    QCOMPARE(chart.LeftAxis().Maximum(), 1e4);
+
+    // The kept curve is read out under its run's name.
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QPoint at(int(chart.Plot()->xAxis->coordToPixel(3)), 100);
+    QVERIFY(chart.ReadoutText(at).contains("電子濃度（Si Nd=1E16 Na=0）  3.00×10^0 cm^-3"));
+
+    // At most five: the oldest goes first.
+    for (int k = 2; k <= 7; ++k) {
+        run(k, 10);
+        chart.KeepRun(QString("run %1").arg(k), 5);
+    }
+    QCOMPARE(chart.KeptRunCount(), 5);
+    QCOMPARE(chart.Plot()->graphCount(), 2 + 10);
+    QCOMPARE(chart.Plot()->legend->itemCount(), 5);
+    QStringList names;
+    for (int i = 0; i < chart.Plot()->legend->itemCount(); ++i)
+        names << qobject_cast<QCPPlottableLegendItem*>(chart.Plot()->legend->item(i))
+                     ->plottable()
+                     ->name();
+    names.sort();
+    QCOMPARE(names, QStringList({"run 3", "run 4", "run 5", "run 6", "run 7"}));
+
+    // An empty chart keeps nothing.
+    chart.KeepRun("empty", 5);
+    QCOMPARE(chart.KeptRunCount(), 5);
+
+    chart.ClearKeptRuns();
+    QCOMPARE(chart.KeptRunCount(), 0);
+    QCOMPARE(chart.Plot()->graphCount(), 2);
+    QVERIFY(!chart.Plot()->legend->visible());
+}
+
+void TestChartWidget::hiddenPageReplotsWhenShown() {
+    QWidget window;
+    auto* front = new ChartWidget(&window);
+    auto* back = new ChartWidget(&window);
+    back->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int frontReplots = 0, backReplots = 0;
+    connect(front->Plot(), &QCustomPlot::afterReplot, [&] { ++frontReplots; });
+    connect(back->Plot(), &QCustomPlot::afterReplot, [&] { ++backReplots; });
+    front->RequestReplot();
+    back->RequestReplot();
+    QTRY_COMPARE(frontReplots, 1);
+    QTest::qWait(50);
+    QCOMPARE(backReplots, 0);
+    back->show();
+    QTRY_COMPARE(backReplots, 1);
 }
 
 QTEST_MAIN(TestChartWidget)

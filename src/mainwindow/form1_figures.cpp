@@ -1,0 +1,173 @@
+// The chart on the front result page as a figure: saved as PNG, SVG or PDF,
+// copied to the clipboard as an image, printed (with a preview). On the
+// report page there is no chart and the commands are disabled.
+//
+// Also the runs kept side by side: with 前回の結果を残す checked, each run
+// command keeps the curves of the run before it on all three charts (at most
+// kMaxKeptRuns, the oldest dropped first) and widens the axes to cover them;
+// 重ね表示を消去 drops them. Only the charts change: the report, the text
+// buffer, saving and export stay those of the latest run.
+#include "mainwindow/form1.h"
+
+#include "export/sheet_file.h"
+#include "export/spreadsheet_export.h"
+#include "model/presets.h"
+#include "platform/chart_widget.h"
+#include "platform/dialogs.h"
+#include "ui_form1.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+const QString kFigureFilter =
+    QStringLiteral("PNG画像(*.png)|*.png|SVG画像(*.svg)|*.svg|PDF文書(*.pdf)|*.pdf");
+enum FigureType { PngType = 1, SvgType = 2, PdfType = 3 };
+// PNG figures are drawn at this multiple of the size on screen.
+constexpr double kPngScale = 2.0;
+constexpr int kMaxKeptRuns = 5;
+
+using duva::ui::Guarded;
+
+} // namespace
+
+void TForm1::SetupFigureCommands() {
+    Ui::TForm1& u = *ui;
+    auto onMenu = [this](QAction* action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                Guarded(this, [this, handler] { (this->*handler)(); }));
+    };
+    onMenu(u.SaveFigure1, &TForm1::SaveFigure1Click);
+    onMenu(u.Print1, &TForm1::Print1Click);
+    onMenu(u.PrintPreview1, &TForm1::PrintPreview1Click);
+    onMenu(u.CopyFigure1, &TForm1::CopyFigure1Click);
+    onMenu(u.ClearKeptRuns1, &TForm1::ClearKeptRuns1Click);
+    connect(u.PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateFigureCommands(); });
+    UpdateFigureCommands();
+}
+
+ChartWidget* TForm1::FrontChart() const {
+    QWidget* page = ui->PageControl1->currentWidget();
+    if (page == ui->TabSheet1)
+        return ui->Chart1;
+    if (page == ui->TabSheet2)
+        return ui->Chart2;
+    if (page == ui->TabSheet3)
+        return ui->Chart3;
+    return nullptr;
+}
+
+void TForm1::UpdateFigureCommands() {
+    const bool chart = FrontChart() != nullptr;
+    for (QAction* action : {ui->SaveFigure1, ui->Print1, ui->PrintPreview1, ui->CopyFigure1})
+        action->setEnabled(chart);
+}
+
+void TForm1::SaveFigure1Click() {
+    ChartWidget* chart = FrontChart();
+    if (!chart)
+        return;
+    const QString chosen =
+        duva::ui::GetSaveFileName(this, kFigureFilter, figureFilterIndex_, figureFileName_);
+    if (chosen.isEmpty())
+        return;
+    QString ext;
+    switch (figureFilterIndex_) {
+    case PngType:
+        ext = QStringLiteral(".png");
+        break;
+    case SvgType:
+        ext = QStringLiteral(".svg");
+        break;
+    case PdfType:
+        ext = QStringLiteral(".pdf");
+        break;
+    default:
+        return;
+    }
+    const QString target = WithExtension(chosen, ext);
+    // The dialog has asked about the name it returned; a name that got its
+    // extension here was not seen by it.
+    if (target != chosen && QFileInfo::exists(target) &&
+        !duva::ui::ConfirmOkCancel(this, QStringLiteral("「%1」は既にあります。\n置き換えますか？")
+                                             .arg(QFileInfo(target).fileName())))
+        return;
+    const QByteArray bytes = figureFilterIndex_ == PngType   ? chart->ToPng(kPngScale)
+                             : figureFilterIndex_ == SvgType ? chart->ToSvg()
+                                                             : chart->ToPdf();
+    SaveFileBytes(target, bytes);
+}
+
+void TForm1::CopyFigure1Click() {
+    if (ChartWidget* chart = FrontChart())
+        QGuiApplication::clipboard()->setImage(chart->ToImage(1.0));
+}
+
+void TForm1::Print1Click() {
+    ChartWidget* chart = FrontChart();
+    if (!chart)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(chart->Title());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!chart->PaintOn(&printer))
+        duva::ui::ShowMessage(this, QStringLiteral("印刷できませんでした"));
+}
+
+void TForm1::PrintPreview1Click() {
+    ChartWidget* chart = FrontChart();
+    if (!chart)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(chart->Title());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [chart](QPrinter* p) { chart->PaintOn(p); });
+    preview.exec();
+}
+
+// ------------------------------------------------------------------ kept runs
+
+QString TForm1::RunLegendName(const duva::FieldTexts& texts) const {
+    QString material = ui->ComboBox1->currentText();
+    if (const duva::MaterialPreset* preset =
+            duva::FindPresetByIndexText(texts[duva::Field::Edit13]))
+        material = QString::fromUtf8(preset->comboText);
+    return material + QStringLiteral(" Nd=") + QString::fromStdString(texts[duva::Field::Edit2]) +
+           QStringLiteral(" Na=") + QString::fromStdString(texts[duva::Field::Edit4]);
+}
+
+void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
+    if (ui->KeepRuns1->isChecked() && !latestRunName_.isEmpty())
+        for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+            chart->KeepRun(latestRunName_, kMaxKeptRuns);
+    latestRunName_ = RunLegendName(texts);
+    UpdateKeptRunLegend();
+}
+
+void TForm1::CoverKeptRuns() {
+    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        chart->CoverKeptRuns();
+}
+
+void TForm1::UpdateKeptRunLegend() {
+    const bool kept = ui->Chart1->KeptRunCount() > 0;
+    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        chart->Series(0).SetLegendText(kept ? latestRunName_ : QString());
+    ui->ClearKeptRuns1->setEnabled(kept);
+}
+
+void TForm1::ClearKeptRuns1Click() {
+    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        chart->ClearKeptRuns();
+    UpdateKeptRunLegend();
+}
