@@ -27,7 +27,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <fstream>
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+#include <istream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using duva::Field;
 
@@ -132,15 +136,23 @@ void TForm1::Open1Click() {
     // Every number is read and checked before anything in the window changes.
     std::vector<double> numbers;
     {
-        std::ifstream in;
-        // Only a regular file (or a link to one) is opened: opening a named
-        // pipe would wait for a writer, a device may never end.
-        if (QFileInfo(fileName).isFile())
-            in.open(QFile::encodeName(fileName).toStdString(), std::ios::in | std::ios::binary);
-        if (!in.is_open()) {
+        // Only a regular file (or a link to one) is read: a named pipe would
+        // wait for a writer, a device may never end. The name is opened
+        // without waiting and the opened file itself is looked at, so a file
+        // swapped for a pipe after the dialog closed is refused as well.
+        int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat status {};
+        if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (fd < 0) {
             duva::ui::ShowMessage(this, QStringLiteral("ファイルを開けません"));
             return;
         }
+        // The buffer owns the descriptor and closes it.
+        __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in | std::ios::binary);
+        std::istream in(&file);
         duva::NumberStream stream(in);
         numbers = stream.Take(kRestoredFields + 1);
         if (stream.ReadError()) {
