@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libqcustomplot-dev libgsf-1-dev libbenchmark-dev libfreexl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
+  libgsl-dev
 )
 missing=()
 for p in "${packages[@]}"; do

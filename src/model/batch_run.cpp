@@ -8,7 +8,8 @@
 
 namespace duva {
 
-BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) {
+BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
+                              Statistics statistics) {
     BatchRunResult r;
     FillBlankDopants(texts);
     const RunCheckResult checks = CheckRunInputs(texts, RunParameters{});
@@ -33,7 +34,10 @@ BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) 
         r.message = e.what();
         return r;
     }
-    const RunParameters& params = checks.parameters;
+    if (const std::string line = StatisticsLine(statistics); !line.empty())
+        r.lines.push_back(line);
+    RunParameters params = checks.parameters;
+    params.statistics = statistics;
     double searching = params.sweep.startTemperature;
     try {
         (void)SolveEndpoints(params, endpointState, &searching);

@@ -21,7 +21,9 @@ struct BatchRunResult {
 };
 
 // `endpointState` is the run command's search state, kept from run to run
-// (a fresh one for the first run after start-up).
-BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState);
+// (a fresh one for the first run after start-up). Under Fermi-Dirac
+// statistics the text result has the statistics line after the inputs.
+BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
+                              Statistics statistics = Statistics::Boltzmann);
 
 } // namespace duva

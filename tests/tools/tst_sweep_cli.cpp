@@ -17,6 +17,7 @@ class TestSweepCli : public QObject {
     void exitCodes();
     void materialAppliesFirst();
     void writesFileOnlyOnSuccess();
+    void statisticsOption();
 };
 
 namespace {
@@ -79,6 +80,8 @@ void TestSweepCli::exitCodes_data() {
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 1 << "--colour";
     QTest::newRow("missing value") << QStringList{"--step"} << 1 << "--step";
     QTest::newRow("unknown material") << QStringList{"--material", "diamond"} << 1 << "diamond";
+    QTest::newRow("unknown statistics")
+        << QStringList{"--statistics", "fermi"} << 1 << "--statistics は boltzmann, fermi-dirac";
 }
 
 void TestSweepCli::exitCodes() {
@@ -128,6 +131,32 @@ void TestSweepCli::writesFileOnlyOnSuccess() {
     QCOMPARE(Cli({"--start", "-20", "-o", fresh}).code, 3);
     QVERIFY(!QFile::exists(QString::fromStdString(fresh)));
     QCOMPARE(Cli({"-o", (dir.path() + "/no/such/dir/x.txt").toStdString()}).code, 4);
+}
+
+void TestSweepCli::statisticsOption() {
+    const std::vector<std::string> heavy{"--donor-level", "45",    "--donor-density",
+                                         "1E19",          "--end", "300"};
+    auto with = [&](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), heavy.begin(), heavy.end());
+        return Cli(extra);
+    };
+    const Run plain = with({});
+    const Run boltzmann = with({"--statistics", "boltzmann"});
+    const Run fd = with({"--statistics=fermi-dirac"});
+    QCOMPARE(boltzmann.code, 0);
+    QCOMPARE(boltzmann.out, plain.out);
+    QCOMPARE(fd.code, 0);
+    const auto b = Lines(plain.out);
+    const auto f = Lines(fd.out);
+    QCOMPARE(f.size(), b.size() + 1);
+    QCOMPARE(f[14], std::string("統計: フェルミ・ディラック"));
+    QVERIFY(std::equal(b.begin(), b.begin() + 14, f.begin()));
+    // At 300 K the two statistics part by more than a millielectronvolt:
+    // F1/2 < exp, so the degenerate electrons need a higher Fermi level.
+    QVERIFY(b.back().starts_with("300   ") && f.back().starts_with("300   "));
+    const double eb = ParseNumber(b.back().substr(6));
+    const double ef = ParseNumber(f.back().substr(6));
+    QVERIFY2(ef - eb > 1e-3, (b.back() + " / " + f.back()).c_str());
 }
 
 QTEST_APPLESS_MAIN(TestSweepCli)

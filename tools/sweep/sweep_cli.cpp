@@ -96,6 +96,9 @@ std::string SweepCliHelp() {
             line += ' ';
         h += line + o.help + "\n";
     }
+    h += "  --statistics boltzmann|fermi-dirac\n"
+         "                          キャリアの統計 (既定: boltzmann)。fermi-dirac では\n"
+         "                          15 行目に「統計: フェルミ・ディラック」が入ります。\n";
     h += "  -o ファイル             結果の書き出し先 (既定: 標準出力)\n"
          "  --help                  この説明を表示します\n"
          "\n"
@@ -114,6 +117,7 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
     std::map<Field, std::string> overrides;
     std::string outputPath;
     bool toFile = false;
+    Statistics statistics = Statistics::Boltzmann;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -128,7 +132,8 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
             name = name.substr(0, eq);
             hasValue = true;
         }
-        const bool known = name == "-o" || name == "--material" || FindOption(name);
+        const bool known =
+            name == "-o" || name == "--material" || name == "--statistics" || FindOption(name);
         if (!known) {
             err << "duvadovudiva-sweep: 不明なオプションです: " << args[i]
                 << "\n(--help で使い方を表示します)\n";
@@ -151,6 +156,16 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                     << "\n";
                 return kExitUsage;
             }
+        } else if (name == "--statistics") {
+            if (value == "boltzmann") {
+                statistics = Statistics::Boltzmann;
+            } else if (value == "fermi-dirac") {
+                statistics = Statistics::FermiDirac;
+            } else {
+                err << "duvadovudiva-sweep: --statistics は boltzmann, fermi-dirac のどちらかです: "
+                    << value << "\n";
+                return kExitUsage;
+            }
         } else {
             overrides[FindOption(name)->field] = value;
         }
@@ -166,7 +181,7 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
         texts[field] = value;
 
     NeutralityState endpointState;
-    const BatchRunResult result = RunSweepToText(texts, endpointState);
+    const BatchRunResult result = RunSweepToText(texts, endpointState, statistics);
     switch (result.outcome) {
     case BatchRunResult::Outcome::Refused:
     case BatchRunResult::Outcome::NotANumber:
