@@ -14,6 +14,9 @@
 //   form1_charts.cpp        chart set-up, curve visibility, carrier chart titles
 //   form1_enlarge.cpp       chart enlargement
 //   form1_textcommands.cpp  save and open
+//   form1_aids.cpp          teaching aids: band edges, ni and ionised
+//                           impurities, dopants by name, statistics,
+//                           degeneracy warning, explanation window
 #pragma once
 
 #include "carrier_model.h"
@@ -22,6 +25,7 @@
 #include "neutrality.h"
 #include "run_thread.h"
 #include "spreadsheet_export.h"
+#include "teaching_aids.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -38,6 +42,7 @@ class TForm2;
 class TForm3;
 class EventHook;
 class EdgeAnchors;
+class ExplainWindow;
 
 namespace Ui {
 class TForm1;
@@ -166,6 +171,17 @@ class TForm1 : public QMainWindow {
     // worker's order (form1_runfeed.cpp). Queued by the worker's notify.
     void TakeWorkerResults();
 
+    // Teaching aids (form1_aids.cpp).
+    void BandEdges1Click();
+    void Intrinsic1Click();
+    void Explain1Click();
+    void FillDopantPresets();
+    void DopantPresetPicked(bool donor, int index);
+    // The statistics chosen in the option menu.
+    duva::Statistics SelectedStatistics() const;
+    // The degeneracy warning of the latest finished run ("" when none).
+    QString DegeneracyText() const;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -217,4 +233,21 @@ class TForm1 : public QMainWindow {
     QString saveDialog1FileName_;
     int saveDialog1FilterIndex_ = 1;
     QString openDialog1FileName_;
+
+    // Teaching aids (form1_aids.cpp).
+    void SetupTeachingAids();
+    void PrepareTeachingAids();
+    void AddTeachingAidPoints(const std::vector<duva::PointResult>& points);
+    void FinishTeachingAids();
+    void AddAidSeriesPoints(const std::vector<duva::PointResult>& points);
+    void ApplyBandEdgeRange();
+    void ApplyAidDensityVisibility();
+    QLabel* degeneracyPanel_ = nullptr;
+    QPointer<ExplainWindow> explainWindow_;
+    // Points of the current run, for series switched on after they arrived.
+    std::vector<duva::PointResult> runPoints_;
+    duva::DegeneracySpans degeneracy_;
+    // The Fermi chart's left axis as the run set it.
+    double runFermiMinimum_ = 0;
+    double runFermiMaximum_ = 0;
 };

@@ -83,6 +83,7 @@ void TForm1::ApplyPoints(const std::vector<duva::PointResult>& points) {
     ui->Chart1->Series(0).AddPoints(x, n);
     ui->Chart1->Series(1).AddPoints(x, holes);
     ui->Chart3->Series(0).AddPoints(x, gap);
+    AddTeachingAidPoints(points);
     for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
         chart->RequestReplot();
 }
@@ -94,6 +95,7 @@ void TForm1::FinishSweep(const RunThread::Batch& batch) {
 
     if (batch.end != End::Failed)
         SetCarrierChartTitleByDoping(workerParameters_.doping);
+    FinishTeachingAids();
     switch (batch.end) {
     case End::Completed:
         SetStatusText(QStringLiteral("終了しました"));

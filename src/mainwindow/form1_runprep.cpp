@@ -7,6 +7,7 @@
 #include "report_layout.h"
 #include "reportgrid.h"
 #include "sweep_walk.h"
+#include "text_result.h"
 #include "ui_form1.h"
 
 namespace {
@@ -31,11 +32,16 @@ void TForm1::PrepareRun() {
     EndActiveWorker();
 
     const duva::FieldTexts texts = fieldTexts();
+    runParameters.statistics = SelectedStatistics();
+    const std::string statisticsLine = duva::StatisticsLine(runParameters.statistics);
 
-    // Text buffer: the fourteen input texts as they stand.
+    // Text buffer: the fourteen input texts as they stand (and the
+    // statistics, when they are not Boltzmann's).
     Memo1.Clear();
     for (const std::string& line : texts.text)
         Memo1.Append(line);
+    if (!statisticsLine.empty())
+        Memo1.Append(statisticsLine);
 
     // Report header. Column 0 converts each field again (the material index
     // for the first time); a text that is not a number stops the command at
@@ -45,6 +51,8 @@ void TForm1::PrepareRun() {
         grid->SetCell(0, row, Text(duva::ReportHeaderNumber(texts, row)));
     grid->SetCell(0, 14, QString());
     grid->SetCell(0, 15, QString());
+    if (!statisticsLine.empty() || !grid->Cell(0, duva::kReportHeaderRows).isEmpty())
+        grid->SetCell(0, duva::kReportHeaderRows, Text(statisticsLine));
     for (int row = 0; row < duva::kReportLabelRows; ++row)
         grid->SetCell(1, row, Text(duva::ReportHeaderLabel(texts, row)));
     for (int col = 0; col < duva::kReportColumns; ++col)
@@ -78,5 +86,6 @@ void TForm1::PrepareRun() {
     for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
         chart->RequestReplot();
 
+    PrepareTeachingAids();
     StartWorker();
 }

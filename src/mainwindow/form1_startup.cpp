@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetupCharts();
     SetupAnchors();
     ConnectHandlers();
+    SetupTeachingAids();
     FormCreate();
 }
 

@@ -107,6 +107,7 @@ struct ChartWidget::Impl {
     std::vector<std::unique_ptr<ChartSeries>> series;
     std::unique_ptr<ChartAxis> left;
     std::unique_ptr<ChartAxis> bottom;
+    QList<QCPItemRect*> shading;
 };
 
 // ---------------------------------------------------------------- ChartSeries
@@ -150,6 +151,14 @@ int ChartSeries::Count() const {
 
 bool ChartSeries::Active() const {
     return graph_->visible();
+}
+
+void ChartSeries::SetStyle(Qt::PenStyle style, const QString& name) {
+    QPen pen = graph_->pen();
+    pen.setStyle(style);
+    graph_->setPen(pen);
+    graph_->setName(name);
+    chart_->RequestReplot();
 }
 
 void ChartSeries::SetActive(bool active) {
@@ -408,4 +417,37 @@ QCustomPlot* ChartWidget::plot() const {
 void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
     // Clicks on the plot arrive through its own signal (see the constructor).
     QWidget::mouseReleaseEvent(event);
+}
+
+void ChartWidget::SetLegendVisible(bool visible, Qt::Alignment corner) {
+    d->plot->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+    d->plot->legend->setBrush(QColor(255, 255, 255, 220));
+    d->plot->legend->setVisible(visible);
+    RequestReplot();
+}
+
+void ChartWidget::SetShadedRanges(const QVector<QPair<double, double>>& ranges,
+                                  const QColor& color) {
+    for (QCPItemRect* rect : d->shading)
+        d->plot->removeItem(rect);
+    d->shading.clear();
+    for (const auto& [from, to] : ranges) {
+        auto* rect = new QCPItemRect(d->plot);
+        rect->setLayer(QStringLiteral("grid"));
+        rect->setClipToAxisRect(true);
+        for (QCPItemPosition* corner : {rect->topLeft, rect->bottomRight}) {
+            corner->setTypeX(QCPItemPosition::ptPlotCoords);
+            corner->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        }
+        rect->topLeft->setCoords(std::min(from, to), 0);
+        rect->bottomRight->setCoords(std::max(from, to), 1);
+        rect->setPen(Qt::NoPen);
+        rect->setBrush(color);
+        d->shading.append(rect);
+    }
+    RequestReplot();
+}
+
+int ChartWidget::ShadedRangeCount() const {
+    return static_cast<int>(d->shading.size());
 }

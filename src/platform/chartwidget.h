@@ -63,6 +63,8 @@ class ChartSeries {
     double X(int i) const;
     double Y(int i) const;
     QColor Color() const;
+    // Line style and the name the chart's legend shows for this series.
+    void SetStyle(Qt::PenStyle style, const QString& name);
 
   private:
     friend class ChartWidget;
@@ -136,6 +138,13 @@ class ChartWidget : public QWidget {
     void RequestReplot();
 
     QCustomPlot* plot() const;
+
+    // The legend (hidden unless shown here) at `corner` inside the plot area.
+    void SetLegendVisible(bool visible, Qt::Alignment corner = Qt::AlignTop | Qt::AlignRight);
+    // Shades the given x ranges over the full height of the plot area,
+    // behind the curves; an empty list removes the shading.
+    void SetShadedRanges(const QVector<QPair<double, double>>& ranges, const QColor& color);
+    int ShadedRangeCount() const;
 
   signals:
     // A left-button click (press and release) on the chart.
