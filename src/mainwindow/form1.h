@@ -241,6 +241,7 @@ class TForm1 : public QMainWindow {
     void FinishTeachingAids();
     void AddAidSeriesPoints(const std::vector<duva::PointResult>& points);
     void ApplyBandEdgeRange();
+    void ListImpurityLevels();
     void ApplyAidDensityVisibility();
     QLabel* degeneracyPanel_ = nullptr;
     QPointer<ExplainWindow> explainWindow_;
@@ -250,4 +251,5 @@ class TForm1 : public QMainWindow {
     // The Fermi chart's left axis as the run set it.
     double runFermiMinimum_ = 0;
     double runFermiMaximum_ = 0;
+    bool aidRunPrepared_ = false;
 };

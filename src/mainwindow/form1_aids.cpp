@@ -77,6 +77,8 @@ void TForm1::SetupTeachingAids() {
     connect(ui->Edit13, &QLineEdit::textChanged, this, [this] { FillDopantPresets(); });
     FillDopantPresets();
 
+    runFermiMinimum_ = ui->Chart2->LeftAxis().Minimum();
+    runFermiMaximum_ = ui->Chart2->LeftAxis().Maximum();
     for (QWidget* w :
          {static_cast<QWidget*>(ui->IntrinsicLabel), static_cast<QWidget*>(ui->IntrinsicSub),
           static_cast<QWidget*>(ui->IntrinsicBox), static_cast<QWidget*>(ui->DonorLabel),
@@ -132,12 +134,14 @@ void TForm1::PrepareTeachingAids() {
     ui->Chart2->SetShadedRanges({}, kDegenerateShade);
     runFermiMinimum_ = ui->Chart2->LeftAxis().Minimum();
     runFermiMaximum_ = ui->Chart2->LeftAxis().Maximum();
+    aidRunPrepared_ = true;
     if (ui->Chart2->SeriesCount() > kBandEdgeFirst)
         for (int i = 0; i < kBandEdgeCount; ++i)
             ui->Chart2->Series(kBandEdgeFirst + i).Clear();
     if (ui->Chart1->SeriesCount() > kAidDensityFirst)
         for (int i = 0; i < kAidDensityCount; ++i)
             ui->Chart1->Series(kAidDensityFirst + i).Clear();
+    ListImpurityLevels();
     ApplyBandEdgeRange();
 }
 
@@ -230,15 +234,19 @@ void TForm1::BandEdges1Click() {
             chart->AddSeries(l.color).SetStyle(l.style, QString::fromUtf8(l.name));
         AddAidSeriesPoints(runPoints_);
     }
-    if (chart->SeriesCount() > kBandEdgeFirst)
+    if (chart->SeriesCount() > kBandEdgeFirst) {
         for (int i = 0; i < kBandEdgeCount; ++i)
             chart->Series(kBandEdgeFirst + i).SetActive(on);
+        ListImpurityLevels();
+    }
     chart->SetLegendVisible(on, Qt::AlignBottom | Qt::AlignRight);
     ApplyBandEdgeRange();
 }
 
 void TForm1::ApplyBandEdgeRange() {
     ChartAxis& axis = ui->Chart2->LeftAxis();
+    if (!aidRunPrepared_)
+        return; // the start-up axis stays until a run sizes it
     if (!ui->BandEdges1->isChecked()) {
         if (axis.Minimum() != runFermiMinimum_ || axis.Maximum() != runFermiMaximum_)
             axis.SetMinMax(runFermiMinimum_, runFermiMaximum_);
@@ -253,6 +261,15 @@ void TForm1::ApplyBandEdgeRange() {
                                  (run.doping.donorDensity > 0 ? run.doping.donorLevel : 0)});
     axis.SetMinMax(std::min(bottom - 0.05, runFermiMinimum_),
                    std::max(top + 0.05, runFermiMaximum_));
+}
+
+void TForm1::ListImpurityLevels() {
+    // The legend names an impurity level only when the run has that impurity.
+    ChartWidget* chart = ui->Chart2;
+    if (chart->SeriesCount() == kBandEdgeFirst)
+        return;
+    chart->Series(kBandEdgeFirst + 1).SetInLegend(workerParameters_.doping.donorDensity > 0);
+    chart->Series(kBandEdgeFirst + 3).SetInLegend(workerParameters_.doping.acceptorDensity > 0);
 }
 
 // ------------------------------------------------------------ ni, Nd+, Na-

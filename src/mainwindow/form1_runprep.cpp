@@ -86,6 +86,7 @@ void TForm1::PrepareRun() {
     for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
         chart->RequestReplot();
 
-    PrepareTeachingAids();
     StartWorker();
+    // The worker's points reach the window only after this command returns.
+    PrepareTeachingAids();
 }

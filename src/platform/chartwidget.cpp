@@ -161,6 +161,14 @@ void ChartSeries::SetStyle(Qt::PenStyle style, const QString& name) {
     chart_->RequestReplot();
 }
 
+void ChartSeries::SetInLegend(bool listed) {
+    if (listed)
+        graph_->addToLegend();
+    else
+        graph_->removeFromLegend();
+    chart_->RequestReplot();
+}
+
 void ChartSeries::SetActive(bool active) {
     graph_->setVisible(active);
     chart_->RequestReplot();

@@ -65,6 +65,8 @@ class ChartSeries {
     QColor Color() const;
     // Line style and the name the chart's legend shows for this series.
     void SetStyle(Qt::PenStyle style, const QString& name);
+    // Whether the legend lists this series (it does from the start).
+    void SetInLegend(bool listed);
 
   private:
     friend class ChartWidget;
