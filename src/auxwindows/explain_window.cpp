@@ -14,6 +14,8 @@ ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("ExplainText"));
     browser_->setOpenLinks(false);
+    // Arrow keys, Page Up/Down and Ctrl+Home/End scroll the page.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     browser_->setHtml(PageHtml());
     layout->addWidget(browser_);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
@@ -22,6 +24,7 @@ ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    setFocusProxy(browser_);
 }
 
 QString ExplainWindow::PageHtml() {

@@ -268,8 +268,19 @@ void TForm1::ListImpurityLevels() {
     ChartWidget* chart = ui->Chart2;
     if (chart->SeriesCount() == kBandEdgeFirst)
         return;
-    chart->Series(kBandEdgeFirst + 1).SetInLegend(workerParameters_.doping.donorDensity > 0);
-    chart->Series(kBandEdgeFirst + 3).SetInLegend(workerParameters_.doping.acceptorDensity > 0);
+    const bool listed[kBandEdgeFirst + kBandEdgeCount] = {true,
+                                                          true,
+                                                          workerParameters_.doping.donorDensity > 0,
+                                                          true,
+                                                          workerParameters_.doping.acceptorDensity >
+                                                              0,
+                                                          true};
+    // Listed again in series order, so the legend keeps Ec above Ev.
+    for (int i = 0; i < kBandEdgeFirst + kBandEdgeCount; ++i)
+        chart->Series(i).SetInLegend(false);
+    for (int i = 0; i < kBandEdgeFirst + kBandEdgeCount; ++i)
+        if (listed[i])
+            chart->Series(i).SetInLegend(true);
 }
 
 // ------------------------------------------------------------ ni, Nd+, Na-
@@ -308,8 +319,13 @@ void TForm1::ApplyAidDensityVisibility() {
 void TForm1::Explain1Click() {
     if (!explainWindow_) {
         explainWindow_ = new ExplainWindow(this);
+        // First shown over the middle of the main window.
+        QRect frame = explainWindow_->frameGeometry();
+        frame.moveCenter(frameGeometry().center());
+        explainWindow_->move(frame.topLeft());
     }
     explainWindow_->show();
     explainWindow_->raise();
     explainWindow_->activateWindow();
+    explainWindow_->setFocus();
 }
