@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   qt6-translations-l10n
   qt6-svg-dev
+  libgsl-dev
 )
 missing=()
 for p in "${packages[@]}"; do

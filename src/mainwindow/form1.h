@@ -16,6 +16,9 @@
 //   form1_textcommands.cpp  save and open
 //   form1_figures.cpp       figures of the front chart (save, copy, print), runs
 //                           kept side by side
+//   form1_aids.cpp          teaching aids: band edges, ni and ionised
+//                           impurities, dopants by name, statistics,
+//                           degeneracy warning, explanation window
 #pragma once
 
 #include "export/spreadsheet_export.h"
@@ -23,6 +26,7 @@
 #include "model/input_fields.h"
 #include "model/line_store.h"
 #include "model/neutrality.h"
+#include "model/teaching_aids.h"
 #include "worker/run_thread.h"
 
 #include <QColor>
@@ -31,6 +35,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 #include <string>
 
 class QLabel;
@@ -42,6 +47,7 @@ class TForm2;
 class TForm3;
 class EventHook;
 class EdgeAnchors;
+class ExplainWindow;
 
 namespace Ui {
 class TForm1;
@@ -179,6 +185,16 @@ class TForm1 : public QMainWindow {
     void ClearKeptRuns1Click();
     // The chart on the front result page; nullptr on the report page.
     ChartWidget* FrontChart() const;
+    // Teaching aids (form1_aids.cpp).
+    void BandEdges1Click();
+    void Intrinsic1Click();
+    void Explain1Click();
+    void FillDopantPresets();
+    void DopantPresetPicked(bool donor, int index);
+    // The statistics chosen in the option menu.
+    duva::Statistics SelectedStatistics() const;
+    // The degeneracy warning of the latest finished run ("" when none).
+    QString DegeneracyText() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -256,4 +272,23 @@ class TForm1 : public QMainWindow {
     QString figureFileName_;
     int figureFilterIndex_ = 1;
     QString latestRunName_;
+    // Teaching aids (form1_aids.cpp).
+    void SetupTeachingAids();
+    void PrepareTeachingAids();
+    void AddTeachingAidPoints(std::span<const duva::PointResult> points);
+    void FinishTeachingAids();
+    void AddAidSeriesPoints(std::span<const duva::PointResult> points);
+    void ApplyBandEdgeRange();
+    void ListImpurityLevels();
+    void ApplyAidDensityVisibility();
+    QLabel* degeneracyPanel_ = nullptr;
+    QPointer<ExplainWindow> explainWindow_;
+    // The points of the current run so far, as the report table holds them,
+    // for series switched on after the points arrived.
+    std::vector<duva::PointResult> RunPointsSoFar() const;
+    duva::DegeneracySpans degeneracy_;
+    // The Fermi chart's left axis as the run set it.
+    double runFermiMinimum_ = 0;
+    double runFermiMaximum_ = 0;
+    bool aidRunPrepared_ = false;
 };

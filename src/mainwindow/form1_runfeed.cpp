@@ -129,6 +129,7 @@ void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
     ui->Chart1->Series(0).AddPoints(x, n);
     ui->Chart1->Series(1).AddPoints(x, holes);
     ui->Chart3->Series(0).AddPoints(x, gap);
+    AddTeachingAidPoints(points);
     for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
         chart->RequestReplot();
     if (count > 0)
@@ -143,6 +144,7 @@ void TForm1::FinishSweep(const RunThread::Batch& batch) {
 
     if (batch.end != End::Failed)
         SetCarrierChartTitleByDoping(workerParameters_.doping);
+    FinishTeachingAids();
     switch (batch.end) {
     case End::Completed:
         SetStatusText(QStringLiteral("終了しました"));

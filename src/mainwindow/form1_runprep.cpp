@@ -5,6 +5,7 @@
 
 #include "model/report_layout.h"
 #include "model/sweep_walk.h"
+#include "model/text_result.h"
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 #include "ui_form1.h"
@@ -31,11 +32,16 @@ void TForm1::PrepareRun() {
     EndActiveWorker();
 
     const duva::FieldTexts texts = CurrentFieldTexts();
+    runParameters.statistics = SelectedStatistics();
+    const std::string statisticsLine = duva::StatisticsLine(runParameters.statistics);
 
-    // Text buffer: the fourteen input texts as they stand.
+    // Text buffer: the fourteen input texts as they stand (and the
+    // statistics, when they are not Boltzmann's).
     Memo1.Clear();
     for (const std::string& line : texts.text)
         Memo1.Append(line);
+    if (!statisticsLine.empty())
+        Memo1.Append(statisticsLine);
 
     // Report header. Column 0 converts each field again (the material index
     // for the first time); a text that is not a number stops the command at
@@ -45,6 +51,8 @@ void TForm1::PrepareRun() {
         grid->SetCell(0, row, Text(duva::ReportHeaderNumber(texts, row)));
     grid->SetCell(0, 14, QString());
     grid->SetCell(0, 15, QString());
+    if (!statisticsLine.empty() || !grid->Cell(0, duva::kReportHeaderRows).isEmpty())
+        grid->SetCell(0, duva::kReportHeaderRows, Text(statisticsLine));
     for (int row = 0; row < duva::kReportLabelRows; ++row)
         grid->SetCell(1, row, Text(duva::ReportHeaderLabel(texts, row)));
     for (int col = 0; col < duva::kReportColumns; ++col)
@@ -81,4 +89,6 @@ void TForm1::PrepareRun() {
         chart->RequestReplot();
 
     StartWorker();
+    // The worker's points reach the window only after this command returns.
+    PrepareTeachingAids();
 }

@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetupAnchors();
     ConnectHandlers();
     SetupFigureCommands();
+    SetupTeachingAids();
     FormCreate();
 }
 

@@ -37,11 +37,12 @@ BatchRunResult CheckBatchRun(FieldTexts& texts, RunParameters& parameters) {
 }
 
 BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointState,
-                                 const BatchRunSink& sink) {
+                                 const BatchRunSink& sink, Statistics statistics) {
     RunParameters params;
     BatchRunResult r = CheckBatchRun(texts, params);
     if (r.outcome != BatchRunResult::Outcome::Finished)
         return r;
+    params.statistics = statistics;
     if (sink.start)
         sink.start(texts);
     double searching = params.sweep.startTemperature;
@@ -70,12 +71,17 @@ BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointStat
     return r;
 }
 
-BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState) {
+BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
+                              Statistics statistics) {
     std::vector<std::string> lines;
     BatchRunSink sink;
-    sink.start = [&](const FieldTexts& t) { lines = TextResultHeader(t); };
+    sink.start = [&](const FieldTexts& t) {
+        lines = TextResultHeader(t);
+        if (std::string line = StatisticsLine(statistics); !line.empty())
+            lines.push_back(std::move(line));
+    };
     sink.point = [&](const PointResult& p) { lines.push_back(TextResultPointLine(p)); };
-    BatchRunResult r = RunSweepStreaming(std::move(texts), endpointState, sink);
+    BatchRunResult r = RunSweepStreaming(std::move(texts), endpointState, sink, statistics);
     r.lines = std::move(lines);
     return r;
 }

@@ -22,8 +22,10 @@ struct BatchRunResult {
 };
 
 // `endpointState` is the run command's search state, kept from run to run
-// (a fresh one for the first run after start-up).
-BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState);
+// (a fresh one for the first run after start-up). Under Fermi-Dirac
+// statistics the text result has the statistics line after the inputs.
+BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
+                              Statistics statistics = Statistics::Boltzmann);
 
 // The checks a run makes before its first search: blank dopants are filled
 // in `texts`, the run checks run, and every field is converted once more as
@@ -40,9 +42,11 @@ struct BatchRunSink {
     std::function<void(const PointResult&)> point;
 };
 
-// As RunSweepToText, handing the header and the points to `sink` instead of
-// collecting them; the result's lines stay empty.
+// As RunSweepToText, handing the input texts and the points to `sink`
+// instead of collecting them; the result's lines stay empty. The statistics
+// line is the caller's to write.
 BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointState,
-                                 const BatchRunSink& sink);
+                                 const BatchRunSink& sink,
+                                 Statistics statistics = Statistics::Boltzmann);
 
 } // namespace duva

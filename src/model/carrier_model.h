@@ -53,10 +53,15 @@ struct SweepRange {
     double temperatureStep = 0;  // K
 };
 
+// How the band carriers are counted: the Boltzmann formulas of this file, or
+// the Fermi-Dirac integral (statistics.h).
+enum class Statistics { Boltzmann, FermiDirac };
+
 struct RunParameters {
     DopingParameters doping;
     MaterialParameters material;
     SweepRange sweep;
+    Statistics statistics = Statistics::Boltzmann;
 };
 
 struct BandState {

@@ -1,6 +1,6 @@
 #include "model/neutrality.h"
 
-#include "charges_unchecked.h"
+#include "model/charges_unchecked.h"
 
 namespace duva {
 

@@ -1,5 +1,7 @@
 #include "model/sweep_walk.h"
 
+#include "model/statistics.h"
+
 namespace duva {
 
 SweepError::SweepError(const std::string& what, double temperature, bool rowGrown)
@@ -33,7 +35,8 @@ std::optional<PointResult> SweepWalk::Next() {
         rowGrown = true;
         solver_.iteration = 1.0;
         band.bandGap = BandGap(t, parameters_.material);
-        const ChargeDensities c = SolveNeutrality(t, band, parameters_.doping, solver_);
+        const ChargeDensities c =
+            SolveNeutralityWith(parameters_.statistics, t, band, parameters_.doping, solver_);
         p = {t, c.electrons, c.holes, solver_.fermiLevel, band.bandGap};
     } catch (const ArithmeticError& e) {
         finished_ = true;
@@ -61,7 +64,8 @@ EndpointResults SolveEndpoints(const RunParameters& parameters, NeutralityState&
     BandState band = EvaluateBandState(t1, parameters.material);
     state.iteration = 1.0;
     state.fermiLevel = checked::div(checked::add(band.bandGap, kValenceEdge), 2.0);
-    ChargeDensities c = SolveNeutrality(t1, band, parameters.doping, state);
+    ChargeDensities c =
+        SolveNeutralityWith(parameters.statistics, t1, band, parameters.doping, state);
     r.start = {t1, c.electrons, c.holes, state.fermiLevel, band.bandGap};
 
     const double t2 = parameters.sweep.endTemperature;
@@ -69,7 +73,7 @@ EndpointResults SolveEndpoints(const RunParameters& parameters, NeutralityState&
         *current = t2;
     band = EvaluateBandState(t2, parameters.material);
     state.fermiLevel = checked::div(checked::add(band.bandGap, kValenceEdge), 2.0);
-    c = SolveNeutrality(t2, band, parameters.doping, state);
+    c = SolveNeutralityWith(parameters.statistics, t2, band, parameters.doping, state);
     r.end = {t2, c.electrons, c.holes, state.fermiLevel, band.bandGap};
     return r;
 }

@@ -8,6 +8,10 @@ std::vector<std::string> TextResultHeader(const FieldTexts& texts) {
     return {texts.text.begin(), texts.text.end()};
 }
 
+std::string StatisticsLine(Statistics statistics) {
+    return statistics == Statistics::FermiDirac ? kFermiDiracStatisticsLine : "";
+}
+
 void AppendTextResultPointLine(std::string& out, const PointResult& point) {
     out += FormatGeneral(point.temperature);
     out += kPointSeparator;

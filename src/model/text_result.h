@@ -16,6 +16,13 @@ inline constexpr const char* kPointSeparator = "   ";
 inline constexpr const char* kLineEnd = "\r\n";
 
 std::vector<std::string> TextResultHeader(const FieldTexts& texts);
+
+// A run under Fermi-Dirac statistics says so in one line after the fourteen
+// input texts (and in the report table, row 16 of column 0); a Boltzmann run
+// has no such line.
+inline constexpr const char* kFermiDiracStatisticsLine = "統計: フェルミ・ディラック";
+// The line for `statistics`, or "" when there is none.
+std::string StatisticsLine(Statistics statistics);
 std::string TextResultPointLine(const PointResult& point);
 // Appends the point line to `out` without building a temporary string.
 void AppendTextResultPointLine(std::string& out, const PointResult& point);

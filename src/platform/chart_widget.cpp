@@ -314,6 +314,9 @@ struct ChartWidget::Impl {
         double xMin, xMax, yMin, yMax;
     };
     std::deque<KeptRun> kept;
+
+    // Shaded x ranges behind the curves.
+    QList<QCPItemRect*> shading;
 };
 
 // ---------------------------------------------------------------- ChartSeries
@@ -389,6 +392,22 @@ void ChartSeries::SetReadout(const QString& name, ReadoutFormat format) {
 
 QString ChartSeries::ReadoutName() const {
     return readoutName_;
+}
+
+void ChartSeries::SetStyle(Qt::PenStyle style, const QString& name) {
+    QPen pen = graph_->pen();
+    pen.setStyle(style);
+    graph_->setPen(pen);
+    graph_->setName(name);
+    chart_->RequestReplot();
+}
+
+void ChartSeries::SetInLegend(bool listed) {
+    if (listed)
+        graph_->addToLegend();
+    else
+        graph_->removeFromLegend();
+    chart_->UpdateLegend();
 }
 
 void ChartSeries::SetLegendText(const QString& text) {
@@ -1122,4 +1141,37 @@ void ChartWidget::CoverKeptRuns() {
         cover(*d->bottom, run.xMin, run.xMax);
         cover(*d->left, run.yMin, run.yMax);
     }
+}
+
+// ------------------------------------------------------------ legend, shading
+
+void ChartWidget::SetLegendCorner(Qt::Alignment corner) {
+    d->plot->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+    RequestReplot();
+}
+
+void ChartWidget::SetShadedRanges(const QVector<QPair<double, double>>& ranges,
+                                  const QColor& color) {
+    for (QCPItemRect* rect : d->shading)
+        d->plot->removeItem(rect);
+    d->shading.clear();
+    for (const auto& [from, to] : ranges) {
+        auto* rect = new QCPItemRect(d->plot);
+        rect->setLayer(QStringLiteral("grid"));
+        rect->setClipToAxisRect(true);
+        for (QCPItemPosition* corner : {rect->topLeft, rect->bottomRight}) {
+            corner->setTypeX(QCPItemPosition::ptPlotCoords);
+            corner->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        }
+        rect->topLeft->setCoords(std::min(from, to), 0);
+        rect->bottomRight->setCoords(std::max(from, to), 1);
+        rect->setPen(Qt::NoPen);
+        rect->setBrush(color);
+        d->shading.append(rect);
+    }
+    RequestReplot();
+}
+
+int ChartWidget::ShadedRangeCount() const {
+    return static_cast<int>(d->shading.size());
 }

@@ -81,6 +81,10 @@ class ChartSeries {
     // The curve's entry in the legend; empty (the default): no entry. The
     // legend shows only while some curve has an entry.
     void SetLegendText(const QString& text);
+    // Line style and the name the curve goes by (in the legend once listed).
+    void SetStyle(Qt::PenStyle style, const QString& name);
+    // Lists the curve in the legend under its name, or takes it out.
+    void SetInLegend(bool listed);
 
   private:
     friend class ChartWidget;
@@ -197,6 +201,14 @@ class ChartWidget : public QWidget {
     void ClearKeptRuns();
     // Widens both axes (SetMinMax) to cover the ranges of every kept run.
     void CoverKeptRuns();
+
+    // Where inside the plot area the legend stands (it shows while some
+    // curve is listed in it).
+    void SetLegendCorner(Qt::Alignment corner);
+    // Shades the given x ranges over the full height of the plot area,
+    // behind the curves; an empty list removes the shading.
+    void SetShadedRanges(const QVector<QPair<double, double>>& ranges, const QColor& color);
+    int ShadedRangeCount() const;
 
   signals:
     // A left-button click (press and release without a drag) on the chart.

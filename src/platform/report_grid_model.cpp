@@ -85,6 +85,13 @@ void ReportGridModel::StoreRow(int row, const duva::PointResult& point) {
             texts_.remove(Key(c, row));
 }
 
+bool ReportGridModel::ResultPoint(int row, duva::PointResult& point) const {
+    if (row < 0 || size_t(row) >= hasNumber_.size() || !hasNumber_[size_t(row)])
+        return false;
+    point = numbers_[size_t(row)];
+    return true;
+}
+
 void ReportGridModel::SetResultRow(int row, const duva::PointResult& point) {
     if (!Inside(0, row))
         return;

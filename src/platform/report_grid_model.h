@@ -34,6 +34,8 @@ class ReportGridModel : public QAbstractTableModel {
     // Stores `count` points in rows firstRow.. and sets the row count to
     // max(rowCount, firstRow + count) as one insert or remove of rows.
     void SetResultRows(int firstRow, const duva::PointResult* points, int count, int rowCount);
+    // The numbers of a result row; false for a row that holds none.
+    bool ResultPoint(int row, duva::PointResult& point) const;
 
   private:
     static quint64 Key(int col, int row) { return (quint64(quint32(row)) << 3) | quint64(col); }

@@ -1,4 +1,5 @@
 #include "model/numtext.h"
+#include "model/statistics.h"
 #include "model/sweep_walk.h"
 #include "sweep_cli.h"
 
@@ -33,6 +34,8 @@ class TestSweepCli : public QObject {
     void outputModes();
     void outputIntoPipeAndDescriptor();
     void versionAndHelp();
+    void statisticsOption();
+    void degenerateColumn();
 };
 
 namespace {
@@ -119,6 +122,8 @@ void TestSweepCli::exitCodes_data() {
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 1 << "--colour";
     QTest::newRow("missing value") << QStringList{"--step"} << 1 << "--step";
     QTest::newRow("unknown material") << QStringList{"--material", "diamond"} << 1 << "diamond";
+    QTest::newRow("unknown statistics")
+        << QStringList{"--statistics", "fermi"} << 1 << "--statistics は boltzmann, fermi-dirac";
 }
 
 void TestSweepCli::exitCodes() {
@@ -189,7 +194,7 @@ void TestSweepCli::tableFormats() {
     QVERIFY(r.out.ends_with("\n"));
     auto rows = Split(r.out.substr(0, r.out.size() - 1), '\n');
     QCOMPARE(rows.size(), std::size_t(1 + 3)); // 10, 35, 60 K
-    std::string header = "T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV)";
+    std::string header = "T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV),degenerate";
     std::replace(header.begin(), header.end(), ',', separator);
     QCOMPARE(rows[0], header);
 
@@ -203,7 +208,8 @@ void TestSweepCli::tableFormats() {
         const std::vector<std::string> expected = {
             FormatGeneral(pt.temperature), FormatGeneral(1000.0 / pt.temperature),
             FormatGeneral(pt.electrons),   FormatGeneral(pt.holes),
-            FormatGeneral(pt.fermiLevel),  FormatGeneral(pt.bandGap)};
+            FormatGeneral(pt.fermiLevel),  FormatGeneral(pt.bandGap),
+            IsDegenerate(pt) ? "1" : "0"};
         QCOMPARE(Split(rows[i], separator), expected);
     }
     QCOMPARE(Split(rows[2], separator)[1], std::string("28.5714285714286")); // 15 digits
@@ -449,5 +455,49 @@ void TestSweepCli::versionAndHelp() {
     QCOMPARE(columns.size(), 1);
 }
 
+void TestSweepCli::statisticsOption() {
+    const std::vector<std::string> heavy{"--donor-level", "45",    "--donor-density",
+                                         "1E19",          "--end", "300"};
+    auto with = [&](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), heavy.begin(), heavy.end());
+        return Cli(extra);
+    };
+    const Run plain = with({});
+    const Run boltzmann = with({"--statistics", "boltzmann"});
+    const Run fd = with({"--statistics=fermi-dirac"});
+    QCOMPARE(boltzmann.code, 0);
+    QCOMPARE(boltzmann.out, plain.out);
+    QCOMPARE(fd.code, 0);
+    const auto b = Lines(plain.out);
+    const auto f = Lines(fd.out);
+    QCOMPARE(f.size(), b.size() + 1);
+    QCOMPARE(f[14], std::string("統計: フェルミ・ディラック"));
+    QVERIFY(std::equal(b.begin(), b.begin() + 14, f.begin()));
+    // At 300 K the two statistics part by more than a millielectronvolt:
+    // F1/2 < exp, so the degenerate electrons need a higher Fermi level.
+    QVERIFY(b.back().starts_with("300   ") && f.back().starts_with("300   "));
+    const double eb = ParseNumber(b.back().substr(6));
+    const double ef = ParseNumber(f.back().substr(6));
+    QVERIFY2(ef - eb > 1e-3, (b.back() + " / " + f.back()).c_str());
+}
+
 QTEST_APPLESS_MAIN(TestSweepCli)
+void TestSweepCli::degenerateColumn() {
+    // Heavily doped silicon is degenerate at room temperature; lightly doped
+    // silicon never comes within 3 kT of a band edge over the default sweep.
+    const Run heavy = Cli({"--format", "csv", "--donor-level", "45", "--donor-density", "1E19",
+                           "--start", "290", "--end", "300"});
+    QCOMPARE(heavy.code, 0);
+    auto rows = Split(heavy.out.substr(0, heavy.out.size() - 1), '\n');
+    QCOMPARE(rows.size(), std::size_t(3));
+    QVERIFY(rows[0].ends_with(",degenerate"));
+    QVERIFY2(rows[1].ends_with(",1") && rows[2].ends_with(",1"), rows[2].c_str());
+
+    const Run light = Cli({"--format", "tsv", "--donor-density", "1E15", "--step", "50"});
+    QCOMPARE(light.code, 0);
+    rows = Split(light.out.substr(0, light.out.size() - 1), '\n');
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        QVERIFY2(rows[i].ends_with("\t0"), rows[i].c_str());
+}
+
 #include "tst_sweep_cli.moc"

@@ -4,6 +4,7 @@
 #include "model/input_fields.h"
 #include "model/numtext.h"
 #include "model/presets.h"
+#include "model/statistics.h"
 #include "model/text_result.h"
 #include "output_file.h"
 
@@ -74,6 +75,8 @@ const TableColumn kTableColumns[] = {
     {"p(cm^-3)", [](std::string& o, const PointResult& p) { o += FormatGeneral(p.holes); }},
     {"EF(eV)", [](std::string& o, const PointResult& p) { o += FormatGeneral(p.fermiLevel); }},
     {"Eg(eV)", [](std::string& o, const PointResult& p) { o += FormatGeneral(p.bandGap); }},
+    // 1 where the Fermi level is within 3 kT of a band edge.
+    {"degenerate", [](std::string& o, const PointResult& p) { o += IsDegenerate(p) ? '1' : '0'; }},
 };
 
 // Columns a terminal gives a UTF-8 text: two for the wide and full-width
@@ -258,6 +261,10 @@ std::string SweepCliHelp() {
                     "こちらより優先されます。"});
     for (const auto& o : kOptions)
         h += HelpEntry(std::string(o.name) + " 値", {o.help});
+    h += HelpEntry("--statistics 統計",
+                   {"キャリアの統計: boltzmann か fermi-dirac (既定: boltzmann)。",
+                    "fermi-dirac では text 形式の 15 行目に",
+                    "「統計: フェルミ・ディラック」が入ります。"});
     h += HelpEntry("--format text|csv|tsv", {"書き出す形式 (既定: text)"});
     h += HelpEntry("--comment", {"csv, tsv の先頭に、掃引の設定を # で始まる行で書きます"});
     h += HelpEntry("-o ファイル", {"結果の書き出し先 (既定: 標準出力)"});
@@ -272,8 +279,10 @@ std::string SweepCliHelp() {
          "text: 1〜14 行目は入力値 (ドナー準位, ドナー密度, アクセプタ準位,\n"
          "  アクセプタ密度, me/m0, mh/m0, Mc, Eg(0), α, β, 材料番号, 開始温度, 終了温度,\n"
          "  変化幅)、15 行目以降は各温度の「温度   フェルミ準位(eV)」。行末は CR LF です。\n"
-         "csv, tsv: 1 行目が見出し T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV)、\n"
-         "  2 行目以降が各温度の値です。区切りは csv がコンマ、tsv がタブ、文字コードは\n"
+         "csv, tsv: 1 行目が見出し T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV),\n"
+         "  degenerate、2 行目以降が各温度の値です。degenerate はフェルミ準位がバンド端\n"
+         "  から 3kT 以内 (ボルツマン近似が成り立たない縮退領域) のとき 1、ほかは 0 です。\n"
+         "  区切りは csv がコンマ、tsv がタブ、文字コードは\n"
          "  UTF-8 (BOM なし)、行末は LF、数値は結果の表と同じ有効数字 15 桁です。\n"
          "  複数の値を指定したときは、先頭に変えたオプションの名前 (例: donor-density)\n"
          "  の列が加わり、各行にその値が入ります。入力値の行はありません。掃引の設定\n"
@@ -300,6 +309,7 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
     bool toFile = false;
     Format format = Format::Text;
     bool comment = false;
+    Statistics statistics = Statistics::Boltzmann;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -326,8 +336,8 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
             err << kProgram << ": " << name << " は値をとりません\n";
             return kExitUsage;
         }
-        const bool known =
-            name == "-o" || name == "--material" || name == "--format" || FindOption(name);
+        const bool known = name == "-o" || name == "--material" || name == "--format" ||
+                           name == "--statistics" || FindOption(name);
         if (!known) {
             err << kProgram << ": 不明なオプションです: " << args[i]
                 << "\n(--help で使い方を表示します)\n";
@@ -355,6 +365,16 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                 format = Format::Tsv;
             else {
                 err << kProgram << ": --format は text, csv, tsv のどれかです: " << value << "\n";
+                return kExitUsage;
+            }
+        } else if (name == "--statistics") {
+            if (value == "boltzmann") {
+                statistics = Statistics::Boltzmann;
+            } else if (value == "fermi-dirac") {
+                statistics = Statistics::FermiDirac;
+            } else {
+                err << kProgram
+                    << ": --statistics は boltzmann, fermi-dirac のどちらかです: " << value << "\n";
                 return kExitUsage;
             }
         } else {
@@ -484,6 +504,8 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                 std::string c = std::string("# ") + kProgram + " " + DUVA_VERSION + "\n";
                 if (hasMaterial)
                     c += "# --material=" + materialValue + "\n";
+                if (statistics == Statistics::FermiDirac)
+                    c += "# --statistics=fermi-dirac\n";
                 for (const auto& o : kOptions) {
                     const bool isVaried = labelled && !variesMaterial && o.field == variedField;
                     // With the material varied, its values differ from sweep
@@ -522,6 +544,10 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                         dest.append(t);
                         dest.append(kLineEnd);
                     }
+                    if (const std::string line = StatisticsLine(statistics); !line.empty()) {
+                        dest.append(line);
+                        dest.append(kLineEnd);
+                    }
                 };
                 sink.point = [&](const PointResult& p) {
                     row.clear();
@@ -542,7 +568,8 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                 };
             }
             NeutralityState endpointState;
-            const BatchRunResult result = RunSweepStreaming(s.texts, endpointState, sink);
+            const BatchRunResult result =
+                RunSweepStreaming(s.texts, endpointState, sink, statistics);
             switch (result.outcome) {
             case BatchRunResult::Outcome::Refused:
             case BatchRunResult::Outcome::NotANumber:

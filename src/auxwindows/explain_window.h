@@ -1,0 +1,20 @@
+// The explanation window: a scrollable, resizable Japanese page on the model
+// as this program computes it. Shown without blocking the main window.
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+class ExplainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ExplainWindow(QWidget* parent = nullptr);
+
+    // The page as rich text (HTML).
+    static QString PageHtml();
+    QTextBrowser* browser() const { return browser_; }
+
+  private:
+    QTextBrowser* browser_;
+};

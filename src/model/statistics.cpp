@@ -1,0 +1,72 @@
+#include "model/statistics.h"
+
+#include "model/neutrality_walk.h"
+
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_sf_fermi_dirac.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace duva {
+
+namespace {
+// GSL's default handler aborts the process on an error; its functions then
+// report through their status instead.
+const bool kGslHandlerOff = [] {
+    gsl_set_error_handler_off();
+    return true;
+}();
+} // namespace
+
+double FermiHalf(double eta) {
+    (void)kGslHandlerOff;
+    if (std::isnan(eta))
+        throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
+    if (eta <= kExpLowerBound)
+        return 0.0;
+    gsl_sf_result r;
+    const int status = gsl_sf_fermi_dirac_half_e(eta, &r);
+    if (status == GSL_EUNDRFLW || (status == GSL_SUCCESS && r.val < DBL_MIN))
+        return 0.0;
+    if (status != GSL_SUCCESS || !std::isfinite(r.val))
+        throw ArithmeticError(ArithmeticError::Kind::Overflow);
+    return r.val;
+}
+
+ChargeDensities EvaluateChargesFermiDirac(double fermiLevel, const BandState& band,
+                                          const DopingParameters& d) {
+    using namespace checked;
+    const double kT = mul(kBoltzmann, band.temperature);
+    const double eg = band.bandGap;
+    ChargeDensities c;
+    c.electrons = mul(band.conductionDensity, FermiHalf(div(sub(fermiLevel, eg), kT)));
+    c.holes = mul(band.valenceDensity, FermiHalf(div(sub(kValenceEdge, fermiLevel), kT)));
+    // The impurity terms exactly as EvaluateCharges forms them (the Boltzmann
+    // n and p are not formed here: far outside the gap their exponentials
+    // overflow where F1/2 stays finite).
+    c.ionisedAcceptors =
+        div(d.acceptorDensity,
+            add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
+    c.ionisedDonors =
+        div(d.donorDensity,
+            add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
+    return c;
+}
+
+ChargeDensities SolveNeutralityWith(Statistics statistics, double temperature,
+                                    const BandState& band, const DopingParameters& d,
+                                    NeutralityState& state) {
+    if (statistics == Statistics::Boltzmann)
+        return SolveNeutrality(temperature, band, d, state);
+    return WalkToNeutrality(band, state, [&band, &d](double fermiLevel) {
+        return EvaluateChargesFermiDirac(fermiLevel, band, d);
+    });
+}
+
+bool IsDegenerate(const PointResult& p) {
+    const double margin = kDegeneracyMargin * kBoltzmann * p.temperature;
+    return p.bandGap - p.fermiLevel < margin || p.fermiLevel - kValenceEdge < margin;
+}
+
+} // namespace duva

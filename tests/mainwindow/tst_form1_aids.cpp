@@ -1,0 +1,204 @@
+// The teaching aids in the window: dopants by name, the statistics choice in
+// the text result and the report, the degeneracy warning and its shading,
+// the extra chart series, and the explanation window.
+#include "form1_fixture.h"
+
+#include "auxwindows/explain_window.h"
+#include "platform/chart_widget.h"
+#include "platform/report_grid.h"
+
+#include <QTextBrowser>
+
+#include <cmath>
+
+namespace {
+QString Line(const Windows& w, std::size_t i) {
+    const std::string line = w.form1.Memo1.Line(i);
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+} // namespace
+
+class TestForm1Aids : public QObject {
+    Q_OBJECT
+  private slots:
+    void dopantPresetsFollowTheMaterial_data();
+    void dopantPresetsFollowTheMaterial();
+    void typedLevelClearsTheDopantName();
+    void statisticsLineOnlyForFermiDirac();
+    void degeneracyWarningAndShading();
+    void bandEdgesAndDensitiesAfterTheRun();
+    void explanationWindow();
+
+  private:
+    static bool RunAndWait(Windows& w);
+};
+
+bool TestForm1Aids::RunAndWait(Windows& w) {
+    QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000);
+}
+
+void TestForm1Aids::dopantPresetsFollowTheMaterial_data() {
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<int>("donorItem");
+    QTest::addColumn<QString>("donorLevel");
+    QTest::addColumn<int>("acceptorItem");
+    QTest::addColumn<QString>("acceptorLevel");
+    QTest::newRow("Si: P, In") << " Si" << 2 << "45" << 4 << "160";
+    QTest::newRow("Ge: Sb, Ga") << " Ge" << 1 << "9.6" << 3 << "11";
+    QTest::newRow("GaAs: Te, Zn") << " GaAs" << 3 << "5.8" << 4 << "31";
+}
+
+void TestForm1Aids::dopantPresetsFollowTheMaterial() {
+    QFETCH(QString, material);
+    QFETCH(int, donorItem);
+    QFETCH(QString, donorLevel);
+    QFETCH(int, acceptorItem);
+    QFETCH(QString, acceptorLevel);
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    u.ComboBox1->setCurrentText(material);
+    emit u.ComboBox1->textActivated(material);
+    QCOMPARE(u.DonorPresetBox->currentIndex(), 0);
+    emit u.DonorPresetBox->activated(donorItem);
+    emit u.AcceptorPresetBox->activated(acceptorItem);
+    QCOMPARE(u.Edit1->text(), donorLevel);
+    QCOMPARE(u.Edit3->text(), acceptorLevel);
+    // The other fields stay as they were.
+    QCOMPARE(u.Edit2->text(), QStringLiteral("0"));
+    QCOMPARE(u.Edit4->text(), QStringLiteral("0"));
+    QVERIFY(dialogs.calls.empty());
+}
+
+void TestForm1Aids::typedLevelClearsTheDopantName() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    u.PageControl2->setCurrentWidget(u.TabSheet4);
+    u.DonorPresetBox->setCurrentIndex(1);
+    emit u.DonorPresetBox->activated(1);
+    QCOMPARE(u.Edit1->text(), QStringLiteral("39"));
+    u.Edit1->setFocus();
+    u.Edit1->end(false);
+    QTest::keyClick(u.Edit1, Qt::Key_5);
+    QCOMPARE(u.Edit1->text(), QStringLiteral("395"));
+    QCOMPARE(u.DonorPresetBox->currentIndex(), 0);
+    // The key filter still applies to the field.
+    QTest::keyClick(u.Edit1, Qt::Key_X);
+    QCOMPARE(u.Edit1->text(), QStringLiteral("395"));
+}
+
+void TestForm1Aids::statisticsLineOnlyForFermiDirac() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    u.Edit15->setText(QStringLiteral("50"));
+    u.FermiDirac1->trigger();
+    QVERIFY(RunAndWait(w));
+    QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 1 + 5));
+    QCOMPARE(Line(w, 14), QStringLiteral("統計: フェルミ・ディラック"));
+    QCOMPARE(u.StringGrid1->Cell(0, 16), QStringLiteral("統計: フェルミ・ディラック"));
+    QCOMPARE(u.StringGrid1->Cell(0, 23), QStringLiteral("10"));
+
+    // Back to Boltzmann: the line goes from the buffer and the report.
+    u.Boltzmann1->trigger();
+    QVERIFY(!u.FermiDirac1->isChecked());
+    QVERIFY(RunAndWait(w));
+    QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 5));
+    QCOMPARE(Line(w, 14).left(5), QStringLiteral("10   "));
+    QVERIFY(u.StringGrid1->Cell(0, 16).isEmpty());
+    QVERIFY(dialogs.calls.empty());
+}
+
+void TestForm1Aids::degeneracyWarningAndShading() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    QVERIFY(RunAndWait(w)); // undoped Si stays near mid-gap
+    QVERIFY(w.form1.DegeneracyText().isEmpty());
+    QCOMPARE(u.Chart2->ShadedRangeCount(), 0);
+    QCOMPARE(w.form1.StatusText(), QStringLiteral("終了しました"));
+
+    u.Edit1->setText(QStringLiteral("45"));
+    u.Edit2->setText(QStringLiteral("1E19"));
+    QVERIFY(RunAndWait(w));
+    const QString text = w.form1.DegeneracyText();
+    QVERIFY2(text.startsWith(QStringLiteral("縮退領域 ")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral(" K: ボルツマン近似が成り立ちません")), qPrintable(text));
+    QVERIFY(u.Chart2->ShadedRangeCount() >= 1);
+    QCOMPARE(w.form1.StatusText(), QStringLiteral("終了しました"));
+    QVERIFY(dialogs.calls.empty());
+}
+
+void TestForm1Aids::bandEdgesAndDensitiesAfterTheRun() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    u.Edit1->setText(QStringLiteral("45"));
+    u.Edit2->setText(QStringLiteral("1E16"));
+    u.Edit15->setText(QStringLiteral("300"));
+    QVERIFY(RunAndWait(w));
+    const double min = u.Chart2->LeftAxis().Minimum();
+    const double max = u.Chart2->LeftAxis().Maximum();
+    QCOMPARE(u.Chart2->SeriesCount(), 1);
+    QCOMPARE(u.Chart1->SeriesCount(), 2);
+
+    // Switched on after the run: the whole run is drawn at once.
+    u.BandEdges1->trigger();
+    QCOMPARE(u.Chart2->SeriesCount(), 6);
+    const int points = u.Chart2->Series(0).Count();
+    QCOMPARE(u.Chart2->Series(1).Count(), points); // Ec
+    QCOMPARE(u.Chart2->Series(2).Count(), points); // donor level, Nd > 0
+    QCOMPARE(u.Chart2->Series(4).Count(), 0);      // no acceptors
+    QCOMPARE(u.Chart2->Series(1).Y(0), u.Chart3->Series(0).Y(0));
+    QCOMPARE(u.Chart2->Series(2).Y(0), u.Chart3->Series(0).Y(0) - 0.045);
+    QCOMPARE(u.Chart2->LeftAxis().Minimum(), -0.05);
+    QVERIFY(u.Chart2->LeftAxis().Maximum() > u.Chart3->Series(0).Y(points - 1));
+    u.BandEdges1->trigger();
+    QVERIFY(!u.Chart2->Series(1).Active());
+    QCOMPARE(u.Chart2->LeftAxis().Minimum(), min);
+    QCOMPARE(u.Chart2->LeftAxis().Maximum(), max);
+
+    u.Intrinsic1->trigger();
+    QVERIFY(!u.IntrinsicBox->isHidden()); // on a page not shown
+    QCOMPARE(u.Chart1->SeriesCount(), 5);
+    // At 300 K (x = 1000/300, the smallest x): ni of Si about 1e10, all
+    // donors ionised.
+    const double ni = u.Chart1->Series(2).Y(0);
+    QVERIFY2(ni > 1e9 && ni < 1e11, qPrintable(QString::number(ni)));
+    QVERIFY(std::fabs(u.Chart1->Series(3).Y(0) / 1e16 - 1) < 1e-3);
+    QTest::mouseClick(u.IntrinsicBox, Qt::LeftButton, {}, QPoint(8, u.IntrinsicBox->height() / 2));
+    QVERIFY(!u.Chart1->Series(2).Active());
+    QVERIFY(u.Chart1->Series(3).Active());
+    u.Intrinsic1->trigger();
+    QVERIFY(u.IntrinsicBox->isHidden());
+    QVERIFY(!u.Chart1->Series(3).Active());
+    QVERIFY(dialogs.calls.empty());
+}
+
+void TestForm1Aids::explanationWindow() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().Explain1->trigger();
+    auto* window = w.form1.findChild<ExplainWindow*>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    const QString text = window->browser()->toPlainText();
+    for (const char* part :
+         {"電荷中性条件", "Varshni", "1.000001", "3333", "縮退", "フェルミ・ディラック", "10−4 eV"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    window->close();
+    w.ui().Explain1->trigger();
+    QCOMPARE(w.form1.findChildren<ExplainWindow*>().size(), 1);
+    QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(TestForm1Aids)
+#include "tst_form1_aids.moc"
