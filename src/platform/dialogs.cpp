@@ -163,8 +163,42 @@ QString ErrorDisplayText(const QString& text) {
     return text + QChar(0x3002);
 }
 
+namespace {
+
+// The few texts of the file dialogs that Qt's own Japanese translation
+// leaves in English: the type column's words for folders, drives and files.
+// Asked before Qt's translation; anything else passes through to it.
+class FileDialogTexts : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 &&
+            qstrcmp(context, "QFileSystemModel") != 0)
+            return {};
+        static const struct {
+            const char* source;
+            const char* text;
+        } kTexts[] = {{"Folder", "フォルダー"},
+                      {"Drive", "ドライブ"},
+                      {"File", "ファイル"},
+                      {"%1 File", "%1 ファイル"},
+                      {"File Folder", "ファイル フォルダー"},
+                      {"Alias", "エイリアス"},
+                      {"Shortcut", "ショートカット"},
+                      {"Unknown", "不明"}};
+        for (const auto& t : kTexts)
+            if (qstrcmp(sourceText, t.source) == 0)
+                return QString::fromUtf8(t.text);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 bool InstallQtTranslations() {
-    // Loaded once for the whole process; the translator must outlive every
+    // Loaded once for the whole process; the translators must outlive every
     // dialog.
     static QTranslator* translator = nullptr;
     if (translator)
@@ -176,6 +210,8 @@ bool InstallQtTranslations() {
         return false;
     }
     QCoreApplication::installTranslator(candidate);
+    // Installed last, so asked first.
+    QCoreApplication::installTranslator(new FileDialogTexts(QCoreApplication::instance()));
     translator = candidate;
     return true;
 }

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -217,6 +220,8 @@ void TestDialogs::fileDialogsSpeakJapanese() {
     QVERIFY(!shown.isEmpty());
     for (const QString& text : english)
         QVERIFY2(!shown.contains(text), qPrintable(text));
+    // The type column names a folder in Japanese too.
+    QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("フォルダー"));
 }
 
 void TestDialogs::messageBoxesShowTheWholeCaption_data() {
