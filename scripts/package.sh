@@ -52,7 +52,7 @@ lintian --fail-on error "$deb"
 sweep="$scratch/root/usr/bin/duvadovudiva-sweep"
 "$sweep" --version
 "$sweep" --format csv --donor-density 1e15,1e16 --step 5 --end 40 -o "$scratch/rows.csv"
-head -n 1 "$scratch/rows.csv" | grep -qx 'donor-density,T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV)'
+head -n 1 "$scratch/rows.csv" | grep -qx 'donor-density,T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV),degenerate'
 rows=$(wc -l <"$scratch/rows.csv")
 [ "$rows" -eq 15 ] || { echo "expected 15 lines in the sweep, got $rows" >&2; exit 1; }
 for f in usr/bin/duvadovudiva usr/share/man/man1/duvadovudiva.1.gz \
