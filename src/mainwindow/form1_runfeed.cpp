@@ -20,11 +20,25 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace {
 // Points applied per turn of the event loop: a few milliseconds of work.
 constexpr std::size_t kPointsPerTurn = 4096;
+// Largest sweep whose chart room is taken before it starts. Beyond it the
+// curves grow as they go.
+constexpr double kMaxReservedPoints = 2'000'000;
+
+// Points the sweep will give at most, by its range and step, with a margin
+// for the rounding of the repeated addition; 0 when it is not a plain count.
+int ExpectedPoints(const duva::SweepRange& sweep) {
+    const double span = sweep.endTemperature - sweep.startTemperature;
+    if (!(sweep.temperatureStep > 0) || !(span >= 0))
+        return 0;
+    const double n = std::floor(span / sweep.temperatureStep) + 64;
+    return n <= kMaxReservedPoints ? int(n) : 0;
+}
 } // namespace
 
 bool TForm1::RunActive() const {
@@ -45,6 +59,14 @@ void TForm1::EndActiveWorker() {
 void TForm1::StartWorker() {
     workerParameters_ = runParameters;
     pointsApplied_ = 0;
+    // The sweep adds its points at falling 1000/T: room for all of them in
+    // front of each curve, so no curve has to move its points while it grows.
+    if (const int expected = ExpectedPoints(workerParameters_.sweep); expected > 0) {
+        ui->Chart1->Series(0).ReserveInFront(expected);
+        ui->Chart1->Series(1).ReserveInFront(expected);
+        ui->Chart2->Series(0).ReserveInFront(expected);
+        ui->Chart3->Series(0).ReserveInFront(expected);
+    }
     // The notify runs on the worker thread: it only queues a call of the
     // slot that takes the results.
     worker = std::make_unique<RunThread>(workerParameters_, [this] {
