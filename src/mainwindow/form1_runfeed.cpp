@@ -4,8 +4,11 @@
 // points, then, once the sweep has ended, the title of the carrier chart, the
 // status text, the density curves and the idle arrangement of the run
 // controls. However much the worker has delivered, one turn of the event loop
-// applies at most kPointsPerTurn points; the rest waits for the next turn, so
-// the window keeps answering during a sweep of a million points.
+// applies points in slices of kPointsPerSlice for about kTurnBudgetMs; the
+// rest waits for the next turn, so the window keeps answering during a sweep
+// of a million points. The charts are replotted kReplotIntervalMs after the
+// first points that changed them, not after every turn: a replot of a long
+// curve costs as much as applying thousands of points.
 #include "mainwindow/form1.h"
 
 #include "model/numtext.h"
@@ -16,7 +19,9 @@
 #include "platform/report_grid.h"
 #include "ui_form1.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
@@ -24,8 +29,11 @@
 #include <span>
 
 namespace {
-// Points applied per turn of the event loop: a few milliseconds of work.
-constexpr std::size_t kPointsPerTurn = 4096;
+// Points applied at a time: a few milliseconds of work.
+constexpr std::size_t kPointsPerSlice = 4096;
+// Time one turn of the event loop may spend applying slices.
+constexpr qint64 kTurnBudgetMs = 10;
+constexpr int kReplotIntervalMs = 40;
 // Largest sweep whose chart room is taken before it starts. Beyond it the
 // curves grow as they go.
 constexpr double kMaxReservedPoints = 2'000'000;
@@ -53,12 +61,23 @@ void TForm1::EndActiveWorker() {
     worker.reset();
     backlog_ = {};
     backlogApplied_ = 0;
+    if (sweepReplot_)
+        sweepReplot_->stop();
     EndSweepProgress();
 }
 
 void TForm1::StartWorker() {
     workerParameters_ = runParameters;
     pointsApplied_ = 0;
+    if (!sweepReplot_) {
+        sweepReplot_ = new QTimer(this);
+        sweepReplot_->setSingleShot(true);
+        sweepReplot_->setInterval(kReplotIntervalMs);
+        connect(sweepReplot_, &QTimer::timeout, this, [this] {
+            for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+                chart->RequestReplot();
+        });
+    }
     // The sweep adds its points at falling 1000/T: room for all of them in
     // front of each curve, so no curve has to move its points while it grows.
     if (const int expected = ExpectedPoints(workerParameters_.sweep); expected > 0) {
@@ -102,12 +121,15 @@ void TForm1::TakeWorkerResults() {
             backlog_.errorTemperature = batch.errorTemperature;
         }
     }
-    const std::size_t left = backlog_.points.size() - backlogApplied_;
-    if (left > 0) {
-        const std::size_t n = std::min(left, kPointsPerTurn);
+    QElapsedTimer turn;
+    turn.start();
+    std::size_t left = backlog_.points.size() - backlogApplied_;
+    while (left > 0) {
+        const std::size_t n = std::min(left, kPointsPerSlice);
         ApplyPoints(backlog_.points.data() + backlogApplied_, n);
         backlogApplied_ += n;
-        if (n < left) {
+        left -= n;
+        if (left > 0 && turn.elapsed() >= kTurnBudgetMs) {
             // The rest in a later turn, after whatever else is waiting.
             QMetaObject::invokeMethod(this, "TakeWorkerResults", Qt::QueuedConnection);
             return;
@@ -151,8 +173,8 @@ void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
     ui->Chart1->Series(0).AddPoints(x, n);
     ui->Chart1->Series(1).AddPoints(x, holes);
     ui->Chart3->Series(0).AddPoints(x, gap);
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-        chart->RequestReplot();
+    if (!sweepReplot_->isActive())
+        sweepReplot_->start();
     if (count > 0)
         ShowSweepProgress(points.back().temperature);
 }
@@ -160,6 +182,9 @@ void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
 void TForm1::FinishSweep(const RunThread::Batch& batch) {
     using End = RunThread::Batch::End;
     EndSweepProgress();
+    sweepReplot_->stop();
+    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        chart->RequestReplot();
     if (batch.end == End::Failed && batch.rowGrownWithoutPoint)
         ui->StringGrid1->SetRowCount(duva::kReportFirstResultRow + pointsApplied_ + 1);
 
