@@ -6,7 +6,8 @@
 // returning to its event loop (measured by a zero-interval timer): stall_ms
 // in wall time, stall_cpu_ms in the window thread's own processor time (the
 // same gap without the time other processes had the processor, which on a
-// busy machine can dwarf the work itself).
+// busy machine can dwarf the work itself), and the resident memory after
+// the sweep (kept_MB: what stays once the sweep's passing buffers are gone).
 //
 // Run each size in a process of its own so the peak memory is that size's:
 //   build/bin/bench_window --benchmark_filter=WindowSweep/9900
@@ -24,9 +25,11 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -61,6 +64,17 @@ double PeakResidentMegabytes() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_maxrss) / 1024.0;
+}
+
+// Resident memory now: what the window keeps once the sweep is over.
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 } // namespace
@@ -121,6 +135,7 @@ static void BM_WindowSweep(benchmark::State& state) {
         state.counters["stall_ms"] = double(longestGapNs) / 1e6;
         state.counters["stall_cpu_ms"] = double(longestCpuGapNs) / 1e6;
         state.counters["peak_MB"] = PeakResidentMegabytes();
+        state.counters["kept_MB"] = ResidentMegabytes();
     }
 }
 BENCHMARK(BM_WindowSweep)

@@ -42,6 +42,7 @@ class QLabel;
 class QProgressBar;
 class QLineEdit;
 class QWindow;
+class QTimer;
 class ChartWidget;
 class TForm2;
 class TForm3;
@@ -231,6 +232,9 @@ class TForm1 : public QMainWindow {
     // on, and the end of the sweep once it has been taken from the worker.
     RunThread::Batch backlog_;
     std::size_t backlogApplied_ = 0;
+    // Replots the charts a while after points were applied, so a sweep
+    // replots a few times a second rather than after every turn.
+    QTimer* sweepReplot_ = nullptr;
     // The sweep's progress in the status bar (form1_progress.cpp): shown at
     // `temperature`, removed at the end of the sweep.
     void ShowSweepProgress(double temperature);

@@ -4,8 +4,11 @@
 // points, then, once the sweep has ended, the title of the carrier chart, the
 // status text, the density curves and the idle arrangement of the run
 // controls. However much the worker has delivered, one turn of the event loop
-// applies at most kPointsPerTurn points; the rest waits for the next turn, so
-// the window keeps answering during a sweep of a million points.
+// applies points in slices of kPointsPerSlice for about kTurnBudgetMs; the
+// rest waits for the next turn, so the window keeps answering during a sweep
+// of a million points. The charts are replotted kReplotIntervalMs after the
+// first points that changed them, not after every turn: a replot of a long
+// curve costs as much as applying thousands of points.
 #include "mainwindow/form1.h"
 
 #include "model/numtext.h"
@@ -16,15 +19,34 @@
 #include "platform/report_grid.h"
 #include "ui_form1.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace {
-// Points applied per turn of the event loop: a few milliseconds of work.
-constexpr std::size_t kPointsPerTurn = 4096;
+// Points applied at a time: a few milliseconds of work.
+constexpr std::size_t kPointsPerSlice = 4096;
+// Time one turn of the event loop may spend applying slices.
+constexpr qint64 kTurnBudgetMs = 10;
+constexpr int kReplotIntervalMs = 40;
+// Largest sweep whose chart room is taken before it starts. Beyond it the
+// curves grow as they go.
+constexpr double kMaxReservedPoints = 2'000'000;
+
+// Points the sweep will give at most, by its range and step, with a margin
+// for the rounding of the repeated addition; 0 when it is not a plain count.
+int ExpectedPoints(const duva::SweepRange& sweep) {
+    const double span = sweep.endTemperature - sweep.startTemperature;
+    if (!(sweep.temperatureStep > 0) || !(span >= 0))
+        return 0;
+    const double n = std::floor(span / sweep.temperatureStep) + 64;
+    return n <= kMaxReservedPoints ? int(n) : 0;
+}
 } // namespace
 
 bool TForm1::RunActive() const {
@@ -39,12 +61,31 @@ void TForm1::EndActiveWorker() {
     worker.reset();
     backlog_ = {};
     backlogApplied_ = 0;
+    if (sweepReplot_)
+        sweepReplot_->stop();
     EndSweepProgress();
 }
 
 void TForm1::StartWorker() {
     workerParameters_ = runParameters;
     pointsApplied_ = 0;
+    if (!sweepReplot_) {
+        sweepReplot_ = new QTimer(this);
+        sweepReplot_->setSingleShot(true);
+        sweepReplot_->setInterval(kReplotIntervalMs);
+        connect(sweepReplot_, &QTimer::timeout, this, [this] {
+            for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+                chart->RequestReplot();
+        });
+    }
+    // The sweep adds its points at falling 1000/T: room for all of them in
+    // front of each curve, so no curve has to move its points while it grows.
+    if (const int expected = ExpectedPoints(workerParameters_.sweep); expected > 0) {
+        ui->Chart1->Series(0).ReserveInFront(expected);
+        ui->Chart1->Series(1).ReserveInFront(expected);
+        ui->Chart2->Series(0).ReserveInFront(expected);
+        ui->Chart3->Series(0).ReserveInFront(expected);
+    }
     // The notify runs on the worker thread: it only queues a call of the
     // slot that takes the results.
     worker = std::make_unique<RunThread>(workerParameters_, [this] {
@@ -80,12 +121,15 @@ void TForm1::TakeWorkerResults() {
             backlog_.errorTemperature = batch.errorTemperature;
         }
     }
-    const std::size_t left = backlog_.points.size() - backlogApplied_;
-    if (left > 0) {
-        const std::size_t n = std::min(left, kPointsPerTurn);
+    QElapsedTimer turn;
+    turn.start();
+    std::size_t left = backlog_.points.size() - backlogApplied_;
+    while (left > 0) {
+        const std::size_t n = std::min(left, kPointsPerSlice);
         ApplyPoints(backlog_.points.data() + backlogApplied_, n);
         backlogApplied_ += n;
-        if (n < left) {
+        left -= n;
+        if (left > 0 && turn.elapsed() >= kTurnBudgetMs) {
             // The rest in a later turn, after whatever else is waiting.
             QMetaObject::invokeMethod(this, "TakeWorkerResults", Qt::QueuedConnection);
             return;
@@ -130,8 +174,8 @@ void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
     ui->Chart1->Series(1).AddPoints(x, holes);
     ui->Chart3->Series(0).AddPoints(x, gap);
     AddTeachingAidPoints(points);
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-        chart->RequestReplot();
+    if (!sweepReplot_->isActive())
+        sweepReplot_->start();
     if (count > 0)
         ShowSweepProgress(points.back().temperature);
 }
@@ -139,6 +183,9 @@ void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
 void TForm1::FinishSweep(const RunThread::Batch& batch) {
     using End = RunThread::Batch::End;
     EndSweepProgress();
+    sweepReplot_->stop();
+    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        chart->RequestReplot();
     if (batch.end == End::Failed && batch.rowGrownWithoutPoint)
         ui->StringGrid1->SetRowCount(duva::kReportFirstResultRow + pointsApplied_ + 1);
 

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <deque>
+#include <future>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -131,6 +133,36 @@ class SeriesData : public QCPGraphDataContainer {
         if (mPreallocSize < n)
             preallocateGrow(std::max(n, size() / 2));
     }
+    // Room for n points in front, made on a thread of its own: filling tens
+    // of megabytes takes longer than the window may spend in one turn. The
+    // points go on growing as usual until the room is ready.
+    void ReserveInFront(int n) {
+        room_ = std::async(std::launch::async, [n] { return QVector<QCPGraphData>(n); });
+    }
+    // Puts n ascending points, none above the first point held, in front.
+    // (The library's own add would replace an empty container, room and all.)
+    void Prepend(const QCPGraphData* points, int n) {
+        TakeRoomIfReady();
+        MakeRoomInFront(n);
+        mPreallocSize -= n;
+        std::copy(points, points + n, begin());
+    }
+
+  private:
+    // The points held move to the end of the room made in the background,
+    // if that is ready and larger than the room they have.
+    void TakeRoomIfReady() {
+        if (!room_.valid() || room_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        QVector<QCPGraphData> room = room_.get();
+        const int held = size();
+        if (room.size() <= mData.size())
+            return;
+        std::copy(constBegin(), constEnd(), room.end() - held);
+        mPreallocSize = int(room.size()) - held;
+        mData.swap(room);
+    }
+    std::future<QVector<QCPGraphData>> room_;
 };
 
 QSharedPointer<QCPGraphDataContainer> NewSeriesData() {
@@ -343,16 +375,20 @@ void ChartSeries::AddPoints(const QVector<double>& x, const QVector<double>& y) 
         return;
     }
     // A sweep from low to high temperature gives falling x: add it reversed,
-    // so the graph can put the whole batch in front of its data at once.
-    QVector<double> rx(n), ry(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        rx[i] = x[n - 1 - i];
-        ry[i] = y[n - 1 - i];
-    }
+    // so the whole batch goes in front of the points at once.
+    QVector<QCPGraphData> reversed(n);
+    for (qsizetype i = 0; i < n; ++i)
+        reversed[i] = QCPGraphData(x[n - 1 - i], y[n - 1 - i]);
     auto* data = static_cast<SeriesData*>(graph_->data().data());
-    if (!data->isEmpty() && rx[n - 1] <= data->constBegin()->key)
-        data->MakeRoomInFront(int(n));
-    graph_->addData(rx, ry, true);
+    if (data->isEmpty() || reversed[n - 1].key <= data->constBegin()->key)
+        data->Prepend(reversed.constData(), int(n));
+    else
+        data->add(reversed, true);
+}
+
+void ChartSeries::ReserveInFront(int n) {
+    if (n > 0)
+        static_cast<SeriesData*>(graph_->data().data())->ReserveInFront(n);
 }
 
 void ChartSeries::Clear() {

@@ -65,6 +65,11 @@ class ChartSeries {
     void AddXY(double x, double y);
     // Adds min(x.size(), y.size()) points.
     void AddPoints(const QVector<double>& x, const QVector<double>& y);
+    // Makes room for n points to be added in front (at falling x), so that
+    // adding them does not move the points held: for a sweep whose length is
+    // known. The room is made in the background and taken, whether it is
+    // used or not, by the first points added once it is ready.
+    void ReserveInFront(int n);
     void Clear();
     int Count() const;
     // An inactive series keeps its points but is not drawn.

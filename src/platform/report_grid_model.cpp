@@ -110,7 +110,7 @@ void ReportGridModel::DropFrom(int row) {
         numbers_.resize(size_t(row));
         hasNumber_.resize(size_t(row));
         // Give the memory of a long earlier sweep back once the table is cut.
-        if (numbers_.capacity() > 2 * numbers_.size() + 1024) {
+        if (hasNumber_.capacity() > 2 * hasNumber_.size() + 8192) {
             numbers_.shrink_to_fit();
             hasNumber_.shrink_to_fit();
         }

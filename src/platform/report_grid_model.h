@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 class ReportGridModel : public QAbstractTableModel {
@@ -46,6 +47,9 @@ class ReportGridModel : public QAbstractTableModel {
 
     int rows_;
     QHash<quint64, QString> texts_;
-    std::vector<duva::PointResult> numbers_; // indexed by row
+    // Indexed by row. A deque grows by blocks without moving the rows it has:
+    // a vector's reallocation would copy tens of megabytes at once near a
+    // million rows and hold up the window thread.
+    std::deque<duva::PointResult> numbers_;
     std::vector<bool> hasNumber_;
 };

@@ -8,8 +8,10 @@
 #include <QWheelEvent>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -53,6 +55,8 @@ class TestChartWidget : public QObject {
     void labelFormats();
     void fixedIncrement();
     void pointsKeptAscendingWhicheverWayAdded();
+    void reservedRoomKeepsEveryPoint_data();
+    void reservedRoomKeepsEveryPoint();
     void replotsCoalesce();
     void leftClickSignals();
     void titleReplacesLines();
@@ -231,6 +235,57 @@ void TestChartWidget::pointsKeptAscendingWhicheverWayAdded() {
         QVERIFY(s.X(i - 1) < s.X(i));
     s.Clear();
     QCOMPARE(s.Count(), 0);
+}
+
+void TestChartWidget::reservedRoomKeepsEveryPoint_data() {
+    QTest::addColumn<int>("held");     // points added before the room is asked for
+    QTest::addColumn<int>("room");     // points asked for
+    QTest::addColumn<int>("early");    // points added before the room can be ready
+    QTest::addColumn<bool>("cleared"); // the series is emptied after the request
+    QTest::addColumn<int>("total");
+    QTest::newRow("room for all, ready first") << 0 << 300 << 0 << false << 300;
+    QTest::newRow("points before the room is ready") << 0 << 300 << 40 << false << 300;
+    QTest::newRow("more points than room") << 0 << 25 << 0 << false << 300;
+    QTest::newRow("room smaller than what is held") << 120 << 20 << 0 << false << 300;
+    QTest::newRow("emptied after the request") << 90 << 300 << 0 << true << 300;
+}
+
+// A sweep's batches (falling x, 7 at a time) with room made in the
+// background: every point stays, once, in ascending x with its own y.
+void TestChartWidget::reservedRoomKeepsEveryPoint() {
+    QFETCH(int, held);
+    QFETCH(int, room);
+    QFETCH(int, early);
+    QFETCH(bool, cleared);
+    QFETCH(int, total);
+    ChartWidget chart;
+    ChartSeries& s = chart.AddSeries(Qt::red);
+    int t = 1;
+    auto addUpTo = [&](int last) {
+        while (t <= last) {
+            QVector<double> x, y;
+            for (int k = 0; k < 7 && t <= last; ++k, ++t) {
+                x.append(1000.0 / t);
+                y.append(t);
+            }
+            s.AddPoints(x, y);
+        }
+    };
+    addUpTo(held);
+    s.ReserveInFront(room);
+    if (cleared) {
+        s.Clear();
+        t = 1;
+    }
+    addUpTo(early);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    addUpTo(total);
+    QCOMPARE(s.Count(), total);
+    for (int i = 0; i < total; ++i) {
+        const int expected = total - i;
+        QCOMPARE(s.X(i), 1000.0 / expected);
+        QCOMPARE(s.Y(i), double(expected));
+    }
 }
 
 void TestChartWidget::replotsCoalesce() {
