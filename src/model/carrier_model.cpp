@@ -119,13 +119,18 @@ ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
     ChargeDensities c;
     c.electrons = mul(band.conductionDensity, exp(div(sub(fermiLevel, eg), kT)));
     c.holes = mul(band.valenceDensity, exp(div(sub(kValenceEdge, fermiLevel), kT)));
+    EvaluateIonisedImpurities(fermiLevel, kT, eg, d, c);
+    return c;
+}
+
+void EvaluateIonisedImpurities(double fermiLevel, double kT, double bandGap,
+                               const DopingParameters& d, ChargeDensities& c) {
     c.ionisedAcceptors =
         div(d.acceptorDensity,
             add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
     c.ionisedDonors =
         div(d.donorDensity,
-            add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
-    return c;
+            add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, bandGap), d.donorLevel), kT)))));
 }
 
 } // namespace duva

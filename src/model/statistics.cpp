@@ -42,15 +42,9 @@ ChargeDensities EvaluateChargesFermiDirac(double fermiLevel, const BandState& ba
     ChargeDensities c;
     c.electrons = mul(band.conductionDensity, FermiHalf(div(sub(fermiLevel, eg), kT)));
     c.holes = mul(band.valenceDensity, FermiHalf(div(sub(kValenceEdge, fermiLevel), kT)));
-    // The impurity terms exactly as EvaluateCharges forms them (the Boltzmann
-    // n and p are not formed here: far outside the gap their exponentials
-    // overflow where F1/2 stays finite).
-    c.ionisedAcceptors =
-        div(d.acceptorDensity,
-            add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
-    c.ionisedDonors =
-        div(d.donorDensity,
-            add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
+    // The Boltzmann n and p are not formed here: far outside the gap their
+    // exponentials overflow where F1/2 stays finite.
+    EvaluateIonisedImpurities(fermiLevel, kT, eg, d, c);
     return c;
 }
 
