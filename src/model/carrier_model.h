@@ -131,10 +131,9 @@ BandState EvaluateBandState(double temperature, const MaterialParameters& m);
 ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
                                 const DopingParameters& d);
 
-// The two impurity terms of EvaluateCharges alone, written to `c` (Na- first,
-// then Nd+), with the caller's kT. Every way of counting the band carriers
-// shares them.
-void EvaluateIonisedImpurities(double fermiLevel, double kT, double bandGap,
-                               const DopingParameters& d, ChargeDensities& c);
+// The same four densities with `occupancy` in place of exp in n and p (the
+// Fermi-Dirac integral of statistics.h); Na- and Nd+ as above.
+ChargeDensities EvaluateChargesWith(double fermiLevel, const BandState& band,
+                                    const DopingParameters& d, double (*occupancy)(double));
 
 } // namespace duva

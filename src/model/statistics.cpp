@@ -36,16 +36,9 @@ double FermiHalf(double eta) {
 
 ChargeDensities EvaluateChargesFermiDirac(double fermiLevel, const BandState& band,
                                           const DopingParameters& d) {
-    using namespace checked;
-    const double kT = mul(kBoltzmann, band.temperature);
-    const double eg = band.bandGap;
-    ChargeDensities c;
-    c.electrons = mul(band.conductionDensity, FermiHalf(div(sub(fermiLevel, eg), kT)));
-    c.holes = mul(band.valenceDensity, FermiHalf(div(sub(kValenceEdge, fermiLevel), kT)));
-    // The Boltzmann n and p are not formed here: far outside the gap their
+    // The Boltzmann n and p are never formed: far outside the gap their
     // exponentials overflow where F1/2 stays finite.
-    EvaluateIonisedImpurities(fermiLevel, kT, eg, d, c);
-    return c;
+    return EvaluateChargesWith(fermiLevel, band, d, FermiHalf);
 }
 
 ChargeDensities SolveNeutralityWith(Statistics statistics, double temperature,
