@@ -29,6 +29,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -39,6 +40,12 @@ constexpr int kAidDensityCount = 3;
 const QColor kDegenerateShade(255, 170, 0, 60);
 // Width of a result page the curve legend was drawn for.
 constexpr QSize kLegendPageSize(473, 389);
+
+// The legend rows of ni, Nd+ and Na- beside the density chart.
+std::array<QWidget*, 9> AidDensityLegend(const Ui::TForm1& u) {
+    return {u.IntrinsicLabel, u.IntrinsicSub,  u.IntrinsicBox, u.DonorLabel, u.DonorSub,
+            u.DonorBox,       u.AcceptorLabel, u.AcceptorSub,  u.AcceptorBox};
+}
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -82,12 +89,7 @@ void TForm1::SetupTeachingAids() {
 
     runFermiMinimum_ = ui->Chart2->LeftAxis().Minimum();
     runFermiMaximum_ = ui->Chart2->LeftAxis().Maximum();
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->IntrinsicLabel), static_cast<QWidget*>(ui->IntrinsicSub),
-          static_cast<QWidget*>(ui->IntrinsicBox), static_cast<QWidget*>(ui->DonorLabel),
-          static_cast<QWidget*>(ui->DonorSub), static_cast<QWidget*>(ui->DonorBox),
-          static_cast<QWidget*>(ui->AcceptorLabel), static_cast<QWidget*>(ui->AcceptorSub),
-          static_cast<QWidget*>(ui->AcceptorBox)})
+    for (QWidget* w : AidDensityLegend(*ui))
         anchors_->Anchor(w, Qt::RightEdge, kLegendPageSize);
 }
 
@@ -308,12 +310,7 @@ void TForm1::Intrinsic1Click() {
         chart->AddSeries(QColor(0xc0, 0x60, 0x00));
         AddAidSeriesPoints(RunPointsSoFar());
     }
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->IntrinsicLabel), static_cast<QWidget*>(ui->IntrinsicSub),
-          static_cast<QWidget*>(ui->IntrinsicBox), static_cast<QWidget*>(ui->DonorLabel),
-          static_cast<QWidget*>(ui->DonorSub), static_cast<QWidget*>(ui->DonorBox),
-          static_cast<QWidget*>(ui->AcceptorLabel), static_cast<QWidget*>(ui->AcceptorSub),
-          static_cast<QWidget*>(ui->AcceptorBox)})
+    for (QWidget* w : AidDensityLegend(*ui))
         w->setVisible(on);
     ApplyAidDensityVisibility();
 }

@@ -32,21 +32,17 @@ enum FigureType { PngType = 1, SvgType = 2, PdfType = 3 };
 constexpr double kPngScale = 2.0;
 constexpr int kMaxKeptRuns = 5;
 
-using duva::ui::Guarded;
+using duva::ui::ConnectGuarded;
 
 } // namespace
 
 void TForm1::SetupFigureCommands() {
     Ui::TForm1& u = *ui;
-    auto onMenu = [this](QAction* action, void (TForm1::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                Guarded(this, [this, handler] { (this->*handler)(); }));
-    };
-    onMenu(u.SaveFigure1, &TForm1::SaveFigure1Click);
-    onMenu(u.Print1, &TForm1::Print1Click);
-    onMenu(u.PrintPreview1, &TForm1::PrintPreview1Click);
-    onMenu(u.CopyFigure1, &TForm1::CopyFigure1Click);
-    onMenu(u.ClearKeptRuns1, &TForm1::ClearKeptRuns1Click);
+    ConnectGuarded(u.SaveFigure1, &QAction::triggered, this, &TForm1::SaveFigure1Click);
+    ConnectGuarded(u.Print1, &QAction::triggered, this, &TForm1::Print1Click);
+    ConnectGuarded(u.PrintPreview1, &QAction::triggered, this, &TForm1::PrintPreview1Click);
+    ConnectGuarded(u.CopyFigure1, &QAction::triggered, this, &TForm1::CopyFigure1Click);
+    ConnectGuarded(u.ClearKeptRuns1, &QAction::triggered, this, &TForm1::ClearKeptRuns1Click);
     connect(u.PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateFigureCommands(); });
     UpdateFigureCommands();
 }

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 using duva::Field;
+using duva::ui::ConnectGuarded;
 using duva::ui::Guarded;
 
 namespace {
@@ -83,16 +84,13 @@ void TForm1::SetupAnchors() {
 void TForm1::ConnectHandlers() {
     Ui::TForm1& u = *ui;
     auto onClick = [this](QAbstractButton* button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                Guarded(this, [this, handler] { (this->*handler)(); }));
+        ConnectGuarded(button, &QAbstractButton::clicked, this, handler);
     };
     auto onToggle = [this](QAbstractButton* box, void (TForm1::*handler)()) {
-        connect(box, &QAbstractButton::toggled, this,
-                Guarded(this, [this, handler] { (this->*handler)(); }));
+        ConnectGuarded(box, &QAbstractButton::toggled, this, handler);
     };
     auto onMenu = [this](QAction* action, void (TForm1::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                Guarded(this, [this, handler] { (this->*handler)(); }));
+        ConnectGuarded(action, &QAction::triggered, this, handler);
     };
 
     onClick(u.Button2, &TForm1::Button2Click);

@@ -112,13 +112,13 @@ BandState EvaluateBandState(double temperature, const MaterialParameters& m) {
     return b;
 }
 
-ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
-                                const DopingParameters& d) {
+ChargeDensities EvaluateChargesWith(double fermiLevel, const BandState& band,
+                                    const DopingParameters& d, double (*occupancy)(double)) {
     const double kT = mul(kBoltzmann, band.temperature);
     const double eg = band.bandGap;
     ChargeDensities c;
-    c.electrons = mul(band.conductionDensity, exp(div(sub(fermiLevel, eg), kT)));
-    c.holes = mul(band.valenceDensity, exp(div(sub(kValenceEdge, fermiLevel), kT)));
+    c.electrons = mul(band.conductionDensity, occupancy(div(sub(fermiLevel, eg), kT)));
+    c.holes = mul(band.valenceDensity, occupancy(div(sub(kValenceEdge, fermiLevel), kT)));
     c.ionisedAcceptors =
         div(d.acceptorDensity,
             add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
@@ -126,6 +126,11 @@ ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
         div(d.donorDensity,
             add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
     return c;
+}
+
+ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
+                                const DopingParameters& d) {
+    return EvaluateChargesWith(fermiLevel, band, d, checked::exp);
 }
 
 } // namespace duva

@@ -131,4 +131,9 @@ BandState EvaluateBandState(double temperature, const MaterialParameters& m);
 ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
                                 const DopingParameters& d);
 
+// The same four densities with `occupancy` in place of exp in n and p (the
+// Fermi-Dirac integral of statistics.h); Na- and Nd+ as above.
+ChargeDensities EvaluateChargesWith(double fermiLevel, const BandState& band,
+                                    const DopingParameters& d, double (*occupancy)(double));
+
 } // namespace duva

@@ -1,6 +1,7 @@
 #include "model/neutrality.h"
 
 #include "model/charges_unchecked.h"
+#include "model/neutrality_walk.h"
 
 namespace duva {
 
@@ -35,25 +36,6 @@ namespace {
 // its own checked and plain evaluation; the search around them stays as it
 // is.
 
-enum class PassEnd { Continue, Stop };
-
-// Step 6 to 8 of the pass in checked arithmetic.
-PassEnd CheckedBalance(const ChargeDensities& c, double halfGap, NeutralityState& s) {
-    using namespace checked;
-    const double positive = add(c.ionisedDonors, c.holes);
-    const double negative = add(c.electrons, c.ionisedAcceptors);
-    if (positive == negative)
-        return PassEnd::Stop;
-    if (positive > negative) {
-        s.step = div(halfGap, s.iteration);
-        s.ratio = negative == 0.0 ? kZeroSumRatio : div(positive, negative);
-    } else {
-        s.step = -div(halfGap, s.iteration);
-        s.ratio = positive == 0.0 ? kZeroSumRatio : div(negative, positive);
-    }
-    return s.ratio >= kRatioThreshold ? PassEnd::Continue : PassEnd::Stop;
-}
-
 // The carrier formulas the search solves: the Boltzmann densities, checked
 // and plain. Another set of formulas plugs into Search with the same two
 // members; one without a plain form returns NaN from Plain, and every pass is
@@ -72,22 +54,9 @@ struct BoltzmannCharges {
     }
 };
 
-// One whole pass in checked arithmetic: may throw, leaving `s` as far as the
-// pass had got.
-template <class Charges>
-PassEnd CheckedPass(const Charges& charges, double halfGap, NeutralityState& s,
-                    ChargeDensities& c) {
-    s.iteration = s.iteration + 1.0;
-    s.fermiLevel = checked::add(s.fermiLevel, s.step);
-    c = charges.Checked(s.fermiLevel);
-    if (s.iteration >= kPassCap)
-        return PassEnd::Stop;
-    return CheckedBalance(c, halfGap, s);
-}
-
 template <class Charges>
 ChargeDensities Search(const Charges& charges, const BandState& band, NeutralityState& s) {
-    const double halfGap = checked::div(checked::add(band.bandGap, kValenceEdge), 2.0);
+    const double halfGap = HalfGap(band);
     // The state as of the last finished pass, kept in locals; `s` is brought
     // up to date before a checked pass (which may throw) and at the end.
     double fermiLevel = s.fermiLevel;
@@ -128,7 +97,7 @@ ChargeDensities Search(const Charges& charges, const BandState& band, Neutrality
         } else {
             // The same pass again, checked, from the same state.
             s = {fermiLevel, step, iteration, ratio};
-            end = CheckedPass(charges, halfGap, s, c);
+            end = CheckedPass([&charges](double ef) { return charges.Checked(ef); }, halfGap, s, c);
             fermiLevel = s.fermiLevel;
             step = s.step;
             iteration = s.iteration;

@@ -36,22 +36,9 @@ double FermiHalf(double eta) {
 
 ChargeDensities EvaluateChargesFermiDirac(double fermiLevel, const BandState& band,
                                           const DopingParameters& d) {
-    using namespace checked;
-    const double kT = mul(kBoltzmann, band.temperature);
-    const double eg = band.bandGap;
-    ChargeDensities c;
-    c.electrons = mul(band.conductionDensity, FermiHalf(div(sub(fermiLevel, eg), kT)));
-    c.holes = mul(band.valenceDensity, FermiHalf(div(sub(kValenceEdge, fermiLevel), kT)));
-    // The impurity terms exactly as EvaluateCharges forms them (the Boltzmann
-    // n and p are not formed here: far outside the gap their exponentials
-    // overflow where F1/2 stays finite).
-    c.ionisedAcceptors =
-        div(d.acceptorDensity,
-            add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
-    c.ionisedDonors =
-        div(d.donorDensity,
-            add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
-    return c;
+    // The Boltzmann n and p are never formed: far outside the gap their
+    // exponentials overflow where F1/2 stays finite.
+    return EvaluateChargesWith(fermiLevel, band, d, FermiHalf);
 }
 
 ChargeDensities SolveNeutralityWith(Statistics statistics, double temperature,

@@ -4,6 +4,7 @@
 // installed a scripted one with SetDialogHandler.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -75,6 +76,14 @@ template <class F> auto Guarded(QWidget* parent, F f) {
                 f();
         });
     };
+}
+
+// Connects `signal` of `sender` to the member function `handler` of `owner`
+// through Guarded.
+template <class Sender, class Signal, class Owner>
+void ConnectGuarded(Sender* sender, Signal signal, Owner* owner, void (Owner::*handler)()) {
+    QObject::connect(sender, signal, owner,
+                     Guarded(owner, [owner, handler] { (owner->*handler)(); }));
 }
 
 } // namespace duva::ui
