@@ -186,6 +186,8 @@ class TForm1 : public QMainWindow {
     void ClearKeptRuns1Click();
     // The chart on the front result page; nullptr on the report page.
     ChartWidget* FrontChart() const;
+    // Prints the front chart through the print dialog, or shows its preview.
+    void PrintFrontChart(bool preview);
     // Teaching aids (form1_aids.cpp).
     void BandEdges1Click();
     void Intrinsic1Click();

@@ -105,30 +105,33 @@ void TForm1::CopyFigure1Click() {
 }
 
 void TForm1::Print1Click() {
+    PrintFrontChart(false);
+}
+
+void TForm1::PrintPreview1Click() {
+    PrintFrontChart(true);
+}
+
+void TForm1::PrintFrontChart(bool preview) {
     ChartWidget* chart = FrontChart();
     if (!chart)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(chart->Title());
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+                [chart](QPrinter* p) { chart->PaintOn(p); });
+        dialog.exec();
+        return;
+    }
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("印刷"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!chart->PaintOn(&printer))
         duva::ui::ShowMessage(this, QStringLiteral("印刷できませんでした"));
-}
-
-void TForm1::PrintPreview1Click() {
-    ChartWidget* chart = FrontChart();
-    if (!chart)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(chart->Title());
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [chart](QPrinter* p) { chart->PaintOn(p); });
-    preview.exec();
 }
 
 // ------------------------------------------------------------------ kept runs
