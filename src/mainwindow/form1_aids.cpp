@@ -178,6 +178,8 @@ void TForm1::FinishTeachingAids() {
     ui->Chart2->SetShadedRanges(ranges, kDegenerateShade);
 }
 
+// Adds points only: during a sweep the feed's timed redraw shows them, and the
+// option handlers redraw when they switch the series on.
 void TForm1::AddAidSeriesPoints(std::span<const duva::PointResult> points) {
     const bool edges = ui->Chart2->SeriesCount() > kBandEdgeFirst;
     const bool densities = ui->Chart1->SeriesCount() > kAidDensityFirst;
@@ -214,14 +216,12 @@ void TForm1::AddAidSeriesPoints(std::span<const duva::PointResult> points) {
         if (run.doping.acceptorDensity > 0)
             chart->Series(kBandEdgeFirst + 3).AddPoints(x, ea);
         chart->Series(kBandEdgeFirst + 4).AddPoints(x, ev);
-        chart->RequestReplot();
     }
     if (densities) {
         ChartWidget* chart = ui->Chart1;
         chart->Series(kAidDensityFirst + 0).AddPoints(x, ni);
         chart->Series(kAidDensityFirst + 1).AddPoints(x, ndPlus);
         chart->Series(kAidDensityFirst + 2).AddPoints(x, naMinus);
-        chart->RequestReplot();
     }
 }
 

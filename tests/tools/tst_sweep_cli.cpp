@@ -26,8 +26,6 @@ class TestSweepCli : public QObject {
     void tableFormats_data();
     void tableFormats();
     void listRunsOneSweepPerValue();
-    void listAndFormatErrors_data();
-    void listAndFormatErrors();
     void commentOnlyWhenAsked();
     void failedSweepOnStandardOutput();
     void outputWritesThroughLinks();
@@ -110,6 +108,8 @@ void TestSweepCli::dopedDefaultMatchesModel() {
     QVERIFY(lines.back().starts_with("1000   "));
 }
 
+void AddListAndFormatRows();
+
 void TestSweepCli::exitCodes_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
@@ -124,6 +124,7 @@ void TestSweepCli::exitCodes_data() {
     QTest::newRow("unknown material") << QStringList{"--material", "diamond"} << 1 << "diamond";
     QTest::newRow("unknown statistics")
         << QStringList{"--statistics", "fermi"} << 1 << "--statistics は boltzmann, fermi-dirac";
+    AddListAndFormatRows();
 }
 
 void TestSweepCli::exitCodes() {
@@ -242,10 +243,8 @@ void TestSweepCli::listRunsOneSweepPerValue() {
     QCOMPARE(rows[4], "gaas\t" + rowsOf(gaas.out)[2]);
 }
 
-void TestSweepCli::listAndFormatErrors_data() {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("message");
+// Rows of exitCodes for the value lists and the table formats.
+void AddListAndFormatRows() {
     QTest::newRow("two options vary")
         << QStringList{"--format", "csv", "--donor-density", "1e15,1e16", "--step", "5,10"} << 1
         << "一つのオプションだけ";
@@ -264,19 +263,6 @@ void TestSweepCli::listAndFormatErrors_data() {
                                           << "0Kは測定できません (--start=0)";
     QTest::newRow("second value not a number") << QStringList{"--format", "tsv", "--gap", "1.1,abc"}
                                                << 2 << "'abc' は浮動小数点数ではありません";
-}
-
-void TestSweepCli::listAndFormatErrors() {
-    QFETCH(QStringList, args);
-    QFETCH(int, code);
-    QFETCH(QString, message);
-    std::vector<std::string> a;
-    for (const QString& s : args)
-        a.push_back(s.toStdString());
-    const Run r = Cli(a);
-    QCOMPARE(r.code, code);
-    QVERIFY(r.out.empty());
-    QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
 }
 
 void TestSweepCli::commentOnlyWhenAsked() {
