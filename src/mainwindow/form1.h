@@ -26,6 +26,7 @@
 #include "model/input_fields.h"
 #include "model/line_store.h"
 #include "model/neutrality.h"
+#include "model/point_log.h"
 #include "model/teaching_aids.h"
 #include "worker/run_thread.h"
 
@@ -230,6 +231,12 @@ class TForm1 : public QMainWindow {
     duva::RunParameters workerParameters_;
     // Points of the current sweep applied so far.
     int pointsApplied_ = 0;
+    // The points of the current sweep, kept once: the text buffer's point
+    // lines and the four main curves read them from here.
+    std::shared_ptr<duva::PointLog> sweepPoints_;
+    // The curves read the log while its 1000/T falls from point to point
+    // (a sweep across 0 K breaks that); after that they keep copies.
+    bool curvesReadLog_ = false;
     // Delivered by the worker, not yet applied: points from backlogApplied_
     // on, and the end of the sweep once it has been taken from the worker.
     RunThread::Batch backlog_;

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace {
@@ -34,19 +35,24 @@ constexpr std::size_t kPointsPerSlice = 4096;
 // Time one turn of the event loop may spend applying slices.
 constexpr qint64 kTurnBudgetMs = 10;
 constexpr int kReplotIntervalMs = 40;
-// Largest sweep whose chart room is taken before it starts. Beyond it the
-// curves grow as they go.
-constexpr double kMaxReservedPoints = 2'000'000;
 
-// Points the sweep will give at most, by its range and step, with a margin
-// for the rounding of the repeated addition; 0 when it is not a plain count.
-int ExpectedPoints(const duva::SweepRange& sweep) {
-    const double span = sweep.endTemperature - sweep.startTemperature;
-    if (!(sweep.temperatureStep > 0) || !(span >= 0))
-        return 0;
-    const double n = std::floor(span / sweep.temperatureStep) + 64;
-    return n <= kMaxReservedPoints ? int(n) : 0;
-}
+// A main curve: one quantity of the sweep's points against 1000/T, read
+// from the sweep's log. The log runs from the start temperature up, so the
+// curve's ascending 1000/T runs through it backwards.
+class SweepCurve : public CurvePoints {
+  public:
+    SweepCurve(std::shared_ptr<const duva::PointLog> log, double duva::PointResult::*quantity)
+        : log_(std::move(log)), quantity_(quantity) {}
+    int Count() const override { return int(log_->Size()); }
+    double X(int i) const override { return 1000.0 / At(i).temperature; }
+    double Y(int i) const override { return At(i).*quantity_; }
+
+  private:
+    const duva::PointResult& At(int i) const { return (*log_)[log_->Size() - 1 - std::size_t(i)]; }
+    std::shared_ptr<const duva::PointLog> log_;
+    double duva::PointResult::*quantity_;
+};
+
 } // namespace
 
 bool TForm1::RunActive() const {
@@ -78,14 +84,17 @@ void TForm1::StartWorker() {
                 chart->RequestReplot();
         });
     }
-    // The sweep adds its points at falling 1000/T: room for all of them in
-    // front of each curve, so no curve has to move its points while it grows.
-    if (const int expected = ExpectedPoints(workerParameters_.sweep); expected > 0) {
-        ui->Chart1->Series(0).ReserveInFront(expected);
-        ui->Chart1->Series(1).ReserveInFront(expected);
-        ui->Chart2->Series(0).ReserveInFront(expected);
-        ui->Chart3->Series(0).ReserveInFront(expected);
-    }
+    // The curves show the sweep's points where they are kept.
+    sweepPoints_ = std::make_shared<duva::PointLog>();
+    curvesReadLog_ = true;
+    ui->Chart1->Series(0).ShowPoints(
+        std::make_shared<SweepCurve>(sweepPoints_, &duva::PointResult::electrons));
+    ui->Chart1->Series(1).ShowPoints(
+        std::make_shared<SweepCurve>(sweepPoints_, &duva::PointResult::holes));
+    ui->Chart2->Series(0).ShowPoints(
+        std::make_shared<SweepCurve>(sweepPoints_, &duva::PointResult::fermiLevel));
+    ui->Chart3->Series(0).ShowPoints(
+        std::make_shared<SweepCurve>(sweepPoints_, &duva::PointResult::bandGap));
     // The notify runs on the worker thread: it only queues a call of the
     // slot that takes the results.
     worker = std::make_unique<RunThread>(workerParameters_, [this] {
@@ -153,26 +162,44 @@ void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
     ui->StringGrid1->SetResultRows(first, points.data(), count, first + count);
     pointsApplied_ += count;
 
-    for (const duva::PointResult& p : points)
-        Memo1.AppendPoint(p);
-
-    QVector<double> x, fermi, n, holes, gap;
-    x.reserve(count);
-    fermi.reserve(count);
-    n.reserve(count);
-    holes.reserve(count);
-    gap.reserve(count);
-    for (const duva::PointResult& p : points) {
-        x.push_back(1000.0 / p.temperature);
-        fermi.push_back(p.fermiLevel);
-        n.push_back(p.electrons);
-        holes.push_back(p.holes);
-        gap.push_back(p.bandGap);
+    // The curves stop reading the log at the first point whose 1000/T is
+    // not below the one before: they take their own copies of what they
+    // show and go on from there.
+    if (curvesReadLog_) {
+        double previous = sweepPoints_->Empty()
+                              ? std::numeric_limits<double>::infinity()
+                              : 1000.0 / (*sweepPoints_)[sweepPoints_->Size() - 1].temperature;
+        for (const duva::PointResult& p : points) {
+            const double x = 1000.0 / p.temperature;
+            if (!(x <= previous)) {
+                curvesReadLog_ = false;
+                break;
+            }
+            previous = x;
+        }
     }
-    ui->Chart2->Series(0).AddPoints(x, fermi);
-    ui->Chart1->Series(0).AddPoints(x, n);
-    ui->Chart1->Series(1).AddPoints(x, holes);
-    ui->Chart3->Series(0).AddPoints(x, gap);
+    if (!curvesReadLog_) {
+        QVector<double> x, fermi, n, holes, gap;
+        x.reserve(count);
+        fermi.reserve(count);
+        n.reserve(count);
+        holes.reserve(count);
+        gap.reserve(count);
+        for (const duva::PointResult& p : points) {
+            x.push_back(1000.0 / p.temperature);
+            fermi.push_back(p.fermiLevel);
+            n.push_back(p.electrons);
+            holes.push_back(p.holes);
+            gap.push_back(p.bandGap);
+        }
+        ui->Chart2->Series(0).AddPoints(x, fermi);
+        ui->Chart1->Series(0).AddPoints(x, n);
+        ui->Chart1->Series(1).AddPoints(x, holes);
+        ui->Chart3->Series(0).AddPoints(x, gap);
+    }
+    const std::size_t logged = sweepPoints_->Size();
+    sweepPoints_->Append(points.data(), points.size());
+    Memo1.AppendPoints(sweepPoints_, logged, points.size());
     AddTeachingAidPoints(points);
     if (!sweepReplot_->isActive())
         sweepReplot_->start();

@@ -12,14 +12,13 @@ void LineStore::Clear() {
     // The memory of a long earlier sweep goes back now, not at the next one.
     bytes_.shrink_to_fit();
     ends_.shrink_to_fit();
-    blocks_.clear();
-    blocks_.shrink_to_fit();
+    own_.reset();
     pointCount_ = 0;
 }
 
 void LineStore::Append(std::string_view line) {
     if (runs_.empty() || runs_.back().points)
-        runs_.push_back({false, ends_.size(), 0});
+        runs_.push_back({nullptr, ends_.size(), 0});
     bytes_.append(line);
     ends_.push_back(bytes_.size());
     ++runs_.back().count;
@@ -27,24 +26,27 @@ void LineStore::Append(std::string_view line) {
 }
 
 void LineStore::AppendPoint(const PointResult& point) {
-    if (pointCount_ == blocks_.size() * kBlockPoints)
-        blocks_.push_back(std::make_unique<Block>());
-    (*blocks_[pointCount_ / kBlockPoints])[pointCount_ % kBlockPoints] = {point.temperature,
-                                                                          point.fermiLevel};
-    if (runs_.empty() || !runs_.back().points)
-        runs_.push_back({true, pointCount_, 0});
-    ++pointCount_;
-    ++runs_.back().count;
-    ++count_;
+    if (!own_)
+        own_ = std::make_shared<PointLog>();
+    own_->Append(point);
+    AppendPoints(own_, own_->Size() - 1, 1);
+}
+
+void LineStore::AppendPoints(const std::shared_ptr<const PointLog>& log, std::size_t first,
+                             std::size_t count) {
+    if (count == 0)
+        return;
+    if (runs_.empty() || runs_.back().points != log ||
+        runs_.back().first + runs_.back().count != first)
+        runs_.push_back({log, first, 0});
+    runs_.back().count += count;
+    pointCount_ += count;
+    count_ += count;
 }
 
 void LineStore::AppendLine(std::string& out, const Run& run, std::size_t k) const {
     if (run.points) {
-        const Point& p = PointAt(run.first + k);
-        PointResult r;
-        r.temperature = p.temperature;
-        r.fermiLevel = p.fermiLevel;
-        AppendTextResultPointLine(out, r);
+        AppendTextResultPointLine(out, (*run.points)[run.first + k]);
     } else {
         const std::size_t i = run.first + k;
         const std::size_t begin = i == 0 ? 0 : ends_[i - 1];

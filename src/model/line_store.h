@@ -2,16 +2,16 @@
 //
 // Two kinds of line are kept. A text line (the input texts at the head of a
 // run) is kept as its characters in one contiguous buffer plus one offset.
-// A point line, "T   EF" of one computed temperature, is kept as the two
-// numbers it is written from (16 bytes, where its text would take about 40)
-// and is written out only when the line or the buffer is read, with the same
-// characters it would have had. Point lines live in fixed-size blocks, so a
-// long sweep never copies the lines it already has to make room for more.
+// A point line, "T   EF" of one computed temperature, is kept as the point
+// it is written from, in a PointLog, and is written out only when the line
+// or the buffer is read, with the same characters it would have had. The
+// log can be the sweep's own, which the charts read too: the store then
+// holds no copy of the points at all.
 #pragma once
 
 #include "model/carrier_model.h"
+#include "model/point_log.h"
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -29,6 +29,10 @@ class LineStore {
     void Append(std::string_view line);
     // Appends the point line of `point`: its temperature and Fermi level.
     void AppendPoint(const PointResult& point);
+    // Appends the point lines of points first..first+count-1 of `log`,
+    // which must hold them, without copying them; the store keeps the log.
+    void AppendPoints(const std::shared_ptr<const PointLog>& log, std::size_t first,
+                      std::size_t count);
 
     std::size_t Count() const { return count_; }
     // The characters of line i (< Count()), without a line end.
@@ -38,34 +42,25 @@ class LineStore {
     std::string Bytes() const;
 
   private:
-    struct Point {
-        double temperature;
-        double fermiLevel;
-    };
-    static constexpr std::size_t kBlockPoints = 4096; // 64 KiB a block
-    using Block = std::array<Point, kBlockPoints>;
-
     // Consecutive lines of one kind, in order. A buffer filled by a run has
     // two: the input texts, then the points.
     struct Run {
-        bool points;
-        std::size_t first; // index of its first line among the lines of its kind
+        // Null for text lines.
+        std::shared_ptr<const PointLog> points;
+        std::size_t first; // its first line: a text line's index, or a point's in `points`
         std::size_t count;
     };
 
     void AppendLine(std::string& out, const Run& run, std::size_t k) const;
-    const Point& PointAt(std::size_t k) const {
-        return (*blocks_[k / kBlockPoints])[k % kBlockPoints];
-    }
 
     std::size_t count_ = 0;
     std::vector<Run> runs_;
     // Text lines.
     std::string bytes_;
     std::vector<std::size_t> ends_;
-    // Point lines.
-    std::vector<std::unique_ptr<Block>> blocks_;
-    std::size_t pointCount_ = 0;
+    // Points appended one by one.
+    std::shared_ptr<PointLog> own_;
+    std::size_t pointCount_ = 0; // point lines in all
 };
 
 } // namespace duva

@@ -14,10 +14,8 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 #include <deque>
-#include <future>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -133,36 +131,13 @@ class SeriesData : public QCPGraphDataContainer {
         if (mPreallocSize < n)
             preallocateGrow(std::max(n, size() / 2));
     }
-    // Room for n points in front, made on a thread of its own: filling tens
-    // of megabytes takes longer than the window may spend in one turn. The
-    // points go on growing as usual until the room is ready.
-    void ReserveInFront(int n) {
-        room_ = std::async(std::launch::async, [n] { return QVector<QCPGraphData>(n); });
-    }
     // Puts n ascending points, none above the first point held, in front.
     // (The library's own add would replace an empty container, room and all.)
     void Prepend(const QCPGraphData* points, int n) {
-        TakeRoomIfReady();
         MakeRoomInFront(n);
         mPreallocSize -= n;
         std::copy(points, points + n, begin());
     }
-
-  private:
-    // The points held move to the end of the room made in the background,
-    // if that is ready and larger than the room they have.
-    void TakeRoomIfReady() {
-        if (!room_.valid() || room_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return;
-        QVector<QCPGraphData> room = room_.get();
-        const int held = size();
-        if (room.size() <= mData.size())
-            return;
-        std::copy(constBegin(), constEnd(), room.end() - held);
-        mPreallocSize = int(room.size()) - held;
-        mData.swap(room);
-    }
-    std::future<QVector<QCPGraphData>> room_;
 };
 
 QSharedPointer<QCPGraphDataContainer> NewSeriesData() {
@@ -171,11 +146,76 @@ QSharedPointer<QCPGraphDataContainer> NewSeriesData() {
 
 // A graph that leaves points with y <= 0 out of its line on a logarithmic
 // value axis (they have no place there): the line breaks at them.
+//
+// It can also show points it does not hold (CurvePoints): its own container
+// then stays empty, and each time it is drawn only the points in the visible
+// x range are read into a container for that one drawing: all of them when
+// they are few, otherwise the first, lowest, highest and last point of each
+// pixel column, which draws the same line.
 class LogSafeGraph : public QCPGraph {
   public:
     using QCPGraph::QCPGraph;
 
+    void Show(std::shared_ptr<const CurvePoints> points) { shown_ = std::move(points); }
+    const std::shared_ptr<const CurvePoints>& Shown() const { return shown_; }
+    // Copies the shown points into the graph's own container, which must be
+    // empty, and lets them go.
+    void TakeShownPoints() {
+        if (!shown_)
+            return;
+        const int n = shown_->Count();
+        QVector<QCPGraphData> points(n);
+        for (int i = 0; i < n; ++i)
+            points[i] = QCPGraphData(shown_->X(i), shown_->Y(i));
+        shown_.reset();
+        mDataContainer->add(points, true);
+    }
+
+    int PointCount() const { return shown_ ? shown_->Count() : mDataContainer->size(); }
+    double KeyAt(int i) const {
+        return shown_ ? shown_->X(i) : (mDataContainer->constBegin() + i)->key;
+    }
+    double ValueAt(int i) const {
+        return shown_ ? shown_->Y(i) : (mDataContainer->constBegin() + i)->value;
+    }
+    // Index of the point whose x is nearest to `x`, the lower one of two
+    // equally near; -1 when there is no point.
+    int Nearest(double x) const {
+        const int n = PointCount();
+        if (n == 0)
+            return -1;
+        const int i = LowerBound(x, 0, n);
+        if (i == n)
+            return n - 1;
+        if (i > 0 && std::abs(KeyAt(i - 1) - x) <= std::abs(KeyAt(i) - x))
+            return i - 1;
+        return i;
+    }
+
+    QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain) const override {
+        if (!shown_)
+            return QCPGraph::getKeyRange(foundRange, inSignDomain);
+        return ShownRange(true, foundRange, inSignDomain, QCPRange());
+    }
+    QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain,
+                           const QCPRange& inKeyRange) const override {
+        if (!shown_)
+            return QCPGraph::getValueRange(foundRange, inSignDomain, inKeyRange);
+        return ShownRange(false, foundRange, inSignDomain, inKeyRange);
+    }
+
   protected:
+    void draw(QCPPainter* painter) override {
+        if (!shown_) {
+            QCPGraph::draw(painter);
+            return;
+        }
+        const QSharedPointer<QCPGraphDataContainer> own = mDataContainer;
+        mDataContainer = VisibleShownPoints();
+        QCPGraph::draw(painter);
+        mDataContainer = own;
+    }
+
     void getOptimizedLineData(QVector<QCPGraphData>* lineData,
                               const QCPGraphDataContainer::const_iterator& begin,
                               const QCPGraphDataContainer::const_iterator& end) const override {
@@ -194,6 +234,123 @@ class LogSafeGraph : public QCPGraph {
     static inline bool clipToAxes = false;
 
   private:
+    // First index in [first, last) whose x is not below `x`; `last` if none.
+    int LowerBound(double x, int first, int last) const {
+        while (first < last) {
+            const int mid = first + (last - first) / 2;
+            if (KeyAt(mid) < x)
+                first = mid + 1;
+            else
+                last = mid;
+        }
+        return first;
+    }
+
+    // First index in [first, last) whose x is above `x`; `last` if none.
+    int UpperBound(double x, int first, int last) const {
+        while (first < last) {
+            const int mid = first + (last - first) / 2;
+            if (!(x < KeyAt(mid)))
+                first = mid + 1;
+            else
+                last = mid;
+        }
+        return first;
+    }
+
+    QSharedPointer<QCPGraphDataContainer> VisibleShownPoints() const {
+        auto visible = QSharedPointer<QCPGraphDataContainer>::create();
+        const int n = shown_->Count();
+        if (n == 0 || !keyAxis())
+            return visible;
+        const QCPRange range = keyAxis()->range();
+        // The points inside the range, and one beyond each end, so the line
+        // runs on to the edge.
+        const int first = LowerBound(range.lower, 0, n);
+        const int end = UpperBound(range.upper, first, n);
+        QVector<QCPGraphData> points;
+        auto add = [&](int i) { points.append(QCPGraphData(KeyAt(i), ValueAt(i))); };
+        if (first > 0)
+            add(first - 1);
+        // Pixel columns at whole pixels, as the library's own sampling
+        // gathers points.
+        const double from = first < end ? std::floor(keyAxis()->coordToPixel(KeyAt(first))) : 0;
+        const double to = first < end ? keyAxis()->coordToPixel(KeyAt(end - 1)) : 0;
+        const int step = to >= from ? 1 : -1;
+        const int columns = int(std::clamp(std::abs(to - from) + 1, 1.0, 100000.0));
+        if (end - first <= 4 * columns) {
+            points.reserve(end - first + 2);
+            for (int i = first; i < end; ++i)
+                add(i);
+        } else {
+            points.reserve(5 * columns + 2);
+            int a = first;
+            for (int c = 1; c <= columns && a < end; ++c) {
+                const int b = c == columns
+                                  ? end
+                                  : LowerBound(keyAxis()->pixelToCoord(from + step * c), a, end);
+                if (b <= a)
+                    continue;
+                // First, lowest, highest, last, and the first y that is not
+                // a number (the line breaks there), in their order.
+                int at[5] = {a, -1, -1, -1, b - 1};
+                double low = 0, high = 0;
+                for (int i = a; i < b; ++i) {
+                    const double y = ValueAt(i);
+                    if (std::isnan(y)) {
+                        if (at[3] < 0)
+                            at[3] = i;
+                        continue;
+                    }
+                    if (at[1] < 0 || y < low) {
+                        at[1] = i;
+                        low = y;
+                    }
+                    if (at[2] < 0 || y > high) {
+                        at[2] = i;
+                        high = y;
+                    }
+                }
+                std::sort(std::begin(at), std::end(at));
+                int last = -1;
+                for (int i : at) {
+                    if (i >= 0 && i != last)
+                        add(i);
+                    if (i >= 0)
+                        last = i;
+                }
+                a = b;
+            }
+        }
+        if (end < n)
+            add(end);
+        visible->add(points, true);
+        return visible;
+    }
+
+    QCPRange ShownRange(bool keys, bool& found, QCP::SignDomain domain,
+                        const QCPRange& inKeyRange) const {
+        found = false;
+        QCPRange range;
+        const bool anyKey = inKeyRange == QCPRange();
+        for (int i = 0, n = shown_->Count(); i < n; ++i) {
+            const double key = KeyAt(i);
+            const double v = keys ? key : ValueAt(i);
+            if (std::isnan(v) || (!anyKey && !inKeyRange.contains(key)) ||
+                (domain == QCP::sdPositive && !(v > 0)) || (domain == QCP::sdNegative && !(v < 0)))
+                continue;
+            if (!found) {
+                range = QCPRange(v, v);
+                found = true;
+            }
+            range.lower = std::min(range.lower, v);
+            range.upper = std::max(range.upper, v);
+        }
+        return range;
+    }
+
+    std::shared_ptr<const CurvePoints> shown_;
+
     void ClipToAxes(QVector<QCPGraphData>& line) const {
         const bool keyLog = keyAxis()->scaleType() == QCPAxis::stLogarithmic;
         const bool valueLog = valueAxis()->scaleType() == QCPAxis::stLogarithmic;
@@ -353,7 +510,17 @@ struct ChartWidget::Impl {
 
 // ---------------------------------------------------------------- ChartSeries
 
+namespace {
+LogSafeGraph* Curve(QCPGraph* graph) {
+    return static_cast<LogSafeGraph*>(graph);
+}
+const LogSafeGraph* Curve(const QCPGraph* graph) {
+    return static_cast<const LogSafeGraph*>(graph);
+}
+} // namespace
+
 void ChartSeries::AddXY(double x, double y) {
+    Curve(graph_)->TakeShownPoints();
     auto* data = static_cast<SeriesData*>(graph_->data().data());
     if (!data->isEmpty() && x <= data->constBegin()->key)
         data->MakeRoomInFront(1);
@@ -364,6 +531,7 @@ void ChartSeries::AddPoints(const QVector<double>& x, const QVector<double>& y) 
     const qsizetype n = std::min(x.size(), y.size());
     if (n == 0)
         return;
+    Curve(graph_)->TakeShownPoints();
     bool ascending = true;
     bool descending = true;
     for (qsizetype i = 1; i < n && (ascending || descending); ++i) {
@@ -386,18 +554,20 @@ void ChartSeries::AddPoints(const QVector<double>& x, const QVector<double>& y) 
         data->add(reversed, true);
 }
 
-void ChartSeries::ReserveInFront(int n) {
-    if (n > 0)
-        static_cast<SeriesData*>(graph_->data().data())->ReserveInFront(n);
+void ChartSeries::ShowPoints(std::shared_ptr<const CurvePoints> points) {
+    graph_->setData(NewSeriesData());
+    Curve(graph_)->Show(std::move(points));
+    chart_->RequestReplot();
 }
 
 void ChartSeries::Clear() {
+    Curve(graph_)->Show(nullptr);
     graph_->data()->clear();
     chart_->RequestReplot();
 }
 
 int ChartSeries::Count() const {
-    return graph_->data()->size();
+    return Curve(graph_)->PointCount();
 }
 
 bool ChartSeries::Active() const {
@@ -410,11 +580,11 @@ void ChartSeries::SetActive(bool active) {
 }
 
 double ChartSeries::X(int i) const {
-    return graph_->data()->at(i)->key;
+    return Curve(graph_)->KeyAt(i);
 }
 
 double ChartSeries::Y(int i) const {
-    return graph_->data()->at(i)->value;
+    return Curve(graph_)->ValueAt(i);
 }
 
 QColor ChartSeries::Color() const {
@@ -922,25 +1092,6 @@ bool ChartWidget::eventFilter(QObject* watched, QEvent* event) {
 
 // --------------------------------------------------------------- the readout
 
-namespace {
-// Index of the point of `graph` whose x is nearest to `x`: a binary search
-// of the ascending x values. -1 when the graph is empty.
-int NearestIndex(const QCPGraph* graph, double x) {
-    const auto data = graph->data();
-    if (data->isEmpty())
-        return -1;
-    auto it = data->findBegin(x, false);
-    if (it == data->constEnd())
-        return data->size() - 1;
-    if (it != data->constBegin()) {
-        auto before = it - 1;
-        if (std::abs(before->key - x) <= std::abs(it->key - x))
-            it = before;
-    }
-    return int(it - data->constBegin());
-}
-} // namespace
-
 QString ChartWidget::ReadoutText(QPoint pos) const {
     std::vector<ReadoutCurve> curves;
     for (const auto& s : d->series)
@@ -956,10 +1107,11 @@ QString ChartWidget::ReadoutText(QPoint pos) const {
     for (const ReadoutCurve& c : curves) {
         if (!c.graph->visible())
             continue;
-        const int i = NearestIndex(c.graph, x);
+        const LogSafeGraph* curve = Curve(c.graph);
+        const int i = curve->Nearest(x);
         if (i < 0)
             continue;
-        const QCPGraphData& p = *(c.graph->data()->constBegin() + i);
+        const QCPGraphData p(curve->KeyAt(i), curve->ValueAt(i));
         QString line = c.name + QStringLiteral("  ") + ReadoutValue(p.value, c.format);
         if (std::isnan(headerKey)) {
             headerKey = p.key;
@@ -987,10 +1139,11 @@ void ChartWidget::UpdateReadout(QPoint pos) {
     auto mark = [&](const QCPGraph* graph) {
         if (!graph->visible())
             return;
-        const int i = NearestIndex(graph, x);
+        const LogSafeGraph* curve = Curve(graph);
+        const int i = curve->Nearest(x);
         if (i < 0)
             return;
-        const QCPGraphData& p = *(graph->data()->constBegin() + i);
+        const QCPGraphData p(curve->KeyAt(i), curve->ValueAt(i));
         const QPointF at(d->plot->xAxis->coordToPixel(p.key),
                          d->plot->yAxis->coordToPixel(p.value));
         if (std::isfinite(at.x()) && std::isfinite(at.y()) && area.contains(at.toPoint()))
@@ -1098,11 +1251,13 @@ void ChartWidget::KeepRun(const QString& runName, int maxKept) {
         d->left->Maximum()};
     bool named = false;
     for (const auto& s : d->series) {
-        if (s->graph_->data()->isEmpty())
+        if (s->Count() == 0)
             continue;
         auto* graph = new LogSafeGraph(d->plot->xAxis, d->plot->yAxis);
         graph->setLayer(QStringLiteral("kept"));
         graph->setData(s->graph_->data());
+        graph->Show(Curve(s->graph_)->Shown());
+        Curve(s->graph_)->Show(nullptr);
         graph->setLineStyle(QCPGraph::lsLine);
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
         graph->setAdaptiveSampling(true);

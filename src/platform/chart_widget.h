@@ -44,6 +44,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class QCustomPlot;
 class QPaintDevice;
 class QCPGraph;
@@ -58,6 +60,19 @@ enum class ReadoutFormat {
     ElectronVolts, // four decimals, "0.5845 eV"
 };
 
+// Points a series shows without holding a copy of them: Count() points in
+// ascending x (equal neighbours allowed), y unordered. The series keeps the
+// object alive. Its points may grow in number between two replots, at
+// either end, but the points it has never change.
+class CurvePoints {
+  public:
+    virtual ~CurvePoints() = default;
+    virtual int Count() const = 0;
+    // 0 <= i < Count().
+    virtual double X(int i) const = 0;
+    virtual double Y(int i) const = 0;
+};
+
 // One curve of a chart. Points are (x, y); x is kept in ascending order by the
 // curve, y unordered.
 class ChartSeries {
@@ -65,11 +80,11 @@ class ChartSeries {
     void AddXY(double x, double y);
     // Adds min(x.size(), y.size()) points.
     void AddPoints(const QVector<double>& x, const QVector<double>& y);
-    // Makes room for n points to be added in front (at falling x), so that
-    // adding them does not move the points held: for a sweep whose length is
-    // known. The room is made in the background and taken, whether it is
-    // used or not, by the first points added once it is ready.
-    void ReserveInFront(int n);
+    // Shows `points` in place of the points held, which are dropped. Only
+    // the points that can be seen are read when the chart is drawn. Adding
+    // points to the series later copies the shown ones into it first;
+    // Clear() lets them go.
+    void ShowPoints(std::shared_ptr<const CurvePoints> points);
     void Clear();
     int Count() const;
     // An inactive series keeps its points but is not drawn.

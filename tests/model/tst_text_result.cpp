@@ -14,6 +14,7 @@ class TestTextResult : public QObject {
     void fileBytes();
     void lineStore();
     void lineStorePointLinesAsText();
+    void lineStorePointsOfASharedLog();
     void reportHeader();
     void presets_data();
     void presets();
@@ -85,6 +86,50 @@ void TestTextResult::lineStorePointLinesAsText() {
     QCOMPARE(s.Bytes(), std::string());
     s.AppendPoint({300, 0, 0, 0.5625, 0});
     QCOMPARE(s.Bytes(), std::string("300   0.5625\r\n"));
+}
+
+void TestTextResult::lineStorePointsOfASharedLog() {
+    // Point lines taken from a log the sweep keeps growing: the store shows
+    // the points it was given, in the order given, and none the log gained
+    // after; its lines outlive a Clear of the log's other readers.
+    auto log = std::make_shared<PointLog>();
+    std::vector<PointResult> points;
+    double t = 10;
+    for (int k = 0; k < 9000; ++k, t = t + 0.1)
+        points.push_back({t, 1e10, 1e5, 0.5 - 1e-5 * k, 1.1});
+    log->Append(points.data(), 4000);
+
+    LineStore s("head");
+    s.AppendPoints(log, 0, 4000);
+    log->Append(points.data() + 4000, 5000); // the sweep goes on
+    QCOMPARE(s.Count(), std::size_t(4001));
+    s.AppendPoints(log, 4000, 4500); // continues the same run of lines
+    s.Append("between");
+    s.AppendPoint({300, 0, 0, 0.25, 0});
+    s.AppendPoints(log, 8990, 10);
+    s.AppendPoints(log, 8990, 0);
+
+    std::vector<std::string> expected{"head"};
+    for (int k = 0; k < 8500; ++k)
+        expected.push_back(TextResultPointLine(points[k]));
+    expected.push_back("between");
+    expected.push_back("300   0.25");
+    for (int k = 8990; k < 9000; ++k)
+        expected.push_back(TextResultPointLine(points[k]));
+    QCOMPARE(s.Count(), expected.size());
+    for (std::size_t i : {std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(4097),
+                          std::size_t(8500), std::size_t(8501), std::size_t(8502),
+                          expected.size() - 1})
+        QCOMPARE(s.Line(i), expected[i]);
+    QCOMPARE(s.Bytes(), TextResultBytes(expected));
+
+    // The store keeps the points alive on its own.
+    std::weak_ptr<PointLog> watch = log;
+    log.reset();
+    QVERIFY(!watch.expired());
+    QCOMPARE(s.Bytes(), TextResultBytes(expected));
+    s.Clear();
+    QVERIFY(watch.expired());
 }
 
 void TestTextResult::reportHeader() {
