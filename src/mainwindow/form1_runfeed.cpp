@@ -155,11 +155,7 @@ void TForm1::TakeWorkerResults() {
 
 void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
     const std::span<const duva::PointResult> points(data, size);
-    const int first = duva::kReportFirstResultRow + pointsApplied_;
     const int count = static_cast<int>(points.size());
-    // The table has one row per point after its header: 23 + k rows after k
-    // points. The first point of a run cuts off an earlier, longer run.
-    ui->StringGrid1->SetResultRows(first, points.data(), count, first + count);
     pointsApplied_ += count;
 
     // The curves stop reading the log at the first point whose 1000/T is
@@ -199,6 +195,9 @@ void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
     }
     const std::size_t logged = sweepPoints_->Size();
     sweepPoints_->Append(points.data(), points.size());
+    // The table has one row per point after its header: 23 + k rows after k
+    // points. The first point of a run cuts off an earlier, longer run.
+    ui->StringGrid1->ShowResultRows(duva::kReportFirstResultRow, sweepPoints_, pointsApplied_);
     Memo1.AppendPoints(sweepPoints_, logged, points.size());
     AddTeachingAidPoints(points);
     if (!sweepReplot_->isActive())

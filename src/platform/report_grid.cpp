@@ -60,6 +60,11 @@ void ReportGrid::SetResultRows(int firstRow, const duva::PointResult* points, in
     GridModel()->SetResultRows(firstRow, points, count, rowCount);
 }
 
+void ReportGrid::ShowResultRows(int firstRow, std::shared_ptr<const duva::PointLog> log,
+                                int count) {
+    GridModel()->ShowResultRows(firstRow, std::move(log), count);
+}
+
 void ReportGrid::SetResultRows(int firstRow, std::span<const duva::PointResult> points) {
     const int count = int(points.size());
     GridModel()->SetResultRows(firstRow, points.data(), count, firstRow + count);

@@ -1,7 +1,8 @@
 // The report table: a grid of text cells addressed by column and row, with a
 // row count that can grow and cut, shown by a table view. Result rows are held
-// as numbers and turned into text (FormatGeneral) when shown or read, so a long
-// sweep costs tens of bytes per row.
+// as numbers, or read from the sweep's log of points, and turned into text
+// (FormatGeneral) when shown or read, so a long sweep costs the table next to
+// nothing per row.
 //
 // The grid has 5 columns and RowCount rows (117 at creation); only cells with
 // 0 <= col < 5 and 0 <= row < RowCount exist. Writing outside them does
@@ -12,9 +13,11 @@
 #pragma once
 
 #include "model/carrier_model.h"
+#include "model/point_log.h"
 
 #include <QTableView>
 
+#include <memory>
 #include <span>
 
 class ReportGridModel;
@@ -45,6 +48,11 @@ class ReportGrid : public QTableView {
     // The same with the row count firstRow + points.size(): what the sweep
     // leaves after its points (the row after the last point is not kept).
     void SetResultRows(int firstRow, std::span<const duva::PointResult> points);
+
+    // Rows firstRow.. show the first `count` points of `log` without a copy;
+    // the row count becomes firstRow + count. Called again with the same log
+    // as it grows, it adds the new rows.
+    void ShowResultRows(int firstRow, std::shared_ptr<const duva::PointLog> log, int count);
 
     // The selected block as tab-separated lines ("\n" after each line).
     QString SelectionText() const;

@@ -60,8 +60,9 @@ QString ReportGridModel::Cell(int col, int row) const {
         if (it != texts_.constEnd())
             return *it;
     }
-    if (size_t(row) < hasNumber_.size() && hasNumber_[size_t(row)])
-        return QString::fromStdString(duva::FormatGeneral(Field(numbers_[size_t(row)], col)));
+    duva::PointResult point;
+    if (ResultPoint(row, point))
+        return QString::fromStdString(duva::FormatGeneral(Field(point, col)));
     return {};
 }
 
@@ -86,10 +87,15 @@ void ReportGridModel::StoreRow(int row, const duva::PointResult& point) {
 }
 
 bool ReportGridModel::ResultPoint(int row, duva::PointResult& point) const {
-    if (row < 0 || size_t(row) >= hasNumber_.size() || !hasNumber_[size_t(row)])
-        return false;
-    point = numbers_[size_t(row)];
-    return true;
+    if (row >= 0 && size_t(row) < hasNumber_.size() && hasNumber_[size_t(row)]) {
+        point = numbers_[size_t(row)];
+        return true;
+    }
+    if (row >= logFirstRow_ && row - logFirstRow_ < logRows_) {
+        point = (*log_)[size_t(row - logFirstRow_)];
+        return true;
+    }
+    return false;
 }
 
 void ReportGridModel::SetResultRow(int row, const duva::PointResult& point) {
@@ -100,6 +106,11 @@ void ReportGridModel::SetResultRow(int row, const duva::PointResult& point) {
 }
 
 void ReportGridModel::DropFrom(int row) {
+    if (log_ && row - logFirstRow_ < logRows_) {
+        logRows_ = std::max(row - logFirstRow_, 0);
+        if (logRows_ == 0)
+            log_.reset();
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (qint64(it.key() >> 3) >= row)
             it = texts_.erase(it);
@@ -157,5 +168,28 @@ void ReportGridModel::SetResultRows(int firstRow, const duva::PointResult* point
     const int lastOld = std::min(end, oldRows) - 1;
     if (count > 0 && firstRow <= lastOld)
         emit dataChanged(index(firstRow, 0), index(lastOld, duva::kReportColumns - 1),
+                         {Qt::DisplayRole});
+}
+
+void ReportGridModel::ShowResultRows(int firstRow, std::shared_ptr<const duva::PointLog> log,
+                                     int count) {
+    if (firstRow < 0 || count < 0 || !log || size_t(count) > log->Size() ||
+        count > std::numeric_limits<int>::max() - firstRow)
+        return;
+    const int oldRows = rows_;
+    const bool grows = log == log_ && firstRow == logFirstRow_ && count >= logRows_;
+    // Rows that change: those the log did not fill before.
+    const int firstNew = grows ? firstRow + logRows_ : firstRow;
+    // Whatever stood in them goes.
+    DropFrom(firstNew);
+    log_ = std::move(log);
+    logFirstRow_ = firstRow;
+    logRows_ = count;
+    const int end = firstRow + count;
+    ChangeRowCount(end);
+    // Of those, the ones shown before need a repaint.
+    const int lastOld = std::min(end, oldRows) - 1;
+    if (firstNew <= lastOld)
+        emit dataChanged(index(firstNew, 0), index(lastOld, duva::kReportColumns - 1),
                          {Qt::DisplayRole});
 }

@@ -1,17 +1,21 @@
 // The cells of the report table. Text cells live in a small sparse store;
 // result rows are held as the five numbers of a duva::PointResult (40 bytes
 // plus one presence bit per row) and become text through duva::FormatGeneral
-// only when a cell is shown or read. A text written over a numeric cell is
-// kept as an override and wins over the number.
+// only when a cell is shown or read. A sweep's rows are not held at all: they
+// are read from the sweep's own log of points (ShowResultRows). A text
+// written over a numeric cell is kept as an override and wins over the
+// number; a row's own numbers win over the log.
 #pragma once
 
 #include "model/carrier_model.h"
+#include "model/point_log.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QString>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 class ReportGridModel : public QAbstractTableModel {
@@ -35,6 +39,12 @@ class ReportGridModel : public QAbstractTableModel {
     // Stores `count` points in rows firstRow.. and sets the row count to
     // max(rowCount, firstRow + count) as one insert or remove of rows.
     void SetResultRows(int firstRow, const duva::PointResult* points, int count, int rowCount);
+    // Rows firstRow.. show points 0..count-1 of `log` (count <= its size),
+    // and the row count becomes firstRow + count. The same log from the same
+    // row again, with a count not below the last one, adds the rows it has
+    // gained; anything else first drops every row from firstRow on. Does
+    // nothing for a negative first row or count, or a count beyond the log.
+    void ShowResultRows(int firstRow, std::shared_ptr<const duva::PointLog> log, int count);
     // The numbers of a result row; false for a row that holds none.
     bool ResultPoint(int row, duva::PointResult& point) const;
 
@@ -52,4 +62,8 @@ class ReportGridModel : public QAbstractTableModel {
     // million rows and hold up the window thread.
     std::deque<duva::PointResult> numbers_;
     std::vector<bool> hasNumber_;
+    // Rows logFirstRow_..logFirstRow_ + logRows_ - 1 read points 0.. of log_.
+    std::shared_ptr<const duva::PointLog> log_;
+    int logFirstRow_ = 0;
+    int logRows_ = 0;
 };

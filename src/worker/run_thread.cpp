@@ -61,7 +61,6 @@ void RunThread::Wait() {
 }
 
 bool RunThread::Active() const {
-    std::lock_guard lock(mutex_);
     return !endTaken_;
 }
 

@@ -20,6 +20,7 @@
 #include "model/carrier_model.h"
 #include "model/sweep_walk.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -98,7 +99,10 @@ class RunThread {
     bool silent_ = false;   // the destructor has begun: no more Notify
     bool notified_ = false; // Notify called since the last TakePending
     bool ended_ = false;    // the end is in pending_ or taken
-    bool endTaken_ = false; // TakePending has returned the end
+    // TakePending has returned the end. Written under mutex_; read without
+    // it, so asking whether the sweep is active never waits for the worker
+    // (which holds the mutex between every two points).
+    std::atomic<bool> endTaken_ = false;
     Batch pending_;
     std::thread thread_; // last: started once every other member exists
 };

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+using duva::PointLog;
 using duva::PointResult;
 
 namespace {
@@ -23,6 +24,7 @@ class TestReportGrid : public QObject {
     void resultRowsFormattedAndOverridden();
     void batchedAppendIsOneInsert();
     void shorterRunLeavesNoOldRows();
+    void rowsShownFromALog();
     void selectionTextIsTabSeparated();
 };
 
@@ -127,6 +129,77 @@ void TestReportGrid::shorterRunLeavesNoOldRows() {
     for (int r = 24; r < 30; ++r)
         for (int c = 0; c < 5; ++c)
             QCOMPARE(grid.Cell(c, r), QString());
+}
+
+// A sweep's rows read from its log as it grows: no copy, the same texts as
+// rows written from the points, texts and rows written over them win, and a
+// cut or another run lets the log go.
+void TestReportGrid::rowsShownFromALog() {
+    ReportGrid grid;
+    auto log = std::make_shared<PointLog>();
+    std::weak_ptr<PointLog> watch = log;
+    std::vector<PointResult> points;
+    for (int i = 0; i < 10000; ++i)
+        points.push_back(PointResult{10 + 0.1 * i, 1e16 / (i + 1), 2.8e19, 0.5 - 1e-6 * i, 1.1});
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+
+    log->Append(points.data(), 50);
+    grid.ShowResultRows(23, log, 50);
+    QCOMPARE(grid.RowCount(), 73); // the 117 rows it had are cut after the points
+    QCOMPARE(changed.count(), 1);   // rows 23..72, shown before
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 23);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 72);
+    log->Append(points.data() + 50, 9950);
+    grid.ShowResultRows(23, log, 5000);
+    grid.ShowResultRows(23, log, 10000);
+    QCOMPARE(grid.RowCount(), 23 + 10000);
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 73);
+    QCOMPARE(inserted.at(1).at(2).toInt(), 23 + 10000 - 1);
+    QCOMPARE(changed.count(), 1);
+
+    ReportGrid written;
+    written.SetResultRows(23, points);
+    for (int row : {23, 72, 73, 5022, 10022})
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(grid.Cell(c, row), written.Cell(c, row));
+    PointResult p;
+    QVERIFY(grid.GridModel()->ResultPoint(5022, p));
+    QCOMPARE(p.electrons, points[4999].electrons);
+    QVERIFY(!grid.GridModel()->ResultPoint(23 + 10000, p));
+
+    // Written over: a text, then a row of its own.
+    grid.SetCell(2, 30, "text");
+    grid.SetResultRow(31, PointResult{1, 2, 3, 4, 5});
+    QCOMPARE(grid.Cell(2, 30), QString("text"));
+    QCOMPARE(grid.Cell(0, 31), QString("1"));
+    QCOMPARE(grid.Cell(0, 32), written.Cell(0, 32));
+
+    // Cut, the rows beyond go; grown again, they are empty.
+    grid.SetRowCount(40);
+    grid.SetRowCount(60);
+    QCOMPARE(grid.Cell(0, 39), written.Cell(0, 39));
+    QCOMPARE(grid.Cell(0, 40), QString());
+    QVERIFY(!grid.GridModel()->ResultPoint(40, p));
+
+    // Another run's log: its rows replace every row of the last one, and
+    // the last one's points are let go.
+    auto next = std::make_shared<PointLog>();
+    next->Append(PointResult{500, 1, 1, 0.25, 1});
+    log.reset();
+    grid.ShowResultRows(23, next, 1);
+    QVERIFY(watch.expired());
+    QCOMPARE(grid.RowCount(), 24);
+    QCOMPARE(grid.Cell(0, 23), QString("500"));
+    grid.SetRowCount(60);
+    QCOMPARE(grid.Cell(2, 30), QString());
+    QCOMPARE(grid.Cell(0, 31), QString());
+
+    // Counts the log cannot give change nothing.
+    grid.ShowResultRows(23, next, 2);
+    grid.ShowResultRows(-1, next, 1);
+    QCOMPARE(grid.RowCount(), 60);
 }
 
 void TestReportGrid::selectionTextIsTabSeparated() {
