@@ -231,8 +231,9 @@ class TForm1 : public QMainWindow {
     duva::RunParameters workerParameters_;
     // Points of the current sweep applied so far.
     int pointsApplied_ = 0;
-    // The points of the current sweep, kept once: the text buffer's point
-    // lines and the four main curves read them from here.
+    // The points of the current sweep, kept once: the report table's rows,
+    // the text buffer's point lines and the four main curves read them from
+    // here.
     std::shared_ptr<duva::PointLog> sweepPoints_;
     // The curves read the log while its 1000/T falls from point to point
     // (a sweep across 0 K breaks that); after that they keep copies.

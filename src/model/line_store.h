@@ -5,8 +5,8 @@
 // A point line, "T   EF" of one computed temperature, is kept as the point
 // it is written from, in a PointLog, and is written out only when the line
 // or the buffer is read, with the same characters it would have had. The
-// log can be the sweep's own, which the charts read too: the store then
-// holds no copy of the points at all.
+// log can be the sweep's own, which the report table and the charts read
+// too: the store then holds no copy of the points at all.
 #pragma once
 
 #include "model/carrier_model.h"

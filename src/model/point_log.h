@@ -1,6 +1,7 @@
 // The points of one sweep, in the order they were computed, kept once and
-// read by everything that shows them: the text buffer's point lines and the
-// charts' main curves refer to the same log instead of holding copies.
+// read by everything that shows them: the report table's rows, the text
+// buffer's point lines and the charts' main curves refer to the same log
+// instead of holding copies.
 //
 // Points only ever go on at the end, into fixed-size blocks, so a point
 // never moves once it is in: a long sweep grows the log without copying
