@@ -31,6 +31,7 @@
 #include "worker/run_thread.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -245,6 +246,10 @@ class TForm1 : public QMainWindow {
     // Replots the charts a while after points were applied, so a sweep
     // replots a few times a second rather than after every turn.
     QTimer* sweepReplot_ = nullptr;
+    // Takes from the worker again once kTakeIntervalMs have passed since the
+    // last take (sinceTake_).
+    QTimer* sweepTake_ = nullptr;
+    QElapsedTimer sinceTake_;
     // The sweep's progress in the status bar (form1_progress.cpp): shown at
     // `temperature`, removed at the end of the sweep.
     void ShowSweepProgress(double temperature);

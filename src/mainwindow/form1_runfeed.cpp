@@ -3,10 +3,12 @@
 // thread, in the worker's order: report rows, text buffer lines and chart
 // points, then, once the sweep has ended, the title of the carrier chart, the
 // status text, the density curves and the idle arrangement of the run
-// controls. However much the worker has delivered, one turn of the event loop
-// applies points in slices of kPointsPerSlice for about kTurnBudgetMs; the
-// rest waits for the next turn, so the window keeps answering during a sweep
-// of a million points. The charts are replotted kReplotIntervalMs after the
+// controls. The window takes what the worker has at most every
+// kTakeIntervalMs, so a fast sweep arrives in batches of hundreds of points
+// rather than a few at a time. However much the worker has delivered, one
+// turn of the event loop applies points in slices of kPointsPerSlice for
+// about kTurnBudgetMs; the rest waits for the next turn, so the window keeps
+// answering during a sweep of a million points. The charts are replotted kReplotIntervalMs after the
 // first points that changed them, not after every turn: a replot of a long
 // curve costs as much as applying thousands of points.
 #include "mainwindow/form1.h"
@@ -35,6 +37,10 @@ constexpr std::size_t kPointsPerSlice = 4096;
 // Time one turn of the event loop may spend applying slices.
 constexpr qint64 kTurnBudgetMs = 10;
 constexpr int kReplotIntervalMs = 40;
+// Least time between two takes from the worker during a sweep. Taking as
+// soon as the worker calls would take a few points at a time and cost the
+// worker a wake-up call for every few points it computes.
+constexpr int kTakeIntervalMs = 5;
 
 // A main curve: one quantity of the sweep's points against 1000/T, read
 // from the sweep's log. The log runs from the start temperature up, so the
@@ -67,6 +73,8 @@ void TForm1::EndActiveWorker() {
     worker.reset();
     backlog_ = {};
     backlogApplied_ = 0;
+    if (sweepTake_)
+        sweepTake_->stop();
     if (sweepReplot_)
         sweepReplot_->stop();
     EndSweepProgress();
@@ -75,6 +83,12 @@ void TForm1::EndActiveWorker() {
 void TForm1::StartWorker() {
     workerParameters_ = runParameters;
     pointsApplied_ = 0;
+    sinceTake_.invalidate();
+    if (!sweepTake_) {
+        sweepTake_ = new QTimer(this);
+        sweepTake_->setSingleShot(true);
+        connect(sweepTake_, &QTimer::timeout, this, &TForm1::TakeWorkerResults);
+    }
     if (!sweepReplot_) {
         sweepReplot_ = new QTimer(this);
         sweepReplot_->setSingleShot(true);
@@ -111,7 +125,14 @@ void TForm1::TakeWorkerResults() {
     // worker (or none); it takes only what that one delivered.
     if (!worker)
         return;
-    if (worker->Active() && backlog_.end == End::None) {
+    if (worker->Active() && backlog_.end == End::None && sinceTake_.isValid() &&
+        sinceTake_.elapsed() < kTakeIntervalMs) {
+        // Too soon after the last take: the next one comes when the time is
+        // up. The worker does not call again before it.
+        if (!sweepTake_->isActive())
+            sweepTake_->start(int(kTakeIntervalMs - sinceTake_.elapsed()));
+    } else if (worker->Active() && backlog_.end == End::None) {
+        sinceTake_.start();
         RunThread::Batch batch = worker->TakePending();
         if (batch.started)
             SetStatusText(QStringLiteral("処理中・・・"));

@@ -219,7 +219,9 @@ void TestForm1RunControl::pauseTwiceNeedsResumeTwice() {
     SpaceClick(w.ui().Button5);
     QCOMPARE(w.form1.worker->Holds(), 1);
     QVERIFY(w.form1.worker->Held());
-    QCoreApplication::processEvents();
+    // What the worker computed before the hold reaches the window at its
+    // next take, a few milliseconds on; after that nothing more comes.
+    QTest::qWait(30);
     const int held = Points(w);
     QTest::qWait(50);
     QCOMPARE(Points(w), held);
