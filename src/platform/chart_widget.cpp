@@ -192,18 +192,6 @@ class LogSafeGraph : public QCPGraph {
         return i;
     }
 
-    QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain) const override {
-        if (!shown_)
-            return QCPGraph::getKeyRange(foundRange, inSignDomain);
-        return ShownRange(true, foundRange, inSignDomain, QCPRange());
-    }
-    QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain,
-                           const QCPRange& inKeyRange) const override {
-        if (!shown_)
-            return QCPGraph::getValueRange(foundRange, inSignDomain, inKeyRange);
-        return ShownRange(false, foundRange, inSignDomain, inKeyRange);
-    }
-
   protected:
     void draw(QCPPainter* painter) override {
         if (!shown_) {
@@ -328,29 +316,6 @@ class LogSafeGraph : public QCPGraph {
         return visible;
     }
 
-    QCPRange ShownRange(bool keys, bool& found, QCP::SignDomain domain,
-                        const QCPRange& inKeyRange) const {
-        found = false;
-        QCPRange range;
-        const bool anyKey = inKeyRange == QCPRange();
-        for (int i = 0, n = shown_->Count(); i < n; ++i) {
-            const double key = KeyAt(i);
-            const double v = keys ? key : ValueAt(i);
-            if (std::isnan(v) || (!anyKey && !inKeyRange.contains(key)) ||
-                (domain == QCP::sdPositive && !(v > 0)) || (domain == QCP::sdNegative && !(v < 0)))
-                continue;
-            if (!found) {
-                range = QCPRange(v, v);
-                found = true;
-            }
-            range.lower = std::min(range.lower, v);
-            range.upper = std::max(range.upper, v);
-        }
-        return range;
-    }
-
-    std::shared_ptr<const CurvePoints> shown_;
-
     void ClipToAxes(QVector<QCPGraphData>& line) const {
         const bool keyLog = keyAxis()->scaleType() == QCPAxis::stLogarithmic;
         const bool valueLog = valueAxis()->scaleType() == QCPAxis::stLogarithmic;
@@ -403,6 +368,8 @@ class LogSafeGraph : public QCPGraph {
         }
         line = std::move(out);
     }
+
+    std::shared_ptr<const CurvePoints> shown_;
 };
 
 } // namespace
