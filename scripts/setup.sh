@@ -15,8 +15,13 @@ packages=(
 )
 bash scripts/install-packages.sh "${packages[@]}"
 
+# ccache, where it is installed, makes rebuilds of unchanged files quick.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 if [ ! -f build/build.ninja ] || [ -n "${DUVA_WARNINGS_AS_ERRORS:-}" ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DDUVA_WARNINGS_AS_ERRORS="${DUVA_WARNINGS_AS_ERRORS:-OFF}"
+    -DDUVA_WARNINGS_AS_ERRORS="${DUVA_WARNINGS_AS_ERRORS:-OFF}" "${launcher[@]}"
 fi
 cmake --build build -j "$(nproc)"
