@@ -1,0 +1,153 @@
+#include "model/measured_table.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace duva;
+
+namespace {
+// "温度" and "電子濃度" in Shift_JIS (CP932).
+const std::string kSjisHeader = "\x89\xB7\x93\x78,\x93\x64\x8E\x71\x94\x5A\x93\x78\r\n";
+} // namespace
+
+class TestMeasuredTable : public QObject {
+    Q_OBJECT
+  private slots:
+    void recognisedFiles_data();
+    void recognisedFiles();
+    void refusedFiles_data();
+    void refusedFiles();
+    void badCellNamesRowAndColumn();
+    void hallCoefficientGivesDensityAndCarrier();
+    void unitsAndUncertainties();
+};
+
+void TestMeasuredTable::recognisedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("temperatureColumn");
+    QTest::addColumn<int>("quantityColumn");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("firstTemperature");
+    QTest::addColumn<double>("firstDensity");
+    QTest::newRow("sweep tool csv")
+        << QByteArray("T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV),degenerate\n"
+                      "20,50,67025156617.6647,2.2E-271,1.14,1.17,0\n"
+                      "30,33.3,7027156120943.32,1.4E-174,1.13,1.16,0\n")
+        << 0 << 2 << int(QuantityKind::Electrons) << 2 << 20.0 << 67025156617.6647;
+    QTest::newRow("sweep tool csv with comments, CR LF and BOM")
+        << QByteArray("\xEF\xBB\xBF# material si\r\nT(K),n(cm^-3),p(cm^-3)\r\n20,1e10,1\r\n") << 0
+        << 1 << int(QuantityKind::Electrons) << 1 << 20.0 << 1e10;
+    QTest::newRow("tab separated p, Temp first")
+        << QByteArray("Temp\tp\n77\t3e14\n300\t1e15\n") << 0 << 1 << int(QuantityKind::Holes) << 2
+        << 77.0 << 3e14;
+    QTest::newRow("blank separated, quantity before temperature")
+        << QByteArray("  n     T\n 1e14   50\n  2e14  60 \n") << 1 << 0
+        << int(QuantityKind::Electrons) << 2 << 50.0 << 1e14;
+    QTest::newRow("UTF-8 Japanese header") << QByteArray("温度,電子濃度\n100,5e14\n") << 0 << 1
+                                           << int(QuantityKind::Electrons) << 1 << 100.0 << 5e14;
+    QTest::newRow("Shift_JIS Japanese header")
+        << QByteArray::fromStdString(kSjisHeader + "100,5e14\r\n") << 0 << 1
+        << int(QuantityKind::Electrons) << 1 << 100.0 << 5e14;
+    QTest::newRow("quoted csv header and an empty row")
+        << QByteArray("\"T (K)\",\"R_H (cm^3/C)\"\n\n20,-6250\n") << 0 << 1
+        << int(QuantityKind::Hall) << 1 << 20.0 << 1 / (kElementaryCharge * 6250);
+    QTest::newRow("Celsius") << QByteArray("T(℃),n\n26.85,1e15\n") << 0 << 1
+                             << int(QuantityKind::Electrons) << 1 << 300.0 << 1e15;
+}
+
+void TestMeasuredTable::recognisedFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, temperatureColumn);
+    QFETCH(int, quantityColumn);
+    QFETCH(int, quantity);
+    QFETCH(int, points);
+    QFETCH(double, firstTemperature);
+    QFETCH(double, firstDensity);
+    const MeasuredTable table = ParseMeasuredTable(bytes.toStdString());
+    const std::optional<ColumnChoice> choice = RecogniseColumns(table.header);
+    QVERIFY(choice);
+    QCOMPARE(choice->temperatureColumn, temperatureColumn);
+    QCOMPARE(choice->quantityColumn, quantityColumn);
+    QCOMPARE(int(choice->quantity), quantity);
+    const MeasuredSeries series = ReadMeasuredSeries(table, *choice);
+    QCOMPARE(int(series.points.size()), points);
+    QVERIFY(std::fabs(series.points[0].temperature - firstTemperature) < 1e-9);
+    QVERIFY(std::fabs(series.points[0].density / firstDensity - 1) < 1e-12);
+}
+
+void TestMeasuredTable::refusedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QByteArray() << QString("ファイルが空です");
+    QTest::newRow("binary with NUL")
+        << QByteArray("T,n\n1,\0\x01\x02", 10) << QString("テキストの表ではありません");
+    QTest::newRow("neither UTF-8 nor Shift_JIS")
+        << QByteArray("T,n\n\xFF\xFF\xFF\n") << QString("テキストの表ではありません");
+    QTest::newRow("one column only") << QByteArray("T\n1\n2\n") << QString("2 列以上");
+    QTest::newRow("comments only") << QByteArray("# nothing\n\n") << QString("2 列以上");
+}
+
+void TestMeasuredTable::refusedFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    try {
+        ParseMeasuredTable(bytes.toStdString());
+        QFAIL("accepted");
+    } catch (const TableError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
+    }
+}
+
+void TestMeasuredTable::badCellNamesRowAndColumn() {
+    const MeasuredTable table =
+        ParseMeasuredTable("T,n\n# note\n10,1e14\n20,\n\n30,abc\n40,-1\n50,0\n");
+    ColumnChoice choice;
+    try {
+        ReadMeasuredSeries(table, choice);
+        QFAIL("accepted");
+    } catch (const TableError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QString("6 行目の 2 列目「abc」は数値ではありません"));
+    }
+    const MeasuredSeries series = ReadMeasuredSeries(
+        ParseMeasuredTable("T,n\n10,1e14\n20,\n,5\n40,-1\n50,0\n-3,1e14\n"), choice);
+    QCOMPARE(int(series.points.size()), 1);
+    QCOMPARE(series.skippedEmpty, 2);
+    QCOMPARE(series.refusedNonPositive, 3);
+}
+
+void TestMeasuredTable::hallCoefficientGivesDensityAndCarrier() {
+    // p-type: R_H > 0; r_H = 1.18 scales the density; a sign flip at high T
+    // (mixed conduction) is left out and counted.
+    const MeasuredTable table = ParseMeasuredTable("T,RH\n50,625\n300,62.5\n400,-10\n");
+    ColumnChoice choice = *RecogniseColumns(table.header);
+    choice.hallFactor = 1.18;
+    const MeasuredSeries series = ReadMeasuredSeries(table, choice);
+    QCOMPARE(series.carrier, MeasuredQuantity::Holes);
+    QCOMPARE(int(series.points.size()), 2);
+    QCOMPARE(series.mixedSign, 1);
+    QVERIFY(std::fabs(series.points[1].density / (1.18 / (kElementaryCharge * 62.5)) - 1) < 1e-14);
+}
+
+void TestMeasuredTable::unitsAndUncertainties() {
+    // m^-3 and m^3/C are converted to cm^-3; uncertainties absolute or %.
+    MeasuredTable table = ParseMeasuredTable("T(K),n(m^-3),err(%)\n100,1e21,5\n");
+    ColumnChoice choice = *RecogniseColumns(table.header);
+    QCOMPARE(choice.unit, QuantityUnit::PerCubicMetre);
+    QCOMPARE(choice.uncertaintyColumn, 2);
+    MeasuredSeries s = ReadMeasuredSeries(table, choice);
+    QCOMPARE(s.points[0].density, 1e15);
+    QVERIFY(std::fabs(s.points[0].sigma / 5e13 - 1) < 1e-12);
+
+    table = ParseMeasuredTable("T;R_H[m^3/C];sigma\n100;-6.25e-3;6.25e-4\n");
+    choice = *RecogniseColumns(table.header);
+    s = ReadMeasuredSeries(table, choice);
+    QCOMPARE(s.carrier, MeasuredQuantity::Electrons);
+    const double n = 1 / (kElementaryCharge * 6250);
+    QVERIFY(std::fabs(s.points[0].density / n - 1) < 1e-12);
+    QVERIFY(std::fabs(s.points[0].sigma / (0.1 * n) - 1) < 1e-12);
+}
+
+QTEST_GUILESS_MAIN(TestMeasuredTable)
+#include "tst_measured_table.moc"
