@@ -12,6 +12,7 @@ packages=(
   qt6-translations-l10n
   qt6-svg-dev
   libgsl-dev
+  liborcus-dev libixion-dev libboost-dev
 )
 bash scripts/install-packages.sh "${packages[@]}"
 
