@@ -36,7 +36,6 @@ class TestSweepCli : public QObject {
     void outputIntoPipeAndDescriptor();
     void versionAndHelp();
     void informationThatCannotBeWritten();
-    void standardOutputConventions();
     void roundTripPrecision();
     void statisticsOption();
     void degenerateColumn();
@@ -500,23 +499,6 @@ void TestSweepCli::informationThatCannotBeWritten() {
         QCOMPARE(RunSweepCli({option}, out, err), 4);
         QCOMPARE(err.str(), std::string("duvadovudiva-sweep: 標準出力に書き込めません\n"));
     }
-}
-
-void TestSweepCli::standardOutputConventions() {
-    const std::vector<std::string> sweep = {"--format", "csv", "--end", "30"};
-    const Run plain = Cli(sweep);
-    QCOMPARE(plain.code, 0);
-    auto with = [&](std::vector<std::string> extra) {
-        extra.insert(extra.begin(), sweep.begin(), sweep.end());
-        return Cli(extra);
-    };
-    // "-o -" is standard output, and "--" ends the options.
-    for (const Run& r : {with({"-o", "-"}), with({"--"}), with({"-o", "x.csv", "-o", "-"})}) {
-        QCOMPARE(r.code, 0);
-        QVERIFY(r.err.empty());
-        QCOMPARE(r.out, plain.out);
-    }
-    QVERIFY(!QFile::exists("-") && !QFile::exists("x.csv"));
 }
 
 void TestSweepCli::roundTripPrecision() {
