@@ -163,16 +163,17 @@ bool OutputFile::open(const std::string& path, std::string& error) {
     }
 
     target_ = r.path;
-    std::string name = target_ + ".tmp-XXXXXX";
-    fd_ = ::mkstemp(name.data());
-    if (fd_ < 0) {
-        error = "一時ファイルを作成できません";
-        target_.clear();
-        return false;
-    }
     {
+        // Created and registered with no signal in between.
         CleanupSignalsHeld held;
-        temp_ = name;
+        temp_ = target_ + ".tmp-XXXXXX";
+        fd_ = ::mkstemp(temp_.data());
+        if (fd_ < 0) {
+            error = "一時ファイルを作成できません";
+            target_.clear();
+            temp_.clear();
+            return false;
+        }
         const char* none = nullptr;
         g_temporaryFile.compare_exchange_strong(none, temp_.c_str());
     }
