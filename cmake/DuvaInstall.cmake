@@ -5,25 +5,35 @@ include(GNUInstallDirs)
 set(DUVA_APP_ID io.github.duvadovudiva.Duvadovudiva)
 
 # A text file of data/, filled in from the project's variables and
-# compressed as Debian keeps manual pages and changelogs.
+# compressed as Debian keeps manual pages and changelogs. `name` may start
+# with a folder ("ja/duvadovudiva.1"); the installed file keeps only the last
+# part.
 function(duva_install_gzipped source name destination)
   configure_file(${source} ${PROJECT_BINARY_DIR}/install/${name} @ONLY)
   set(gz ${PROJECT_BINARY_DIR}/install/${name}.gz)
   add_custom_command(OUTPUT ${gz}
     COMMAND gzip -n -9 -c ${PROJECT_BINARY_DIR}/install/${name} > ${gz}
     DEPENDS ${PROJECT_BINARY_DIR}/install/${name})
-  add_custom_target(duva_gzip_${name} ALL DEPENDS ${gz})
+  string(MAKE_C_IDENTIFIER ${name} id)
+  add_custom_target(duva_gzip_${id} ALL DEPENDS ${gz})
   install(FILES ${gz} DESTINATION ${destination})
 endfunction()
 
+# The manual pages: English in man1, Japanese in ja/man1, where man finds
+# them for a Japanese locale.
+function(duva_install_manual page)
+  duva_install_gzipped(${PROJECT_SOURCE_DIR}/data/man/${page}.1.in ${page}.1
+                       ${CMAKE_INSTALL_MANDIR}/man1)
+  duva_install_gzipped(${PROJECT_SOURCE_DIR}/data/man/ja/${page}.1.in ja/${page}.1
+                       ${CMAKE_INSTALL_MANDIR}/ja/man1)
+endfunction()
+
 install(TARGETS duvadovudiva-sweep RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-duva_install_gzipped(${PROJECT_SOURCE_DIR}/data/man/duvadovudiva-sweep.1.in
-                     duvadovudiva-sweep.1 ${CMAKE_INSTALL_MANDIR}/man1)
+duva_install_manual(duvadovudiva-sweep)
 
 if(TARGET duvadovudiva)
   install(TARGETS duvadovudiva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  duva_install_gzipped(${PROJECT_SOURCE_DIR}/data/man/duvadovudiva.1.in
-                       duvadovudiva.1 ${CMAKE_INSTALL_MANDIR}/man1)
+  duva_install_manual(duvadovudiva)
   install(FILES ${PROJECT_SOURCE_DIR}/data/${DUVA_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   configure_file(${PROJECT_SOURCE_DIR}/data/${DUVA_APP_ID}.metainfo.xml

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/duvadovudiva_<version>_<arch>.deb with CPack.
 #   bash scripts/package.sh          set up and build (see setup.sh), then package
-#   bash scripts/package.sh --check  also validate the desktop entry and the
-#                                    AppStream data, run lintian, and run the
-#                                    installed tool from a scratch root
+#   bash scripts/package.sh --check  also validate the desktop entry, the
+#                                    AppStream data, the manual pages and the
+#                                    licence, run lintian, and run the
+#                                    installed programs from a scratch root
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ case "${1:-}" in
 esac
 
 packages=(dpkg-dev file gzip)
-[ "$check" -eq 1 ] && packages+=(lintian desktop-file-utils appstream)
+[ "$check" -eq 1 ] && packages+=(lintian desktop-file-utils appstream groff-base)
 bash scripts/install-packages.sh "${packages[@]}"
 
 bash scripts/setup.sh
@@ -36,6 +37,35 @@ appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$id.metainfo.xm
 # Errors fail the check; warnings are printed for the reader.
 lintian --fail-on error "$deb"
 
+fail() { echo "$*" >&2; exit 1; }
+
+# The licence: GPL-3.0-or-later in the AppStream data and in Debian's
+# machine-readable copyright file, where Debian expects it.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$scratch/root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo: no project_license GPL-3.0-or-later"
+copyright="$scratch/root/usr/share/doc/duvadovudiva/copyright"
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright: not in the machine-readable format"
+grep -qx 'License: GPL-3+' "$copyright" || fail "copyright: the project's licence is not GPL-3+"
+grep -q '^License: none' "$copyright" && fail "copyright: says no licence has been granted"
+
+# The manual pages format without a single warning: the English ones also
+# as plain ASCII (LANG=C man), the Japanese ones from UTF-8.
+for page in duvadovudiva duvadovudiva-sweep; do
+  en="$scratch/root/usr/share/man/man1/$page.1.gz"
+  ja="$scratch/root/usr/share/man/ja/man1/$page.1.gz"
+  for device in utf8 ascii; do
+    warnings=$(gzip -dc "$en" | groff -ww -z -man -T"$device" 2>&1)
+    [ -z "$warnings" ] || fail "$en (-T$device): $warnings"
+  done
+  warnings=$(gzip -dc "$ja" | groff -ww -z -man -Kutf8 -Tutf8 2>&1)
+  [ -z "$warnings" ] || fail "$ja: $warnings"
+done
+
+# The window program answers --version on the terminal with no display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/bin/duvadovudiva" --version |
+  grep -qx "duvadovudiva [0-9.]*" || fail "duvadovudiva --version did not answer"
+
 # The installed tool runs from the scratch root with the version and a sweep.
 sweep="$scratch/root/usr/bin/duvadovudiva-sweep"
 "$sweep" --version
@@ -44,7 +74,8 @@ head -n 1 "$scratch/rows.csv" | grep -qx 'donor-density,T(K),1000/T(1/K),n(cm^-3
 rows=$(wc -l <"$scratch/rows.csv")
 [ "$rows" -eq 15 ] || { echo "expected 15 lines in the sweep, got $rows" >&2; exit 1; }
 for f in usr/bin/duvadovudiva usr/share/man/man1/duvadovudiva.1.gz \
-    usr/share/man/man1/duvadovudiva-sweep.1.gz usr/share/icons/hicolor/scalable/apps/$id.svg \
+    usr/share/man/man1/duvadovudiva-sweep.1.gz usr/share/man/ja/man1/duvadovudiva.1.gz \
+    usr/share/man/ja/man1/duvadovudiva-sweep.1.gz usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png; do
   [ -f "$scratch/root/$f" ] || { echo "missing from the package: /$f" >&2; exit 1; }
 done

@@ -12,9 +12,45 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
+#ifndef DUVA_VERSION
+#define DUVA_VERSION "0"
+#endif
+
 namespace {
+
+const char kHelp[] = "使い方: duvadovudiva [オプション]\n"
+                     "\n"
+                     "不純物を含む半導体のフェルミ準位とキャリア濃度を求める学習用の\n"
+                     "ウィンドウプログラムです。画面 (X11 または Wayland) が必要です。\n"
+                     "\n"
+                     "  -h, --help     この説明を表示します\n"
+                     "  --version      版を表示します\n"
+                     "\n"
+                     "ほかに Qt の標準のオプション (-platform など) が使えます。\n"
+                     "ウィンドウなしで掃引するには duvadovudiva-sweep を使います。\n";
+const char kVersion[] = "duvadovudiva " DUVA_VERSION "\n";
+
+// --help and --version answer on the terminal, before anything needs a
+// display. Returns the exit code, or -1 when the window is to start.
+int AnswerOnTerminal(int argc, char* argv[]) {
+    const char* text = nullptr;
+    for (int i = 1; i < argc && !text; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            text = kHelp;
+        else if (std::strcmp(argv[i], "--version") == 0)
+            text = kVersion;
+    }
+    if (!text)
+        return -1;
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fputs("duvadovudiva: 標準出力に書き込めません\n", stderr);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
 
 const char kNoDisplayMessage[] =
     "duvadovudiva: 画面が設定されていないため起動できません。"
@@ -51,6 +87,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int answered = AnswerOnTerminal(argc, argv); answered >= 0)
+        return answered;
     if (!DisplayConfigured()) {
         std::fputs(kNoDisplayMessage, stderr);
         return EXIT_FAILURE;

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -32,6 +35,8 @@ class TestSweepCli : public QObject {
     void outputModes();
     void outputIntoPipeAndDescriptor();
     void versionAndHelp();
+    void informationThatCannotBeWritten();
+    void roundTripPrecision();
     void statisticsOption();
     void degenerateColumn();
 };
@@ -77,6 +82,17 @@ mode_t ModeOf(const std::string& path) {
     ::lstat(path.c_str(), &st);
     return st.st_mode;
 }
+// The significant digits of a number's text: "0.0012" 2, "1e+16" 1, "10" 1.
+int SignificantDigits(const std::string& number) {
+    std::string digits;
+    for (const char c : number.substr(0, number.find_first_of("eE")))
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
 // The sweep stops after its first point: the step cannot move T = 1e17 K.
 const std::vector<std::string> kStopsAfterOnePoint = {"--start", "1e17",   "--end",
                                                       "2e17",    "--step", "1"};
@@ -114,16 +130,34 @@ void TestSweepCli::exitCodes_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("refused: start 0") << QStringList{"--start", "0"} << 2 << "0Kは測定できません";
-    QTest::newRow("refused: Mc 0") << QStringList{"--valleys", "0"} << 2 << "Mcは０ではいけません";
-    QTest::newRow("not a number") << QStringList{"--gap", "abc"} << 2
-                                  << "'abc' は浮動小数点数ではありません";
+    // Input errors name the option whose value is wrong.
+    QTest::newRow("refused: start 0")
+        << QStringList{"--start", "0"} << 2 << "duvadovudiva-sweep: --start: 0Kは測定できません";
+    QTest::newRow("refused: Mc 0") << QStringList{"--valleys", "0"} << 2
+                                   << "duvadovudiva-sweep: --valleys: Mcは０ではいけません";
+    QTest::newRow("refused: step too large")
+        << QStringList{"--end", "15"} << 2 << "duvadovudiva-sweep: --step: 変化幅が大き過ぎます";
+    QTest::newRow("not a number")
+        << QStringList{"--gap", "abc"} << 2
+        << "duvadovudiva-sweep: --gap: 'abc' は浮動小数点数ではありません";
+    QTest::newRow("dopant not a number")
+        << QStringList{"--donor-density", "1e16", "--acceptor-density", "abc"} << 2
+        << "duvadovudiva-sweep: --acceptor-density: 'abc' は浮動小数点数ではありません";
     QTest::newRow("arithmetic error") << QStringList{"--start", "-20"} << 3 << "-20 K";
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 1 << "--colour";
     QTest::newRow("missing value") << QStringList{"--step"} << 1 << "--step";
-    QTest::newRow("unknown material") << QStringList{"--material", "diamond"} << 1 << "diamond";
-    QTest::newRow("unknown statistics")
-        << QStringList{"--statistics", "fermi"} << 1 << "--statistics は boltzmann, fermi-dirac";
+    QTest::newRow("unknown material")
+        << QStringList{"--material", "diamond"} << 1 << "--material: 'diamond' は si, ge, gaas";
+    QTest::newRow("unknown statistics") << QStringList{"--statistics", "fermi"} << 1
+                                        << "--statistics: 'fermi' は boltzmann, fermi-dirac";
+    QTest::newRow("unknown precision")
+        << QStringList{"--format", "csv", "--precision", "10"} << 1 << "--precision: '10' は";
+    QTest::newRow("precision in text format")
+        << QStringList{"--precision", "round-trip"} << 1 << "--precision は csv と tsv";
+    QTest::newRow("empty output name") << QStringList{"-o", ""} << 1 << "-o: ファイル名が空です";
+    QTest::newRow("argument") << QStringList{"sweep.csv"} << 1 << "余分な引数です: sweep.csv";
+    QTest::newRow("argument after --")
+        << QStringList{"--end", "20", "--", "--step"} << 1 << "余分な引数です: --step";
     AddListAndFormatRows();
 }
 
@@ -138,6 +172,7 @@ void TestSweepCli::exitCodes() {
     QCOMPARE(r.code, code);
     QVERIFY(r.out.empty());
     QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
+    QVERIFY2(r.err.starts_with("duvadovudiva-sweep: "), r.err.c_str());
 }
 
 void TestSweepCli::materialAppliesFirst() {
@@ -260,9 +295,13 @@ void AddListAndFormatRows() {
         << QStringList{"--format", "csv", "--material", "si,diamond"} << 1 << "diamond";
     // Every value is checked before anything is written.
     QTest::newRow("second value refused") << QStringList{"--format", "csv", "--start", "10,0"} << 2
-                                          << "0Kは測定できません (--start=0)";
-    QTest::newRow("second value not a number") << QStringList{"--format", "tsv", "--gap", "1.1,abc"}
-                                               << 2 << "'abc' は浮動小数点数ではありません";
+                                          << "--start: 0Kは測定できません (--start=0)";
+    QTest::newRow("second value not a number")
+        << QStringList{"--format", "tsv", "--gap", "1.1,abc"} << 2
+        << "--gap: 'abc' は浮動小数点数ではありません (--gap=abc)";
+    QTest::newRow("other option refused with a value")
+        << QStringList{"--format", "csv", "--end", "100", "--step", "10", "--start", "50, 100"} << 2
+        << "--start: 測定開始電圧と終了電圧が同じです (--start=100)";
 }
 
 void TestSweepCli::commentOnlyWhenAsked() {
@@ -439,6 +478,80 @@ void TestSweepCli::versionAndHelp() {
     }
     QVERIFY(options > 10);
     QCOMPARE(columns.size(), 1);
+    QVERIFY(h.out.find("\n  -h, --help ") != std::string::npos);
+    QCOMPARE(Cli({"-h"}).out, h.out);
+
+    // Every line fits an 80-column terminal, counting every character that
+    // is not ASCII (the Japanese ones, and α, β, which some terminals draw
+    // wide) as two columns.
+    for (const std::string& line : Split(h.out, '\n')) {
+        int width = 0;
+        for (const QChar c : QString::fromStdString(line))
+            width += c.unicode() < 0x80 ? 1 : 2;
+        QVERIFY2(width <= 80, line.c_str());
+    }
+}
+
+void TestSweepCli::informationThatCannotBeWritten() {
+    for (const char* option : {"--help", "--version"}) {
+        std::ostringstream out, err;
+        out.setstate(std::ios::badbit);
+        QCOMPARE(RunSweepCli({option}, out, err), 4);
+        QCOMPARE(err.str(), std::string("duvadovudiva-sweep: 標準出力に書き込めません\n"));
+    }
+}
+
+void TestSweepCli::roundTripPrecision() {
+    const std::vector<std::string> sweep = {"--format", "csv", "--material", "ge",
+                                            "--end",    "60",  "--step",     "25"};
+    auto with = [&](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), sweep.begin(), sweep.end());
+        return Cli(extra);
+    };
+    // The default is the report's 15 digits, whether named or not.
+    QCOMPARE(with({"--precision", "15"}).out, Cli(sweep).out);
+
+    const Run r = with({"--precision", "round-trip", "--donor-density", "1e15,2e15"});
+    QCOMPARE(r.code, 0);
+    const auto rows = Split(r.out.substr(0, r.out.size() - 1), '\n');
+    QCOMPARE(rows[0], std::string("donor-density,T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),"
+                                  "Eg(eV),degenerate"));
+    QCOMPARE(rows.size(), std::size_t(1 + 2 * 3));
+    for (std::size_t sweepIndex = 0; sweepIndex < 2; ++sweepIndex) {
+        RunParameters p;
+        p.doping = {0, sweepIndex == 0 ? 1e15 : 2e15, 0, 0};
+        p.material = {0.7437, 4.774 * kAlphaUnit, 235, 0.22, 0.29, 4};
+        p.sweep = {10, 60, 25};
+        SweepWalk walk(p);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const PointResult pt = *walk.Next();
+            const auto cells = Split(rows[1 + 3 * sweepIndex + i], ',');
+            QCOMPARE(cells.size(), std::size_t(8));
+            QCOMPARE(cells[0], std::string(sweepIndex == 0 ? "1e15" : "2e15")); // as given
+            const double expected[] = {pt.temperature, 1000.0 / pt.temperature, pt.electrons,
+                                       pt.holes,       pt.fermiLevel,           pt.bandGap};
+            for (std::size_t c = 0; c < std::size(expected); ++c) {
+                // Reads back to the very same double, and one significant
+                // digit fewer would not.
+                const std::string& cell = cells[1 + c];
+                QCOMPARE(std::strtod(cell.c_str(), nullptr), expected[c]);
+                const int digits = SignificantDigits(cell);
+                if (digits > 1) {
+                    char shorter[40];
+                    std::snprintf(shorter, sizeof shorter, "%.*e", digits - 2, expected[c]);
+                    QVERIFY2(std::strtod(shorter, nullptr) != expected[c], cell.c_str());
+                }
+            }
+            QCOMPARE(cells[7], std::string(IsDegenerate(pt) ? "1" : "0"));
+        }
+    }
+    // Values that 15 digits would round.
+    QCOMPARE(Split(rows[2], ',')[2], std::string("28.571428571428573"));
+    QCOMPARE(Split(rows[1], ',')[1], std::string("10"));
+
+    // A commented table says how its numbers were written.
+    const Run commented = with({"--precision=round-trip", "--comment"});
+    QVERIFY(commented.out.find("\n# --precision=round-trip\n") != std::string::npos);
 }
 
 void TestSweepCli::statisticsOption() {

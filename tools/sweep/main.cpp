@@ -1,9 +1,11 @@
+#include "output_file.h"
 #include "sweep_cli.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    duva::RemoveTemporaryFileOnSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     return duva::RunSweepCli(args, std::cout, std::cerr);
 }

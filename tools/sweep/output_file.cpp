@@ -1,6 +1,8 @@
 #include "output_file.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,6 +79,43 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// The temporary file a signal removes: set while one exists, read by the
+// signal handler (which may only call async-signal-safe functions).
+std::atomic<const char*> g_temporaryFile{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+constexpr int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void RemoveTemporaryAndDie(int signal) {
+    if (const char* path = g_temporaryFile.load())
+        ::unlink(path);
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    // Delivered, with the default action, once the handler returns.
+    ::raise(signal);
+}
+
+// Holds back the cleanup signals while it lives, so that the handler never
+// sees the temporary file half gone.
+class CleanupSignalsHeld {
+  public:
+    CleanupSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int s : kCleanupSignals)
+            sigaddset(&held, s);
+        ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~CleanupSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    CleanupSignalsHeld(const CleanupSignalsHeld&) = delete;
+    CleanupSignalsHeld& operator=(const CleanupSignalsHeld&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
 std::string WriteFailure(int error) {
     if (error == ENOSPC || error == EDQUOT)
         return "ディスクがいっぱいです";
@@ -124,14 +163,20 @@ bool OutputFile::open(const std::string& path, std::string& error) {
     }
 
     target_ = r.path;
-    std::string name = target_ + ".tmp-XXXXXX";
-    fd_ = ::mkstemp(name.data());
-    if (fd_ < 0) {
-        error = "一時ファイルを作成できません";
-        target_.clear();
-        return false;
+    {
+        // Created and registered with no signal in between.
+        CleanupSignalsHeld held;
+        temp_ = target_ + ".tmp-XXXXXX";
+        fd_ = ::mkstemp(temp_.data());
+        if (fd_ < 0) {
+            error = "一時ファイルを作成できません";
+            target_.clear();
+            temp_.clear();
+            return false;
+        }
+        const char* none = nullptr;
+        g_temporaryFile.compare_exchange_strong(none, temp_.c_str());
     }
-    temp_ = name;
     if (exists) {
         // The replacement keeps the mode (and, where allowed, the owner).
         // An owner that is not ours to give stays the writer's, as with a copy.
@@ -197,14 +242,23 @@ bool OutputFile::commit(std::string& error) {
     }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    bool renamed = false;
+    dropTemporary(::close(fd) == 0, renamed);
+    if (!renamed) {
         error = "書き込みに失敗しました";
-        std::remove(temp_.c_str());
-        temp_.clear();
         return false;
     }
-    temp_.clear();
     return true;
+}
+
+void OutputFile::dropTemporary(bool rename, bool& renamed) {
+    CleanupSignalsHeld held;
+    renamed = rename && std::rename(temp_.c_str(), target_.c_str()) == 0;
+    if (!renamed)
+        std::remove(temp_.c_str());
+    const char* ours = temp_.c_str();
+    g_temporaryFile.compare_exchange_strong(ours, nullptr);
+    temp_.clear();
 }
 
 void OutputFile::abandon() {
@@ -220,8 +274,22 @@ void OutputFile::abandon() {
         fd_ = -1;
     }
     if (!temp_.empty()) {
-        std::remove(temp_.c_str());
-        temp_.clear();
+        bool renamed = false;
+        dropTemporary(false, renamed);
+    }
+}
+
+void RemoveTemporaryFileOnSignals() {
+    for (const int s : kCleanupSignals) {
+        struct sigaction current {};
+        if (::sigaction(s, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction cleanup {};
+        cleanup.sa_handler = RemoveTemporaryAndDie;
+        sigemptyset(&cleanup.sa_mask);
+        for (const int other : kCleanupSignals)
+            sigaddset(&cleanup.sa_mask, other);
+        ::sigaction(s, &cleanup, nullptr);
     }
 }
 

@@ -8,6 +8,9 @@
 // Anything else (a named pipe, a terminal, a device, /dev/stdout and the
 // other names of an open descriptor) is written straight into, without
 // a temporary file: what was written before a failure stays there.
+//
+// A program that calls RemoveTemporaryFileOnSignals() also loses no
+// temporary file when it is interrupted or terminated.
 #pragma once
 
 #include <string>
@@ -37,6 +40,8 @@ class OutputFile {
 
   private:
     bool flush(std::string& error);
+    // Removes or renames the temporary file; no signal comes in between.
+    void dropTemporary(bool rename, bool& renamed);
 
     int fd_ = -1;
     bool direct_ = false;
@@ -44,5 +49,11 @@ class OutputFile {
     std::string temp_;
     std::string buffer_;
 };
+
+// SIGINT, SIGTERM and SIGHUP remove the temporary file being written, then
+// end the program by the same signal as before. A signal the program was
+// started ignoring stays ignored. For main(): the library never changes how
+// its host handles signals by itself.
+void RemoveTemporaryFileOnSignals();
 
 } // namespace duva

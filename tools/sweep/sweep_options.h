@@ -1,0 +1,71 @@
+// The command line of duvadovudiva-sweep, parsed into a plain struct.
+#pragma once
+
+#include "model/input_fields.h"
+#include "model/statistics.h"
+
+#include <cstddef>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace duva {
+
+inline constexpr const char* kSweepProgram = "duvadovudiva-sweep";
+
+enum class SweepFormat { Text, Csv, Tsv };
+
+// How csv and tsv cells write their numbers: 15 significant digits as the
+// report table does, or the shortest text that reads back as the same double.
+enum class SweepPrecision { Report, RoundTrip };
+
+// An option that sets one input field, with its help text.
+struct FieldOption {
+    const char* name; // "--donor-level"
+    Field field;
+    const char* help;
+};
+
+std::span<const FieldOption> FieldOptions();
+
+// The option that sets `f` ("--material" for the material index).
+const char* OptionForField(Field f);
+
+struct SweepOptions {
+    enum class Action { Sweep, Help, Version };
+    Action action = Action::Sweep;
+
+    bool hasMaterial = false;
+    std::string material; // as given, a comma list when the material varies
+    std::map<Field, std::string> overrides;
+    bool toFile = false; // -o with a name other than "-"
+    std::string outputPath;
+    SweepFormat format = SweepFormat::Text;
+    SweepPrecision precision = SweepPrecision::Report;
+    bool comment = false;
+    Statistics statistics = Statistics::Boltzmann;
+
+    // The option given several values, if any ("--donor-density" or
+    // "--material"), and its values in order, as given between the commas.
+    std::string variedName;
+    Field variedField = Field::Edit1; // unless the material varies
+    std::vector<std::string> values;
+
+    bool Varies() const { return !values.empty(); }
+    bool VariesMaterial() const { return variedName == "--material"; }
+    std::size_t SweepCount() const { return Varies() ? values.size() : 1; }
+    // The value the sweep `index` labels its rows with (blanks trimmed);
+    // empty when nothing varies.
+    std::string SweepLabel(std::size_t index) const;
+    // The field texts of the sweep `index`: the window's initial texts, the
+    // material's values, then the single options.
+    FieldTexts SweepTexts(std::size_t index) const;
+};
+
+// Reads `args` (without the program name). false with a message in `error`
+// that starts with the program's name when the command line is wrong.
+bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& options,
+                       std::string& error);
+
+} // namespace duva
