@@ -9,8 +9,8 @@
 #include "model/text_result.h"
 #include "output_file.h"
 #include "sweep_options.h"
+#include "sweep_table.h"
 
-#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <string_view>
@@ -28,58 +28,6 @@ bool PresetSetsField(Field f) {
     FieldTexts a, b;
     ApplyPreset(MaterialPresets()[0], a);
     return a[f] != b[f];
-}
-
-using NumberWriter = void (*)(std::string& out, double value);
-
-// 15 significant digits, as the report table shows them.
-void AppendReportNumber(std::string& out, double value) {
-    out += FormatGeneral(value);
-}
-
-// The shortest text that reads back as the same double ("28.571428571428573",
-// "1e+16"). INF and NAN are written as the report writes them.
-void AppendRoundTripNumber(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out += FormatGeneral(value);
-        return;
-    }
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    out.append(text, written.ptr);
-}
-
-// Columns of the csv and tsv rows after the varied value, in order. Each
-// appends its cell for one point; a new column is one more entry.
-struct TableColumn {
-    const char* title;
-    void (*append)(std::string& out, const PointResult& p, NumberWriter number);
-};
-
-const TableColumn kTableColumns[] = {
-    {"T(K)", [](std::string& o, const PointResult& p, NumberWriter n) { n(o, p.temperature); }},
-    {"1000/T(1/K)",
-     [](std::string& o, const PointResult& p, NumberWriter n) { n(o, 1000.0 / p.temperature); }},
-    {"n(cm^-3)", [](std::string& o, const PointResult& p, NumberWriter n) { n(o, p.electrons); }},
-    {"p(cm^-3)", [](std::string& o, const PointResult& p, NumberWriter n) { n(o, p.holes); }},
-    {"EF(eV)", [](std::string& o, const PointResult& p, NumberWriter n) { n(o, p.fermiLevel); }},
-    {"Eg(eV)", [](std::string& o, const PointResult& p, NumberWriter n) { n(o, p.bandGap); }},
-    // 1 where the Fermi level is within 3 kT of a band edge.
-    {"degenerate",
-     [](std::string& o, const PointResult& p, NumberWriter) { o += IsDegenerate(p) ? '1' : '0'; }},
-};
-
-// A csv cell: quoted when it holds a separator, a quote or a line end.
-std::string CsvCell(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string q = "\"";
-    for (char c : s) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + "\"";
 }
 
 // The option whose value a refused sweep stops at: the field the window
@@ -275,10 +223,10 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                 row += o.variedName.substr(2);
                 row += separator;
             }
-            for (std::size_t c = 0; c < std::size(kTableColumns); ++c) {
+            for (std::size_t c = 0; c < TableColumns().size(); ++c) {
                 if (c)
                     row += separator;
-                row += kTableColumns[c].title;
+                row += TableColumns()[c].title;
             }
             row += '\n';
             dest.append(row);
@@ -311,10 +259,10 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
             } else {
                 sink.point = [&](const PointResult& p) {
                     row = label;
-                    for (std::size_t c = 0; c < std::size(kTableColumns); ++c) {
+                    for (std::size_t c = 0; c < TableColumns().size(); ++c) {
                         if (c)
                             row += separator;
-                        kTableColumns[c].append(row, p, number);
+                        TableColumns()[c].append(row, p, number);
                     }
                     row += '\n';
                     dest.append(row);

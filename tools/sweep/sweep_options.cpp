@@ -52,11 +52,10 @@ std::vector<std::string> SplitList(std::string_view value) {
 }
 
 // "duvadovudiva-sweep: <option>: '<value>' は <choices> のどれでもありません"
-std::string NotOneOf(std::string_view option, std::string_view value, std::string_view choices,
-                     bool two) {
-    return std::string(kSweepProgram) + ": " + std::string(option) + ": '" + std::string(value) +
-           "' は " + std::string(choices) +
-           (two ? " のどちらでもありません" : " のどれでもありません");
+std::string NotOneOf(const std::string& program, std::string_view option, std::string_view value,
+                     std::string_view choices, bool two) {
+    return program + std::string(option) + ": '" + std::string(value) + "' は " +
+           std::string(choices) + (two ? " のどちらでもありません" : " のどれでもありません");
 }
 
 bool TakesValue(std::string_view name) {
@@ -69,7 +68,7 @@ bool IsFlag(std::string_view name) {
 }
 
 // Finds the option given several values and splits its list.
-bool FindVariedOption(SweepOptions& o, std::string& error) {
+bool FindVariedOption(const std::string& program, SweepOptions& o, std::string& error) {
     std::vector<std::string> varied;
     if (o.hasMaterial && o.material.find(',') != std::string::npos)
         varied.push_back("--material");
@@ -79,7 +78,7 @@ bool FindVariedOption(SweepOptions& o, std::string& error) {
     if (varied.empty())
         return true;
     if (varied.size() > 1) {
-        error = std::string(kSweepProgram) + ": 値を複数指定できるのは一つのオプションだけです:";
+        error = program + "値を複数指定できるのは一つのオプションだけです:";
         for (const auto& v : varied)
             error += " " + v;
         return false;
@@ -88,7 +87,7 @@ bool FindVariedOption(SweepOptions& o, std::string& error) {
     if (!o.VariesMaterial())
         o.variedField = FindFieldOption(o.variedName)->field;
     o.values = SplitList(o.VariesMaterial() ? o.material : o.overrides[o.variedField]);
-    const std::string prefix = std::string(kSweepProgram) + ": " + o.variedName + ": ";
+    const std::string prefix = program + o.variedName + ": ";
     for (const auto& v : o.values) {
         if (Trimmed(v).empty()) {
             error = prefix + "値の並びに空の値があります";
@@ -104,13 +103,13 @@ bool FindVariedOption(SweepOptions& o, std::string& error) {
 }
 
 // The material names of --material, each checked.
-bool CheckMaterials(const SweepOptions& o, std::string& error) {
+bool CheckMaterials(const std::string& program, const SweepOptions& o, std::string& error) {
     if (!o.hasMaterial)
         return true;
     const auto check = [&](const std::string& key) {
         if (FindPresetByKey(key))
             return true;
-        error = NotOneOf("--material", key, "si, ge, gaas", false);
+        error = NotOneOf(program, "--material", key, "si, ge, gaas", false);
         return false;
     };
     if (!o.VariesMaterial())
@@ -154,8 +153,9 @@ FieldTexts SweepOptions::SweepTexts(std::size_t index) const {
     return texts;
 }
 
-bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, std::string& error) {
-    const std::string program = std::string(kSweepProgram) + ": ";
+bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, std::string& error,
+                       std::string_view programName) {
+    const std::string program = std::string(programName) + ": ";
     o = SweepOptions{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -224,7 +224,7 @@ bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, st
             else if (value == "tsv")
                 o.format = SweepFormat::Tsv;
             else {
-                error = NotOneOf(name, value, "text, csv, tsv", false);
+                error = NotOneOf(program, name, value, "text, csv, tsv", false);
                 return false;
             }
         } else if (name == "--statistics") {
@@ -233,7 +233,7 @@ bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, st
             else if (value == "fermi-dirac")
                 o.statistics = Statistics::FermiDirac;
             else {
-                error = NotOneOf(name, value, "boltzmann, fermi-dirac", true);
+                error = NotOneOf(program, name, value, "boltzmann, fermi-dirac", true);
                 return false;
             }
         } else if (name == "--precision") {
@@ -242,7 +242,7 @@ bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, st
             else if (value == "round-trip")
                 o.precision = SweepPrecision::RoundTrip;
             else {
-                error = NotOneOf(name, value, "15, round-trip", true);
+                error = NotOneOf(program, name, value, "15, round-trip", true);
                 return false;
             }
         } else {
@@ -250,7 +250,7 @@ bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, st
         }
     }
 
-    if (!FindVariedOption(o, error) || !CheckMaterials(o, error))
+    if (!FindVariedOption(program, o, error) || !CheckMaterials(program, o, error))
         return false;
     if (o.format == SweepFormat::Text) {
         for (const auto& [given, option] :

@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace duva {
@@ -64,8 +65,9 @@ struct SweepOptions {
 };
 
 // Reads `args` (without the program name). false with a message in `error`
-// that starts with the program's name when the command line is wrong.
+// that starts with `program` when the command line is wrong. The fit tool
+// reads its material and dopant options through here under its own name.
 bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& options,
-                       std::string& error);
+                       std::string& error, std::string_view program = kSweepProgram);
 
 } // namespace duva

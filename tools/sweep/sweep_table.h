@@ -1,0 +1,38 @@
+// The csv and tsv table the batch tools write: its columns, how a cell
+// writes its number, and csv quoting.
+#pragma once
+
+#include "model/carrier_model.h"
+
+#include <span>
+#include <string>
+
+namespace duva {
+
+using NumberWriter = void (*)(std::string& out, double value);
+
+// 15 significant digits, as the report table shows them.
+void AppendReportNumber(std::string& out, double value);
+
+// The shortest text that reads back as the same double ("28.571428571428573",
+// "1e+16"). INF and NAN are written as the report writes them.
+void AppendRoundTripNumber(std::string& out, double value);
+
+// A column of the rows, in order. Each appends its cell for one point; a new
+// column is one more entry.
+struct TableColumn {
+    const char* title;
+    void (*append)(std::string& out, const PointResult& p, NumberWriter number);
+};
+
+// T(K), 1000/T(1/K), n(cm^-3), p(cm^-3), EF(eV), Eg(eV), degenerate.
+std::span<const TableColumn> TableColumns();
+
+// The header row and one point's row, each ending in a line feed.
+std::string TableHeader(char separator);
+std::string TableRow(const PointResult& p, char separator, NumberWriter number);
+
+// A csv cell: quoted when it holds a separator, a quote or a line end.
+std::string CsvCell(const std::string& s);
+
+} // namespace duva
