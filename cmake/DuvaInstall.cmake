@@ -28,8 +28,9 @@ function(duva_install_manual page)
                        ${CMAKE_INSTALL_MANDIR}/ja/man1)
 endfunction()
 
-install(TARGETS duvadovudiva-sweep RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS duvadovudiva-sweep duvadovudiva-fit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 duva_install_manual(duvadovudiva-sweep)
+duva_install_manual(duvadovudiva-fit)
 
 if(TARGET duvadovudiva)
   install(TARGETS duvadovudiva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -62,7 +63,8 @@ doping; the program sweeps the temperature, finds the Fermi level at each step
 from charge neutrality and shows the band gap, the Fermi level and the carrier
 densities as curves against 1000/T and as a table. Every text of the window is
 Japanese. duvadovudiva-sweep runs the same sweeps from scripts and writes text,
-csv or tsv.")
+csv or tsv; duvadovudiva-fit fits the doping to measured carrier densities
+or Hall coefficients.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -51,7 +51,7 @@ grep -q '^License: none' "$copyright" && fail "copyright: says no licence has be
 
 # The manual pages format without a single warning: the English ones also
 # as plain ASCII (LANG=C man), the Japanese ones from UTF-8.
-for page in duvadovudiva duvadovudiva-sweep; do
+for page in duvadovudiva duvadovudiva-sweep duvadovudiva-fit; do
   en="$scratch/root/usr/share/man/man1/$page.1.gz"
   ja="$scratch/root/usr/share/man/ja/man1/$page.1.gz"
   for device in utf8 ascii; do
@@ -73,7 +73,13 @@ sweep="$scratch/root/usr/bin/duvadovudiva-sweep"
 head -n 1 "$scratch/rows.csv" | grep -qx 'donor-density,T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV),degenerate'
 rows=$(wc -l <"$scratch/rows.csv")
 [ "$rows" -eq 15 ] || { echo "expected 15 lines in the sweep, got $rows" >&2; exit 1; }
-for f in usr/bin/duvadovudiva usr/share/man/man1/duvadovudiva.1.gz \
+# The fit tool fits the sweep's own table back.
+fit="$scratch/root/usr/bin/duvadovudiva-fit"
+"$fit" --version
+"$sweep" --format csv --donor-level 45 --start 20 --end 300 --step 20 -o "$scratch/data.csv"
+"$fit" "$scratch/data.csv" --donor-level 40 --fit donor-level --format csv | grep -q '^donor-level,45'
+for f in usr/bin/duvadovudiva usr/bin/duvadovudiva-fit usr/share/man/man1/duvadovudiva-fit.1.gz \
+    usr/share/man/ja/man1/duvadovudiva-fit.1.gz usr/share/man/man1/duvadovudiva.1.gz \
     usr/share/man/man1/duvadovudiva-sweep.1.gz usr/share/man/ja/man1/duvadovudiva.1.gz \
     usr/share/man/ja/man1/duvadovudiva-sweep.1.gz usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/icons/hicolor/16x16/apps/$id.png usr/share/icons/hicolor/256x256/apps/$id.png; do

@@ -216,7 +216,8 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
     return table;
 }
 
-std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& header) {
+std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& header,
+                                             std::optional<QuantityKind> wanted) {
     ColumnChoice choice;
     choice.temperatureColumn = choice.quantityColumn = -1;
     for (int i = 0; i < int(header.size()); ++i) {
@@ -241,7 +242,7 @@ std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& hea
                 kind = QuantityKind::Holes;
             else if (OneOf(name, {"rh", "r_h", "hall", "ホール係数"}))
                 kind = QuantityKind::Hall;
-            if (kind) {
+            if (kind && (!wanted || *kind == *wanted)) {
                 choice.quantityColumn = i;
                 choice.quantity = *kind;
                 choice.unit =

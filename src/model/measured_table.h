@@ -63,7 +63,9 @@ struct ColumnChoice {
 // "n(cm^-3)", "p(cm^-3)") and common names (T, Temp, 温度, n, p, RH, R_H,
 // 電子濃度, 正孔濃度), with a unit in brackets where given. std::nullopt when
 // no temperature or no quantity column is recognised.
-std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& header);
+// With `wanted`, only a column of that quantity counts.
+std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& header,
+                                             std::optional<QuantityKind> wanted = std::nullopt);
 
 struct MeasuredSeries {
     MeasuredQuantity carrier = MeasuredQuantity::Electrons;

@@ -1,6 +1,8 @@
 #include "sweep_options.h"
 
+#include "model/numtext.h"
 #include "model/presets.h"
+#include "model/run_checks.h"
 
 #include <string_view>
 
@@ -121,6 +123,26 @@ bool CheckMaterials(const std::string& program, const SweepOptions& o, std::stri
 }
 
 } // namespace
+
+// The option whose value a refused sweep stops at: the field the window
+// would mark, or for a text that is not a number the first such field in
+// the order the run reads them.
+std::string RefusedOption(FieldTexts texts, const BatchRunResult& result) {
+    FillBlankDopants(texts);
+    if (result.outcome == BatchRunResult::Outcome::Refused) {
+        const RunCheckResult checks = CheckRunInputs(texts, RunParameters{});
+        if (checks.outcome == RunCheckResult::Outcome::Refused)
+            return OptionForField(checks.field);
+    }
+    for (const Field f : {Field::Edit14, Field::Edit15, Field::Edit16, Field::Edit7, Field::Edit8,
+                          Field::Edit9, Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4,
+                          Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit13}) {
+        double ignored = 0;
+        if (!TryParseNumber(texts[f], ignored))
+            return OptionForField(f);
+    }
+    return {};
+}
 
 std::span<const FieldOption> FieldOptions() {
     return kFieldOptions;

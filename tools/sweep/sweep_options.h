@@ -1,6 +1,7 @@
 // The command line of duvadovudiva-sweep, parsed into a plain struct.
 #pragma once
 
+#include "model/batch_run.h"
 #include "model/input_fields.h"
 #include "model/statistics.h"
 
@@ -63,6 +64,11 @@ struct SweepOptions {
     // material's values, then the single options.
     FieldTexts SweepTexts(std::size_t index) const;
 };
+
+// The option whose value a refused sweep stops at: the field the window
+// would mark, or for a text that is not a number the first such field in
+// the order the run reads them. Empty when no option is to blame.
+std::string RefusedOption(FieldTexts texts, const BatchRunResult& result);
 
 // Reads `args` (without the program name). false with a message in `error`
 // that starts with `program` when the command line is wrong. The fit tool

@@ -1,0 +1,160 @@
+#include "tools/fit/fit_cli.h"
+#include "tools/sweep/sweep_cli.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <sstream>
+
+using namespace duva;
+
+namespace {
+
+struct Run {
+    int code;
+    std::string out, err;
+};
+
+Run Fit(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunFitCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// A csv table from the sweep tool: the data a lab would compare with.
+std::string SweepCsv(const QTemporaryDir& dir, const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    std::vector<std::string> all = {"--format", "csv"};
+    all.insert(all.end(), args.begin(), args.end());
+    if (RunSweepCli(all, out, err) != 0)
+        qFatal("sweep failed: %s", err.str().c_str());
+    const std::string path = (dir.path() + "/sweep.csv").toStdString();
+    QFile f(QString::fromStdString(path));
+    f.open(QIODevice::WriteOnly);
+    f.write(out.str().c_str());
+    return path;
+}
+
+std::vector<std::string> Lines(const std::string& s) {
+    std::vector<std::string> lines;
+    std::istringstream in(s);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+class TestFitCli : public QObject {
+    Q_OBJECT
+  private slots:
+    void fitsTheSweepToolsOwnTable();
+    void curveAndSlope();
+    void refusals_data();
+    void refusals();
+};
+
+void TestFitCli::fitsTheSweepToolsOwnTable() {
+    QTemporaryDir dir;
+    const std::string data =
+        SweepCsv(dir, {"--material", "si", "--donor-level", "45", "--donor-density", "1e15",
+                       "--acceptor-density", "1e12", "--acceptor-level", "45", "--start", "20",
+                       "--end", "400", "--step", "10"});
+    const Run r = Fit({data, "--material", "si", "--donor-level", "40", "--donor-density", "2e15",
+                       "--acceptor-density", "1e11", "--fit",
+                       "donor-level,donor-density,acceptor-density", "--format", "csv"});
+    QCOMPARE(r.code, 0);
+    const std::vector<std::string> lines = Lines(r.out);
+    QCOMPARE(int(lines.size()), 6);
+    QCOMPARE(lines[0], std::string("parameter,value,stderr"));
+    // In the order of --fit, in the options' units.
+    const double expected[] = {45, 1e15, 1e12};
+    const char* names[] = {"donor-level", "donor-density", "acceptor-density"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& line = lines[size_t(i) + 1];
+        QVERIFY2(line.starts_with(std::string(names[i]) + ","), line.c_str());
+        const double value = std::stod(line.substr(line.find(',') + 1));
+        QVERIFY2(std::fabs(value / expected[i] - 1) < 1e-4, line.c_str());
+    }
+    QVERIFY(lines[4].starts_with("chi2,") && lines[4].ends_with(","));
+    QCOMPARE(lines[5], std::string("dof,36,"));
+}
+
+void TestFitCli::curveAndSlope() {
+    QTemporaryDir dir;
+    const std::string data =
+        SweepCsv(dir, {"--material", "si", "--donor-level", "45", "--donor-density", "1e15",
+                       "--acceptor-density", "0", "--start", "20", "--end", "30", "--step", "0.5"});
+    const std::string curve = (dir.path() + "/model.csv").toStdString();
+    const Run r = Fit({data, "--material=si", "--donor-level=45", "--donor-density=1e15",
+                       "--fit=donor-density", "--curve", curve, "--slope", "20,30"});
+    QCOMPARE(r.code, 0);
+    QFile f(QString::fromStdString(curve));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const std::vector<std::string> lines = Lines(f.readAll().toStdString());
+    QCOMPARE(lines.front(),
+             std::string("T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV),degenerate"));
+    QCOMPARE(int(lines.size()), 22);
+    QVERIFY(lines[1].starts_with("20,50,"));
+    // Uncompensated freeze-out: E about half of dEd.
+    const size_t at = r.out.find("E = ");
+    QVERIFY(at != std::string::npos);
+    const double e = std::stod(r.out.substr(at + 4));
+    QVERIFY2(std::fabs(e - 24) < 1.5, r.out.c_str());
+    QVERIFY(r.out.find("21 点") != std::string::npos);
+}
+
+void TestFitCli::refusals_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << QStringList{"--fit", "gap"} << 1 << "測定データのファイル";
+    QTest::newRow("nothing to do") << QStringList{"DATA"} << 1 << "--fit か --slope";
+    QTest::newRow("unknown parameter")
+        << QStringList{"DATA", "--fit", "alpha"} << 1 << "--fit: 'alpha'";
+    QTest::newRow("twice") << QStringList{"DATA", "--fit", "gap,gap"} << 1 << "二度";
+    QTest::newRow("sweep-only option") << QStringList{"DATA", "--fit", "gap", "--step", "1"} << 1
+                                       << "不明なオプションです: --step";
+    QTest::newRow("list") << QStringList{"DATA", "--fit", "gap", "--donor-density", "1,2"} << 1
+                          << "--donor-density: 値を一つだけ";
+    QTest::newRow("bad number") << QStringList{"DATA", "--fit", "gap", "--acceptor-density", "x"}
+                                << 2 << "duvadovudiva-fit: --acceptor-density: 'x'";
+    QTest::newRow("slope order") << QStringList{"DATA", "--slope", "30,20"} << 1 << "--slope";
+    QTest::newRow("range order") << QStringList{"DATA", "--fit",  "gap", "--tmin",
+                                                "50",   "--tmax", "40"}
+                                 << 1 << "--tmax";
+    QTest::newRow("two files") << QStringList{"DATA", "DATA", "--fit", "gap"} << 1 << "余分な引数";
+    QTest::newRow("missing file") << QStringList{"MISSING", "--fit", "gap"} << 2
+                                  << "ファイルを開けません";
+    QTest::newRow("too few points in range")
+        << QStringList{"DATA", "--fit", "donor-density,donor-level", "--tmin", "20", "--tmax", "21"}
+        << 2 << "測定点が必要です";
+    QTest::newRow("slope over one point")
+        << QStringList{"DATA", "--slope", "20,20.5"} << 2 << "2 つ以上ありません";
+    QTest::newRow("curve not writable")
+        << QStringList{"DATA", "--fit", "donor-density", "--curve", "/nonexistent/dir/c.csv"} << 4
+        << "/nonexistent/dir/c.csv' に書き込めません";
+}
+
+void TestFitCli::refusals() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const std::string data =
+        SweepCsv(dir, {"--donor-level", "45", "--start", "20", "--end", "30", "--step", "10"});
+    std::vector<std::string> argv;
+    for (const QString& a : args)
+        argv.push_back(a == "DATA"      ? data
+                       : a == "MISSING" ? (dir.path() + "/missing.csv").toStdString()
+                                        : a.toStdString());
+    const Run r = Fit(argv);
+    QVERIFY2(r.code == code, r.err.c_str());
+    QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
+    QVERIFY(r.err.starts_with("duvadovudiva-fit: "));
+}
+
+QTEST_GUILESS_MAIN(TestFitCli)
+#include "tst_fit_cli.moc"

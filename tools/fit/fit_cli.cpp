@@ -1,0 +1,288 @@
+#include "tools/fit/fit_cli.h"
+
+#include "import/measured_file.h"
+#include "model/activation_energy.h"
+#include "model/batch_run.h"
+#include "model/exact_neutrality.h"
+#include "model/numtext.h"
+#include "tools/fit/fit_options.h"
+#include "tools/sweep/output_file.h"
+#include "tools/sweep/sweep_cli.h"
+#include "tools/sweep/sweep_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#ifndef DUVA_VERSION
+#define DUVA_VERSION "0"
+#endif
+
+namespace duva {
+namespace {
+
+const std::string kProgram = std::string(kFitProgram) + ": ";
+
+const char* UnitOf(FitParameter p) {
+    switch (p) {
+    case FitParameter::DonorDensity:
+    case FitParameter::AcceptorDensity:
+        return "cm^-3";
+    case FitParameter::DonorLevel:
+    case FitParameter::AcceptorLevel:
+        return "meV";
+    case FitParameter::ElectronMass:
+    case FitParameter::HoleMass:
+        return "m0";
+    case FitParameter::GapAtZero:
+        return "eV";
+    }
+    return "";
+}
+
+// Columns a terminal gives the text: two for a Japanese character.
+std::size_t DisplayWidth(const std::string& s) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        width += c >= 0xE3 ? 2 : 1; // U+3000 and up: kana, kanji, full width
+    }
+    return width;
+}
+
+std::string Padded(std::string s, std::size_t width) {
+    const std::size_t used = DisplayWidth(s);
+    if (used < width)
+        s.append(width - used, ' ');
+    return s;
+}
+
+std::string Mev(double ev) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", ev * 1000);
+    return buffer;
+}
+
+std::string FitTable(const FitOptions& o, const FitResult& r) {
+    std::string s;
+    if (o.format == FitOptions::Format::Csv) {
+        s += "parameter,value,stderr\n";
+        for (std::size_t i = 0; i < r.values.size(); ++i)
+            s += o.fittedNames[i] + "," + FormatGeneral(r.values[i].value) + "," +
+                 FormatGeneral(r.values[i].standardError) + "\n";
+        s += "chi2," + FormatGeneral(r.chi2) + ",\n";
+        s += "dof," + FormatGeneral(r.dof) + ",\n";
+        return s;
+    }
+    s += Padded("パラメータ", 18) + Padded("値", 22) + "標準誤差\n";
+    for (std::size_t i = 0; i < r.values.size(); ++i)
+        s += Padded(o.fittedNames[i], 18) + Padded(FormatGeneral(r.values[i].value), 22) +
+             Padded(FormatGeneral(r.values[i].standardError), 22) + UnitOf(r.values[i].parameter) +
+             "\n";
+    s += "χ² = " + FormatGeneral(r.chi2) + "  自由度 = " + FormatGeneral(r.dof) +
+         "  χ²/自由度 = " + FormatGeneral(r.dof > 0 ? r.chi2 / r.dof : 0) + "\n";
+    s += std::string("誤差: ") +
+         (r.weighted ? "測定データの不確かさから" : "残差のばらつき (sqrt(χ²/自由度) 倍) から") +
+         "\n";
+    s += "反復回数: " + std::to_string(r.iterations) + "\n";
+    if (r.values.size() > 1) {
+        s += "相関行列:\n";
+        for (std::size_t i = 0; i < r.values.size(); ++i) {
+            s += "  " + Padded(o.fittedNames[i], 18);
+            for (double c : r.correlation[i]) {
+                char cell[16];
+                std::snprintf(cell, sizeof cell, "%7.3f", c);
+                s += cell;
+            }
+            s += "\n";
+        }
+    }
+    for (const std::string& w : r.warnings)
+        s += "警告: " + w + "\n";
+    return s;
+}
+
+std::string SlopeText(const FitOptions& o, const ActivationReading& a) {
+    if (o.format == FitOptions::Format::Csv)
+        return "slope,E(meV),uncompensated-donor(meV),compensated-donor(meV),intrinsic-gap(meV)\n"
+               "" +
+               FormatGeneral(o.slopeLow) + "-" + FormatGeneral(o.slopeHigh) + "," + Mev(a.energy) +
+               "," + Mev(a.uncompensatedDonor) + "," + Mev(a.compensatedDonor) + "," +
+               Mev(a.intrinsicGap) + "\n";
+    return "傾きの活性化エネルギー (" + FormatGeneral(o.slopeLow) + "〜" +
+           FormatGeneral(o.slopeHigh) + " K, " + std::to_string(a.pointCount) +
+           " 点): E = " + Mev(a.energy) + " meV\n" +
+           "  補償のないフリーズアウトなら ΔEd ≈ 2(E − 3/4·kT) = " + Mev(a.uncompensatedDonor) +
+           " meV\n" +
+           "  補償されたフリーズアウトなら ΔEd ≈ E − 3/2·kT = " + Mev(a.compensatedDonor) +
+           " meV\n" + "  真性領域なら Eg ≈ 2(E − 3/2·kT) = " + Mev(a.intrinsicGap) + " meV\n";
+}
+
+// The fitted model at the data's temperatures, in the sweep tool's csv table.
+std::string CurveTable(const FitResult& r, const std::vector<MeasuredPoint>& points) {
+    std::string s = TableHeader(',');
+    for (const MeasuredPoint& m : points) {
+        const ExactPoint e = SolveNeutralityExact(r.fitted.statistics, m.temperature,
+                                                  r.fitted.material, r.fitted.doping);
+        PointResult p;
+        p.temperature = m.temperature;
+        p.electrons = std::exp(e.logElectrons);
+        p.holes = std::exp(e.logHoles);
+        p.fermiLevel = e.fermiLevel;
+        p.bandGap = e.band.bandGap;
+        s += TableRow(p, ',', AppendReportNumber);
+    }
+    return s;
+}
+
+int Write(const std::string& text, std::ostream& out, std::ostream& err) {
+    out << text;
+    out.flush();
+    if (!out) {
+        err << kProgram << "標準出力に書き込めません\n";
+        return kExitWrite;
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+std::string FitCliVersion() {
+    return std::string(kFitProgram) + " " + DUVA_VERSION + "\n";
+}
+
+std::string FitCliHelp() {
+    return "使い方: duvadovudiva-fit [オプション...] 測定データ\n"
+           "\n"
+           "測定した電子濃度 n(T)、正孔濃度 p(T) かホール係数 R_H(T) の表 (csv, tsv,\n"
+           "空白区切り、.xls, .xlsx, .ods) に、画面と同じキャリアモデルを最小二乗法で\n"
+           "合わせます。材料と不純物のオプションは duvadovudiva-sweep と同じで、\n"
+           "フィットの初期値になります。\n"
+           "\n"
+           "  --fit 名前,...          フィットするパラメータ: donor-density,\n"
+           "                          acceptor-density, donor-level, acceptor-level,\n"
+           "                          electron-mass, hole-mass, gap\n"
+           "  --quantity n|p|hall     測定量 (既定: 見出しから判断)\n"
+           "  --hall-factor 値        ホール因子 r_H (既定: 1)\n"
+           "  --tmin 値, --tmax 値    フィットに使う温度範囲 (K)\n"
+           "  --sheet 番号            表計算ファイルのシート (1 から、既定: 1)\n"
+           "  --format text|csv       結果の形式 (既定: text)\n"
+           "  --curve ファイル        フィットしたモデルを測定温度で csv に書きます\n"
+           "  --slope T1,T2           T1〜T2 K の測定点の傾きから活性化エネルギーを求めます\n"
+           "  --material si|ge|gaas   材料 (duvadovudiva-sweep と同じ)\n"
+           "  --donor-level 値 など   初期値 (duvadovudiva-sweep --help を参照)\n"
+           "  --statistics 統計       boltzmann か fermi-dirac\n"
+           "  -h, --help              この使い方を表示します\n"
+           "  --version               版を表示します\n"
+           "\n"
+           "終了コード: 0 成功、1 使い方の誤り、2 入力を受け付けない、\n"
+           "3 計算が収束しない、4 書き込めない\n";
+}
+
+int RunFitCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    FitOptions o;
+    if (std::string error; !ParseFitOptions(args, o, error)) {
+        err << error << "\n";
+        return kExitUsage;
+    }
+    if (o.action == FitOptions::Action::Help)
+        return Write(FitCliHelp(), out, err);
+    if (o.action == FitOptions::Action::Version)
+        return Write(FitCliVersion(), out, err);
+
+    const FieldTexts texts = o.model.SweepTexts(0);
+    FieldTexts checkedTexts = texts;
+    RunParameters start;
+    const BatchRunResult checked = CheckBatchRun(checkedTexts, start);
+    if (checked.outcome != BatchRunResult::Outcome::Finished) {
+        err << kProgram;
+        if (const std::string option = RefusedOption(texts, checked); !option.empty())
+            err << option << ": ";
+        err << checked.message << "\n";
+        return kExitRefused;
+    }
+    start.statistics = o.model.statistics;
+
+    MeasuredSeries series;
+    try {
+        const MeasuredTable table = ReadMeasuredFile(o.dataPath, o.sheet);
+        std::optional<ColumnChoice> choice = RecogniseColumns(table.header, o.quantity);
+        if (!choice) {
+            if (!table.header.empty()) {
+                err << kProgram << "'" << o.dataPath
+                    << "': 見出しから温度と測定値の列が分かりません (T と n, p, R_H などの"
+                       "見出しにしてください)\n";
+                return kExitRefused;
+            }
+            choice = ColumnChoice{};
+            if (o.quantity)
+                choice->quantity = *o.quantity;
+        }
+        choice->hallFactor = o.hallFactor;
+        series = ReadMeasuredSeries(table, *choice);
+    } catch (const TableError& e) {
+        err << kProgram << "'" << o.dataPath << "': " << e.what() << "\n";
+        return kExitRefused;
+    }
+    std::vector<MeasuredPoint> points;
+    for (const MeasuredPoint& p : series.points)
+        if ((!o.minTemperature || p.temperature >= *o.minTemperature) &&
+            (!o.maxTemperature || p.temperature <= *o.maxTemperature))
+            points.push_back(p);
+    if (series.skippedEmpty + series.refusedNonPositive + series.mixedSign > 0)
+        err << kProgram << "空の値の行 " << series.skippedEmpty << "、正でない値の行 "
+            << series.refusedNonPositive << "、符号の違うホール係数の行 " << series.mixedSign
+            << " を除きました\n";
+
+    std::string text;
+    int status = kExitOk;
+    if (!o.fitted.empty()) {
+        FitRequest request;
+        request.start = start;
+        request.fitted = o.fitted;
+        request.quantity = series.carrier;
+        request.points = points;
+        const FitResult result = FitDoping(request);
+        if (result.status == FitResult::Status::Failed) {
+            err << kProgram << result.error << "\n";
+            return kExitRefused;
+        }
+        text += FitTable(o, result);
+        if (result.status != FitResult::Status::Converged) {
+            err << kProgram << result.iterations
+                << " 回の反復で収束しませんでした。表の値は最後の値です\n";
+            status = kExitArithmetic;
+        }
+        if (!o.curvePath.empty()) {
+            OutputFile file;
+            std::string error;
+            if (!file.open(o.curvePath, error) || !file.write(CurveTable(result, points), error) ||
+                !file.commit(error)) {
+                err << kProgram << "'" << o.curvePath << "' に書き込めません: " << error << "\n";
+                return kExitWrite;
+            }
+        }
+    }
+    if (o.slope) {
+        std::vector<double> ts, ns;
+        for (const MeasuredPoint& p : series.points)
+            if (p.temperature >= o.slopeLow && p.temperature <= o.slopeHigh) {
+                ts.push_back(p.temperature);
+                ns.push_back(p.density);
+            }
+        try {
+            text += SlopeText(o, ReadActivation(ts, ns));
+        } catch (const std::invalid_argument&) {
+            err << kProgram << "--slope: " << FormatGeneral(o.slopeLow) << "〜"
+                << FormatGeneral(o.slopeHigh) << " K に温度の違う測定点が 2 つ以上ありません\n";
+            return kExitRefused;
+        }
+    }
+    const int written = Write(text, out, err);
+    return written != kExitOk ? written : status;
+}
+
+} // namespace duva

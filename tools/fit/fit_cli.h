@@ -1,0 +1,17 @@
+// duvadovudiva-fit: the least-squares fit of the doping to a measured data
+// file, and activation energies from its slope. Kept apart from main() so
+// tests can run it in process. Exit codes are the sweep tool's.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace duva {
+
+int RunFitCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+std::string FitCliHelp();
+std::string FitCliVersion();
+
+} // namespace duva

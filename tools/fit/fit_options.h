@@ -1,0 +1,45 @@
+// The command line of duvadovudiva-fit, parsed into a plain struct. The
+// material, dopant and statistics options are the sweep tool's, read by its
+// parser.
+#pragma once
+
+#include "model/doping_fit.h"
+#include "model/measured_table.h"
+#include "tools/sweep/sweep_options.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace duva {
+
+inline constexpr const char* kFitProgram = "duvadovudiva-fit";
+
+struct FitOptions {
+    enum class Action { Fit, Help, Version };
+    enum class Format { Text, Csv };
+    Action action = Action::Fit;
+
+    std::string dataPath;
+    int sheet = 0;      // 0-based; --sheet counts from 1
+    SweepOptions model; // --material, the field options, --statistics
+    std::vector<FitParameter> fitted;
+    std::vector<std::string> fittedNames; // as given to --fit, in order
+    std::optional<QuantityKind> quantity; // --quantity; else from the header
+    double hallFactor = 1.0;
+    std::optional<double> minTemperature, maxTemperature; // K
+    Format format = Format::Text;
+    std::string curvePath; // --curve; empty: none
+    bool slope = false;
+    double slopeLow = 0, slopeHigh = 0; // K
+};
+
+// The option name (without "--") of a fitted parameter, and back.
+const char* FitParameterOption(FitParameter parameter);
+std::optional<FitParameter> FitParameterFromOption(const std::string& name);
+
+// Reads `args` (without the program name). false with a message in `error`
+// that starts with the program's name and names the option.
+bool ParseFitOptions(const std::vector<std::string>& args, FitOptions& options, std::string& error);
+
+} // namespace duva
