@@ -1,11 +1,15 @@
 #include "platform/dialogs.h"
 
+#include "platform/file_dialog_setup.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QStringList>
 #include <QTranslator>
@@ -47,6 +51,18 @@ void WidenForCaption(QMessageBox& box) {
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Shows `dialog` and returns the files chosen (none when cancelled) and the
+// type they were chosen with. Both are read before the dialog leaves its
+// folder: a name typed without a folder belongs to that folder.
+QStringList RunFileDialog(QFileDialog& dialog, QString& nameFilter) {
+    QStringList files;
+    if (dialog.exec() == QDialog::Accepted)
+        files = dialog.selectedFiles();
+    nameFilter = dialog.selectedNameFilter();
+    LeaveFileDialog(dialog);
+    return files;
+}
+
 class QtDialogs final : public DialogHandler {
   public:
     void ShowMessage(QWidget* parent, const QString& text) override {
@@ -76,8 +92,11 @@ class QtDialogs final : public DialogHandler {
 
     QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
                             QString& lastName) override {
+        NameOnlyIconProvider iconProvider;
+        SettleFileDialogStart();
         QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        SetUpFileDialog(dialog, iconProvider);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The caller asks before replacing, once it has settled the name's
         // extension: one question, whatever the user typed.
@@ -89,24 +108,31 @@ class QtDialogs final : public DialogHandler {
             dialog.selectNameFilter(filters[filterIndex - 1]);
         if (!lastName.isEmpty())
             dialog.selectFile(lastName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        QString nameFilter;
+        const QStringList files = RunFileDialog(dialog, nameFilter);
+        if (files.isEmpty())
             return {};
-        filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-        lastName = dialog.selectedFiles().constFirst();
+        filterIndex = int(filters.indexOf(nameFilter)) + 1;
+        lastName = files.constFirst();
         return lastName;
     }
 
     QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) override {
+        NameOnlyIconProvider iconProvider;
+        SettleFileDialogStart();
         QFileDialog dialog(parent, QStringLiteral("ファイルを開く"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        SetUpFileDialog(dialog, iconProvider);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(NameFilters(filter));
         if (!lastName.isEmpty())
             dialog.selectFile(lastName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        QString nameFilter;
+        const QStringList files = RunFileDialog(dialog, nameFilter);
+        if (files.isEmpty())
             return {};
-        lastName = dialog.selectedFiles().constFirst();
+        lastName = files.constFirst();
         return lastName;
     }
 };
@@ -142,7 +168,47 @@ void ShowError(QWidget* parent, const QString& text) {
 
 QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
                         QString& lastName) {
-    return CurrentDialogHandler().GetSaveFileName(parent, filter, filterIndex, lastName);
+    const QString chosen =
+        CurrentDialogHandler().GetSaveFileName(parent, filter, filterIndex, lastName);
+    if (!chosen.isEmpty())
+        filterIndex = FilterIndexForName(filter, chosen, filterIndex);
+    return chosen;
+}
+
+namespace {
+
+// Whether one of the patterns of a filter entry ("*.png", "*.jpg;*.jpeg")
+// names the extension `fileName` ends with. Only plain "*.ext" patterns
+// count: "*" or "*.*" name no type.
+bool PatternNamesExtension(const QString& patterns, const QString& fileName) {
+    static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
+    for (const QString& pattern : patterns.split(separators, Qt::SkipEmptyParts)) {
+        if (!pattern.startsWith(QLatin1String("*.")))
+            continue;
+        const QString dotted = pattern.mid(1);
+        if (dotted.size() < 2 || dotted.contains(QLatin1Char('*')) ||
+            dotted.contains(QLatin1Char('?')) || dotted.contains(QLatin1Char('[')))
+            continue;
+        if (fileName.size() > dotted.size() && fileName.endsWith(dotted, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int FilterIndexForName(const QString& filter, const QString& name, int filterIndex) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QString fileName = QFileInfo(name).fileName();
+    const auto patternsOf = [&](int index) { return parts.value(2 * index - 1); };
+    const int types = int(parts.size() / 2);
+    if (filterIndex >= 1 && filterIndex <= types &&
+        PatternNamesExtension(patternsOf(filterIndex), fileName))
+        return filterIndex;
+    for (int index = 1; index <= types; ++index)
+        if (PatternNamesExtension(patternsOf(index), fileName))
+            return index;
+    return filterIndex;
 }
 
 QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) {
