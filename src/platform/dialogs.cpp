@@ -231,30 +231,52 @@ QString ErrorDisplayText(const QString& text) {
 
 namespace {
 
-// The few texts of the file dialogs that Qt's own Japanese translation
-// leaves in English: the type column's words for folders, drives and files.
-// Asked before Qt's translation; anything else passes through to it.
-class FileDialogTexts : public QTranslator {
+// The few texts of the standard dialogs that Qt's own Japanese translation
+// leaves in English: the file dialogs' type column words for folders,
+// drives and files, and the print dialog's page list and two-sided
+// printing. Asked before Qt's translation; anything else passes through to
+// it.
+class UntranslatedQtTexts : public QTranslator {
   public:
     using QTranslator::QTranslator;
     QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
                       int /*n*/) const override {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 &&
-            qstrcmp(context, "QFileSystemModel") != 0)
-            return {};
         static const struct {
+            const char* context;
             const char* source;
             const char* text;
-        } kTexts[] = {{"Folder", "フォルダー"},
-                      {"Drive", "ドライブ"},
-                      {"File", "ファイル"},
-                      {"%1 File", "%1 ファイル"},
-                      {"File Folder", "ファイル フォルダー"},
-                      {"Alias", "エイリアス"},
-                      {"Shortcut", "ショートカット"},
-                      {"Unknown", "不明"}};
+        } kTexts[] = {
+            {"QAbstractFileIconProvider", "Folder", "フォルダー"},
+            {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+            {"QAbstractFileIconProvider", "File", "ファイル"},
+            {"QAbstractFileIconProvider", "%1 File", "%1 ファイル"},
+            {"QAbstractFileIconProvider", "File Folder", "ファイル フォルダー"},
+            {"QAbstractFileIconProvider", "Alias", "エイリアス"},
+            {"QAbstractFileIconProvider", "Shortcut", "ショートカット"},
+            {"QAbstractFileIconProvider", "Unknown", "不明"},
+            {"QFileSystemModel", "Folder", "フォルダー"},
+            {"QFileSystemModel", "Drive", "ドライブ"},
+            {"QFileSystemModel", "File", "ファイル"},
+            {"QFileSystemModel", "%1 File", "%1 ファイル"},
+            {"QFileSystemModel", "File Folder", "ファイル フォルダー"},
+            {"QFileSystemModel", "Alias", "エイリアス"},
+            {"QFileSystemModel", "Shortcut", "ショートカット"},
+            {"QFileSystemModel", "Unknown", "不明"},
+            {"QPrintSettingsOutput", "Pages", "ページ指定"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers "
+             "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "ページまたはページの範囲をカンマで区切って指定します。範囲は二つの番号をハイフンで"
+             "つなぎます。例: 3,5-7,9 で 3, 5, 6, 7, 9 ページを印刷します。"},
+            {"QPrintSettingsOutput", "Current Page", "現在のページ"},
+            {"QPrintSettingsOutput", "Selection", "選択した部分"},
+            {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+            {"QPrintSettingsOutput", "Off", "しない"},
+            {"QPrintSettingsOutput", "Long side binding", "長辺とじ"},
+            {"QPrintSettingsOutput", "Short side binding", "短辺とじ"},
+        };
         for (const auto& t : kTexts)
-            if (qstrcmp(sourceText, t.source) == 0)
+            if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0)
                 return QString::fromUtf8(t.text);
         return {};
     }
@@ -277,7 +299,7 @@ bool InstallQtTranslations() {
     }
     QCoreApplication::installTranslator(candidate);
     // Installed last, so asked first.
-    QCoreApplication::installTranslator(new FileDialogTexts(QCoreApplication::instance()));
+    QCoreApplication::installTranslator(new UntranslatedQtTexts(QCoreApplication::instance()));
     translator = candidate;
     return true;
 }

@@ -1,12 +1,15 @@
 #include "platform/file_dialog_setup.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QScreen>
 #include <QSettings>
 #include <QTreeView>
 #include <QUrl>
@@ -83,6 +86,35 @@ void JapaneseFileColumns::initStyleOption(QStyleOptionViewItem* option,
     option->text = Text(index);
 }
 
+namespace {
+
+class FileDialogGuard final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+                if (!dynamic_cast<const NameOnlyIconProvider*>(dialog->iconProvider()))
+                    dialog->setIconProvider(&provider_);
+        return false;
+    }
+
+  private:
+    NameOnlyIconProvider provider_;
+};
+
+} // namespace
+
+void GuardEveryFileDialog() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = true;
+    // Lives as long as the application object, which outlives every dialog.
+    QCoreApplication::instance()->installEventFilter(
+        new FileDialogGuard(QCoreApplication::instance()));
+}
+
 void SetUpFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider) {
     dialog.setIconProvider(&provider);
     dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
@@ -99,6 +131,11 @@ void SetUpFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider) {
         for (int section = 1; section < header->count(); ++section)
             header->setSectionResizeMode(section, QHeaderView::ResizeToContents);
     }
+    // Qt's first size leaves long names cut short; wider, as the screen allows.
+    QSize size = dialog.size().expandedTo(QSize(820, 520));
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
 }
 
 bool IsKernelFileSystem(const QString& folder) {

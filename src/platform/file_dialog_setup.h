@@ -55,6 +55,11 @@ void LeaveFileDialog(QFileDialog& dialog);
 // program) is replaced by the home folder there.
 void SettleFileDialogStart();
 
+// For file dialogs the program does not create itself (the print dialog's
+// file browser): gives each one a NameOnlyIconProvider as it is shown.
+// Called once, with the application object.
+void GuardEveryFileDialog();
+
 // True for a folder on a file system whose files may block a reader
 // (/proc, /sys, debugfs, tracefs).
 bool IsKernelFileSystem(const QString& folder);

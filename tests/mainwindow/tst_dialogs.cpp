@@ -91,6 +91,7 @@ class TestDialogs : public QObject {
     void fileListsNeverReadFiles_data();
     void fileListsNeverReadFiles();
     void detailColumnsFitAndSpeakJapanese();
+    void fileDialogsOfQtItselfAreGuarded();
     void kernelFoldersAreNotWhereDialogsStart_data();
     void kernelFoldersAreNotWhereDialogsStart();
     void dialogLeftInProcStartsNextOneAtHome();
@@ -354,6 +355,18 @@ void TestDialogs::detailColumnsFitAndSpeakJapanese() {
                  .match(date)
                  .hasMatch(),
              qPrintable(date));
+}
+
+// A file dialog Qt opens by itself (the print dialog's file browser) gets
+// the name-only provider too.
+void TestDialogs::fileDialogsOfQtItselfAreGuarded() {
+    duva::ui::GuardEveryFileDialog();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QVERIFY(!dynamic_cast<const duva::ui::NameOnlyIconProvider*>(dialog.iconProvider()));
+    dialog.show();
+    QVERIFY(dynamic_cast<const duva::ui::NameOnlyIconProvider*>(dialog.iconProvider()));
+    dialog.hide();
 }
 
 void TestDialogs::kernelFoldersAreNotWhereDialogsStart_data() {
