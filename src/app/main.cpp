@@ -6,6 +6,7 @@
 #include "auxwindows/form3.h"
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
+#include "platform/file_dialog_setup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -108,6 +109,8 @@ int main(int argc, char* argv[]) {
     RegisterFontFallbacks();
     // The standard dialogs speak Japanese like the rest of the program.
     duva::ui::InstallQtTranslations();
+    // No file dialog, not even one Qt opens by itself, reads files to list them.
+    duva::ui::GuardEveryFileDialog();
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;

@@ -1,6 +1,7 @@
 #include "auxwindows/side_window.h"
 
 #include <QAbstractButton>
+#include <QShortcut>
 
 void SideWindow::Button1Click() {
     setVisible(false);
@@ -10,4 +11,7 @@ void SideWindow::Settle(QPoint designedPlace, QAbstractButton* button) {
     move(designedPlace);
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(button, &QAbstractButton::clicked, this, &SideWindow::Button1Click);
+    // Escape hides it too, as it closes a dialog, wherever the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &SideWindow::Button1Click);
 }

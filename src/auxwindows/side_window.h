@@ -1,6 +1,6 @@
 // What the About and usage windows share: shown beside the main window
 // without blocking it, at their designed place on the screen, hidden again by
-// their button or their close box, and left out when the application asks
+// their button, their close box or Escape, and left out when the application asks
 // whether its last window has closed.
 #pragma once
 
@@ -18,7 +18,7 @@ class SideWindow : public QWidget {
     using QWidget::QWidget;
 
     // Once the form is set up: moves the window to `designedPlace` and lets
-    // `button` hide it. Closing the main window then ends the application
+    // `button` and Escape hide it. Closing the main window then ends the application
     // even while this one is shown.
     void Settle(QPoint designedPlace, QAbstractButton* button);
 };

@@ -1,11 +1,15 @@
 #include "platform/dialogs.h"
 
+#include "platform/file_dialog_setup.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QStringList>
 #include <QTranslator>
@@ -47,6 +51,18 @@ void WidenForCaption(QMessageBox& box) {
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Shows `dialog` and returns the files chosen (none when cancelled) and the
+// type they were chosen with. Both are read before the dialog leaves its
+// folder: a name typed without a folder belongs to that folder.
+QStringList RunFileDialog(QFileDialog& dialog, QString& nameFilter) {
+    QStringList files;
+    if (dialog.exec() == QDialog::Accepted)
+        files = dialog.selectedFiles();
+    nameFilter = dialog.selectedNameFilter();
+    LeaveFileDialog(dialog);
+    return files;
+}
+
 class QtDialogs final : public DialogHandler {
   public:
     void ShowMessage(QWidget* parent, const QString& text) override {
@@ -76,8 +92,11 @@ class QtDialogs final : public DialogHandler {
 
     QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
                             QString& lastName) override {
+        NameOnlyIconProvider iconProvider;
+        SettleFileDialogStart();
         QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        SetUpFileDialog(dialog, iconProvider);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The caller asks before replacing, once it has settled the name's
         // extension: one question, whatever the user typed.
@@ -89,24 +108,31 @@ class QtDialogs final : public DialogHandler {
             dialog.selectNameFilter(filters[filterIndex - 1]);
         if (!lastName.isEmpty())
             dialog.selectFile(lastName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        QString nameFilter;
+        const QStringList files = RunFileDialog(dialog, nameFilter);
+        if (files.isEmpty())
             return {};
-        filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-        lastName = dialog.selectedFiles().constFirst();
+        filterIndex = int(filters.indexOf(nameFilter)) + 1;
+        lastName = files.constFirst();
         return lastName;
     }
 
     QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) override {
+        NameOnlyIconProvider iconProvider;
+        SettleFileDialogStart();
         QFileDialog dialog(parent, QStringLiteral("ファイルを開く"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        SetUpFileDialog(dialog, iconProvider);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(NameFilters(filter));
         if (!lastName.isEmpty())
             dialog.selectFile(lastName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        QString nameFilter;
+        const QStringList files = RunFileDialog(dialog, nameFilter);
+        if (files.isEmpty())
             return {};
-        lastName = dialog.selectedFiles().constFirst();
+        lastName = files.constFirst();
         return lastName;
     }
 };
@@ -142,7 +168,47 @@ void ShowError(QWidget* parent, const QString& text) {
 
 QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
                         QString& lastName) {
-    return CurrentDialogHandler().GetSaveFileName(parent, filter, filterIndex, lastName);
+    const QString chosen =
+        CurrentDialogHandler().GetSaveFileName(parent, filter, filterIndex, lastName);
+    if (!chosen.isEmpty())
+        filterIndex = FilterIndexForName(filter, chosen, filterIndex);
+    return chosen;
+}
+
+namespace {
+
+// Whether one of the patterns of a filter entry ("*.png", "*.jpg;*.jpeg")
+// names the extension `fileName` ends with. Only plain "*.ext" patterns
+// count: "*" or "*.*" name no type.
+bool PatternNamesExtension(const QString& patterns, const QString& fileName) {
+    static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
+    for (const QString& pattern : patterns.split(separators, Qt::SkipEmptyParts)) {
+        if (!pattern.startsWith(QLatin1String("*.")))
+            continue;
+        const QString dotted = pattern.mid(1);
+        if (dotted.size() < 2 || dotted.contains(QLatin1Char('*')) ||
+            dotted.contains(QLatin1Char('?')) || dotted.contains(QLatin1Char('[')))
+            continue;
+        if (fileName.size() > dotted.size() && fileName.endsWith(dotted, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int FilterIndexForName(const QString& filter, const QString& name, int filterIndex) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QString fileName = QFileInfo(name).fileName();
+    const auto patternsOf = [&](int index) { return parts.value(2 * index - 1); };
+    const int types = int(parts.size() / 2);
+    if (filterIndex >= 1 && filterIndex <= types &&
+        PatternNamesExtension(patternsOf(filterIndex), fileName))
+        return filterIndex;
+    for (int index = 1; index <= types; ++index)
+        if (PatternNamesExtension(patternsOf(index), fileName))
+            return index;
+    return filterIndex;
 }
 
 QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) {
@@ -165,30 +231,52 @@ QString ErrorDisplayText(const QString& text) {
 
 namespace {
 
-// The few texts of the file dialogs that Qt's own Japanese translation
-// leaves in English: the type column's words for folders, drives and files.
-// Asked before Qt's translation; anything else passes through to it.
-class FileDialogTexts : public QTranslator {
+// The few texts of the standard dialogs that Qt's own Japanese translation
+// leaves in English: the file dialogs' type column words for folders,
+// drives and files, and the print dialog's page list and two-sided
+// printing. Asked before Qt's translation; anything else passes through to
+// it.
+class UntranslatedQtTexts : public QTranslator {
   public:
     using QTranslator::QTranslator;
     QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
                       int /*n*/) const override {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 &&
-            qstrcmp(context, "QFileSystemModel") != 0)
-            return {};
         static const struct {
+            const char* context;
             const char* source;
             const char* text;
-        } kTexts[] = {{"Folder", "フォルダー"},
-                      {"Drive", "ドライブ"},
-                      {"File", "ファイル"},
-                      {"%1 File", "%1 ファイル"},
-                      {"File Folder", "ファイル フォルダー"},
-                      {"Alias", "エイリアス"},
-                      {"Shortcut", "ショートカット"},
-                      {"Unknown", "不明"}};
+        } kTexts[] = {
+            {"QAbstractFileIconProvider", "Folder", "フォルダー"},
+            {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+            {"QAbstractFileIconProvider", "File", "ファイル"},
+            {"QAbstractFileIconProvider", "%1 File", "%1 ファイル"},
+            {"QAbstractFileIconProvider", "File Folder", "ファイル フォルダー"},
+            {"QAbstractFileIconProvider", "Alias", "エイリアス"},
+            {"QAbstractFileIconProvider", "Shortcut", "ショートカット"},
+            {"QAbstractFileIconProvider", "Unknown", "不明"},
+            {"QFileSystemModel", "Folder", "フォルダー"},
+            {"QFileSystemModel", "Drive", "ドライブ"},
+            {"QFileSystemModel", "File", "ファイル"},
+            {"QFileSystemModel", "%1 File", "%1 ファイル"},
+            {"QFileSystemModel", "File Folder", "ファイル フォルダー"},
+            {"QFileSystemModel", "Alias", "エイリアス"},
+            {"QFileSystemModel", "Shortcut", "ショートカット"},
+            {"QFileSystemModel", "Unknown", "不明"},
+            {"QPrintSettingsOutput", "Pages", "ページ指定"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers "
+             "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "ページまたはページの範囲をカンマで区切って指定します。範囲は二つの番号をハイフンで"
+             "つなぎます。例: 3,5-7,9 で 3, 5, 6, 7, 9 ページを印刷します。"},
+            {"QPrintSettingsOutput", "Current Page", "現在のページ"},
+            {"QPrintSettingsOutput", "Selection", "選択した部分"},
+            {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+            {"QPrintSettingsOutput", "Off", "しない"},
+            {"QPrintSettingsOutput", "Long side binding", "長辺とじ"},
+            {"QPrintSettingsOutput", "Short side binding", "短辺とじ"},
+        };
         for (const auto& t : kTexts)
-            if (qstrcmp(sourceText, t.source) == 0)
+            if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0)
                 return QString::fromUtf8(t.text);
         return {};
     }
@@ -211,7 +299,7 @@ bool InstallQtTranslations() {
     }
     QCoreApplication::installTranslator(candidate);
     // Installed last, so asked first.
-    QCoreApplication::installTranslator(new FileDialogTexts(QCoreApplication::instance()));
+    QCoreApplication::installTranslator(new UntranslatedQtTexts(QCoreApplication::instance()));
     translator = candidate;
     return true;
 }

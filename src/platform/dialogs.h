@@ -46,9 +46,16 @@ bool ConfirmOkCancel(QWidget* parent, const QString& text);
 // Shows `text` ending a sentence: "." after other text, "。" after Japanese
 // text, nothing more when it already ends in a full stop, "！" or "？".
 void ShowError(QWidget* parent, const QString& text);
+// A name typed with the extension of another offered type picks that type:
+// `filterIndex` comes back as that type's.
 QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
                         QString& lastName);
 QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName);
+
+// The 1-based index of the type in `filter` (as for GetSaveFileName) whose
+// pattern "*.ext" ends `name` (letter case aside), unless the type at
+// `filterIndex` matches it too; otherwise `filterIndex`.
+int FilterIndexForName(const QString& filter, const QString& name, int filterIndex);
 
 // The text ShowError shows for `text`.
 QString ErrorDisplayText(const QString& text);

@@ -1,5 +1,5 @@
-// The About and usage windows: their contents, and hiding by their buttons
-// and close boxes without losing what they hold.
+// The About and usage windows: their contents, and hiding by their buttons,
+// close boxes and Escape without losing what they hold.
 #include "auxwindows/form2.h"
 #include "auxwindows/form3.h"
 #include "ui_form2.h"
@@ -19,6 +19,8 @@ class TestAuxWindows : public QObject {
     void aboutWindow();
     void focusedButtonTakesKeys_data();
     void focusedButtonTakesKeys();
+    void escapeHides_data();
+    void escapeHides();
 };
 
 void TestAuxWindows::usageText() {
@@ -128,6 +130,40 @@ void TestAuxWindows::focusedButtonTakesKeys() {
     }
     QVERIFY(button->hasFocus());
     QTest::keyClick(button, Qt::Key(key));
+    QVERIFY(!form->isVisible());
+}
+
+void TestAuxWindows::escapeHides_data() {
+    QTest::addColumn<bool>("about"); // else the usage window
+    QTest::addColumn<bool>("focusInText");
+    QTest::newRow("バージョン情報") << true << false;
+    QTest::newRow("使い方, focus on もどる") << false << false;
+    QTest::newRow("使い方, focus in the text") << false << true;
+}
+
+void TestAuxWindows::escapeHides() {
+    QFETCH(bool, about);
+    QFETCH(bool, focusInText);
+    TForm2 form2;
+    TForm3 form3;
+    QWidget* form = about ? static_cast<QWidget*>(&form2) : &form3;
+    QWidget* focus = about         ? static_cast<QWidget*>(form2.ui->Button1)
+                     : focusInText ? static_cast<QWidget*>(form3.ui->Memo1)
+                                   : form3.ui->Button1;
+    const QString text = form3.ui->Memo1->toPlainText();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    focus->setFocus();
+    QVERIFY(focus->hasFocus());
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form3.ui->Memo1->toPlainText(), text);
+    // Shown again, it answers Escape again.
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_Escape);
     QVERIFY(!form->isVisible());
 }
 

@@ -1,7 +1,10 @@
 // The real dialogs behind the seam, answered by a timer: OK / Cancel and
-// Escape, the save dialog's filters, index and overwrite question, and the
+// Escape, the save dialog's filters, index and overwrite question, a typed
+// extension that picks its type, file lists that never read a file, and the
 // error display for exceptions of any kind.
 #include "platform/dialogs.h"
+
+#include "platform/file_dialog_setup.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,13 +12,20 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QUrl>
 
 #include <functional>
 #include <stdexcept>
@@ -65,10 +75,26 @@ class ErrorRecorder : public duva::ui::DialogHandler {
 class TestDialogs : public QObject {
     Q_OBJECT
   private slots:
+    // Qt's dialog settings go to a test folder, not the user's, and start
+    // empty: a dialog restores its columns and folder from them.
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear();
+    }
     void confirmOkCancel_data();
     void confirmOkCancel();
     void saveDialogFiltersAndIndex();
     void saveDialogLeavesReplacingToTheCaller();
+    void filterIndexForName_data();
+    void filterIndexForName();
+    void typedExtensionPicksItsType();
+    void fileListsNeverReadFiles_data();
+    void fileListsNeverReadFiles();
+    void detailColumnsFitAndSpeakJapanese();
+    void fileDialogsOfQtItselfAreGuarded();
+    void kernelFoldersAreNotWhereDialogsStart_data();
+    void kernelFoldersAreNotWhereDialogsStart();
+    void dialogLeftInProcStartsNextOneAtHome();
     void fileDialogsSpeakJapanese_data();
     void fileDialogsSpeakJapanese();
     void messageBoxesShowTheWholeCaption_data();
@@ -173,6 +199,225 @@ void TestDialogs::saveDialogLeavesReplacingToTheCaller() {
     const QString chosen = duva::ui::GetSaveFileName(nullptr, kSaveFilter, index, lastName);
     QCOMPARE(boxes, 0);
     QCOMPARE(chosen, existing);
+}
+
+void TestDialogs::filterIndexForName_data() {
+    const QString figures =
+        QStringLiteral("PNG画像(*.png)|*.png|SVG画像(*.svg)|*.svg|PDF文書(*.pdf)|*.pdf");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("result");
+    QTest::newRow("SVG typed, PNG chosen") << figures << "/tmp/fig0.svg" << 1 << 2;
+    QTest::newRow("PDF in capitals, SVG chosen") << figures << "/tmp/fig0.PDF" << 2 << 3;
+    QTest::newRow("the chosen type's own") << figures << "/tmp/fig0.png" << 1 << 1;
+    QTest::newRow("no extension") << figures << "/tmp/fig0" << 2 << 2;
+    QTest::newRow("an extension not offered") << figures << "/tmp/fig0.jpg" << 3 << 3;
+    QTest::newRow("a dot in the folder only") << figures << "/tmp/a.svg/fig0" << 1 << 1;
+    QTest::newRow("the extension alone") << figures << "/tmp/.svg" << 1 << 1;
+    QTest::newRow("CSV typed, text chosen") << kSaveFilter << "/tmp/table.csv" << 1 << 3;
+    QTest::newRow("second pattern of a list")
+        << "画像(*.jpg;*.jpeg)|*.jpg;*.jpeg|テキスト(*.txt)|*.txt"
+        << "/tmp/a.jpeg" << 2 << 1;
+    QTest::newRow("a catch-all names no type") << "テキスト(*.txt)|*.txt|すべて(*.*)|*.*"
+                                               << "/tmp/a.dat" << 1 << 1;
+}
+
+void TestDialogs::filterIndexForName() {
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QFETCH(int, chosen);
+    QFETCH(int, result);
+    QCOMPARE(duva::ui::FilterIndexForName(filter, name, chosen), result);
+}
+
+// The case, through the real dialog: PNG chosen, "fig0.svg" typed.
+void TestDialogs::typedExtensionPicksItsType() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ModalAnswerer answerer([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        TypeFileName(dialog, dir.filePath(QStringLiteral("fig0.svg")));
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    });
+    int index = 1;
+    QString lastName;
+    const QString chosen = duva::ui::GetSaveFileName(
+        nullptr, QStringLiteral("PNG画像(*.png)|*.png|SVG画像(*.svg)|*.svg|PDF文書(*.pdf)|*.pdf"),
+        index, lastName);
+    QCOMPARE(chosen, dir.filePath(QStringLiteral("fig0.svg")));
+    QCOMPARE(index, 2);
+}
+
+void TestDialogs::fileListsNeverReadFiles_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save dialog") << true;
+    QTest::newRow("open dialog") << false;
+}
+
+// A file whose contents say PDF but whose name says nothing is listed as a
+// plain file: the list never looked inside it. (Reading some files, such as
+// /proc/kmsg, never returns.)
+void TestDialogs::fileListsNeverReadFiles() {
+    QFETCH(bool, save);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdfInside = dir.filePath(QStringLiteral("data"));
+    const QString pngAsText = dir.filePath(QStringLiteral("picture.txt"));
+    for (const auto& [path, bytes] : {std::pair{pdfInside, QByteArray("%PDF-1.4\n%\xE2\xE3\n")},
+                                      std::pair{pngAsText, QByteArray("\x89PNG\r\n\x1A\n")}}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Qt's own provider does read it.
+    QVERIFY(QFileIconProvider().type(QFileInfo(pdfInside)).contains(QLatin1String("PDF")));
+
+    QStringList types;
+    QString listed;
+    ModalAnswerer answerer([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        const QAbstractFileIconProvider* provider = dialog->iconProvider();
+        for (const QString& path : {pdfInside, pngAsText, dir.path()})
+            types << (provider ? provider->type(QFileInfo(path)) : QString());
+        // The list itself, once the dialog's worker has looked at the file.
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        dialog->setDirectory(dir.path());
+        if (model)
+            (void)QTest::qWaitFor(
+                [&] { return !model->index(pdfInside, 2).data().toString().isEmpty(); });
+        listed = model ? model->index(pdfInside, 2).data().toString() : QString();
+        static_cast<QDialog*>(dialog)->reject();
+        return true;
+    });
+    QString lastName;
+    int index = 1;
+    if (save)
+        duva::ui::GetSaveFileName(nullptr, kSaveFilter, index, lastName);
+    else
+        duva::ui::GetOpenFileName(nullptr, QStringLiteral("テキスト(*.txt)|*.txt"), lastName);
+    QCOMPARE(types, (QStringList{QStringLiteral("ファイル"), QStringLiteral("TXT ファイル"),
+                                 QStringLiteral("フォルダー")}));
+    QCOMPARE(listed, QStringLiteral("ファイル"));
+}
+
+// Detail view: size, type and date take the width they need, the name the
+// rest; dates and sizes read as on a Japanese desktop, whatever the locale
+// (the tests run in C.UTF-8).
+void TestDialogs::detailColumnsFitAndSpeakJapanese() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("result.txt"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, 'x'));
+    }
+    QList<QHeaderView::ResizeMode> modes;
+    bool stretchLast = true;
+    bool delegated = false;
+    QString size, date;
+    ModalAnswerer answerer([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        dialog->setViewMode(QFileDialog::Detail);
+        if (auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            for (int i = 0; i < 4; ++i)
+                modes << tree->header()->sectionResizeMode(i);
+            stretchLast = tree->header()->stretchLastSection();
+            delegated =
+                dynamic_cast<duva::ui::JapaneseFileColumns*>(tree->itemDelegateForColumn(1)) &&
+                dynamic_cast<duva::ui::JapaneseFileColumns*>(tree->itemDelegateForColumn(3));
+        }
+        if (auto* model = dialog->findChild<QFileSystemModel*>()) {
+            size = duva::ui::JapaneseFileColumns::Text(model->index(file, 1));
+            date = duva::ui::JapaneseFileColumns::Text(model->index(file, 3));
+        }
+        static_cast<QDialog*>(dialog)->reject();
+        return true;
+    });
+    QString lastName = file;
+    duva::ui::GetOpenFileName(nullptr, QStringLiteral("テキスト(*.txt)|*.txt"), lastName);
+    QCOMPARE(modes, (QList<QHeaderView::ResizeMode>{
+                        QHeaderView::Stretch, QHeaderView::ResizeToContents,
+                        QHeaderView::ResizeToContents, QHeaderView::ResizeToContents}));
+    QVERIFY(!stretchLast);
+    QVERIFY(delegated);
+    QCOMPARE(size, QLocale(QLocale::Japanese).formattedDataSize(3000));
+    // yyyy/MM/dd H:mm, not the C locale's M/d/yy h:mm AP.
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"))
+                 .match(date)
+                 .hasMatch(),
+             qPrintable(date));
+}
+
+// A file dialog Qt opens by itself (the print dialog's file browser) gets
+// the name-only provider too.
+void TestDialogs::fileDialogsOfQtItselfAreGuarded() {
+    duva::ui::GuardEveryFileDialog();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QVERIFY(!dynamic_cast<const duva::ui::NameOnlyIconProvider*>(dialog.iconProvider()));
+    dialog.show();
+    QVERIFY(dynamic_cast<const duva::ui::NameOnlyIconProvider*>(dialog.iconProvider()));
+    dialog.hide();
+}
+
+void TestDialogs::kernelFoldersAreNotWhereDialogsStart_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("/proc") << "/proc" << false;
+    QTest::newRow("/proc/self") << "/proc/self" << false;
+    QTest::newRow("/sys/kernel") << "/sys/kernel" << false;
+    QTest::newRow("the temporary folder") << QDir::tempPath() << true;
+}
+
+// Qt's saved dialog state, left by an earlier run or another Qt program,
+// must not open the next dialog in /proc.
+void TestDialogs::kernelFoldersAreNotWhereDialogsStart() {
+    QFETCH(QString, folder);
+    QFETCH(bool, kept);
+    if (!QFileInfo(folder).isDir())
+        QSKIP("not mounted here");
+    QVERIFY(duva::ui::IsKernelFileSystem(folder) != kept);
+    const QString lastVisited = QUrl::fromLocalFile(folder).toString();
+    {
+        QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        settings.setValue(QStringLiteral("FileDialog/lastVisited"), lastVisited);
+    }
+    duva::ui::SettleFileDialogStart();
+    QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    QCOMPARE(settings.value(QStringLiteral("FileDialog/lastVisited")).toString(),
+             kept ? lastVisited : QUrl::fromLocalFile(QDir::homePath()).toString());
+}
+
+// A dialog left in /proc opens the next one at home.
+void TestDialogs::dialogLeftInProcStartsNextOneAtHome() {
+    if (!duva::ui::IsKernelFileSystem(QStringLiteral("/proc")))
+        QSKIP("/proc is not mounted");
+    QStringList started;
+    for (int i = 0; i < 2; ++i) {
+        // One answerer each: the second dialog may reuse the first's address.
+        ModalAnswerer answerer([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog)
+                return false;
+            started << dialog->directory().absolutePath();
+            dialog->setDirectory(QStringLiteral("/proc"));
+            static_cast<QDialog*>(dialog)->reject();
+            return true;
+        });
+        QString lastName;
+        duva::ui::GetOpenFileName(nullptr, QStringLiteral("テキスト(*.txt)|*.txt"), lastName);
+    }
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(started[1], QDir::homePath());
 }
 
 // With Qt's Japanese texts installed, the file dialogs show no English.

@@ -9,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -21,9 +22,11 @@ class SaveAnswer : public ScriptedDialogs {
   public:
     QString name;
     int type = 1;
+    int offered = 0; // the type the dialog last opened with
     QString GetSaveFileName(QWidget* parent, const QString& filter, int& index,
                             QString& last) override {
         ScriptedDialogs::GetSaveFileName(parent, filter, index, last);
+        offered = index;
         index = type;
         last = name;
         return name;
@@ -53,6 +56,8 @@ class TestForm1Figures : public QObject {
     void commandsFollowTheFrontPage();
     void saveFigure_data();
     void saveFigure();
+    void typedExtensionPicksItsType_data();
+    void typedExtensionPicksItsType();
     void failedFigureWriteKeepsNothing();
     void copyPutsAnImageOnTheClipboard();
     void keptRunsLeaveTheResultsAlone();
@@ -125,6 +130,49 @@ void TestForm1Figures::saveFigure() {
     QCOMPARE(dialogs.calls.back().text,
              QString("「%1」は既にあります。\n置き換えますか？").arg(file));
     QVERIFY(w.form1.Memo1.Bytes() == memo);
+}
+
+void TestForm1Figures::typedExtensionPicksItsType_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::addColumn<int>("nextType");
+    QTest::newRow("PNG chosen, fig0.svg typed") << 1 << "fig0.svg"
+                                                << "fig0.svg" << QByteArray("<?xml") << 2;
+    QTest::newRow("SVG chosen, fig0.PDF typed") << 2 << "fig0.PDF"
+                                                << "fig0.PDF" << QByteArray("%PDF") << 3;
+    QTest::newRow("PDF chosen, fig0.png typed") << 3 << "fig0.png"
+                                                << "fig0.png" << QByteArray("\x89PNG") << 1;
+    QTest::newRow("PNG chosen, fig0.jpg typed") << 1 << "fig0.jpg"
+                                                << "fig0.jpg.png" << QByteArray("\x89PNG") << 1;
+}
+
+// A name typed with the extension of another offered type is saved as that
+// type under the name as typed, and the next dialog offers that type.
+void TestForm1Figures::typedExtensionPicksItsType() {
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, magic);
+    QFETCH(int, nextType);
+    QTemporaryDir dir;
+    SaveAnswer dialogs;
+    dialogs.name = dir.filePath(typed);
+    dialogs.type = type;
+    Windows w;
+    QVERIFY(w.Show());
+
+    w.form1.SaveFigure1Click();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
+    QFile saved(dir.filePath(file));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith(magic));
+    QCOMPARE(dialogs.calls.size(), size_t(1)); // no question, no error
+
+    dialogs.name.clear(); // cancelled
+    w.form1.SaveFigure1Click();
+    QCOMPARE(dialogs.offered, nextType);
 }
 
 void TestForm1Figures::failedFigureWriteKeepsNothing() {

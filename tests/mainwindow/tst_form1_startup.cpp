@@ -1,6 +1,6 @@
 // The main window as it starts, closing with and without confirmation,
-// activation when the focus comes back from the About window, the Help menu
-// and the error display.
+// activation when the focus comes back from the About window, the Help menu,
+// the menus' access keys and the error display.
 #include "form1_fixture.h"
 
 #include "platform/chart_widget.h"
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <memory>
 
@@ -26,8 +27,27 @@ class TestForm1Startup : public QObject {
     void activationFromAboutHidesPauseAndResume();
     void otherWindowsDoNotActivate();
     void helpMenuShowsWindowsOnce();
+    void accessKeysOfTheLaterItems_data();
+    void accessKeysOfTheLaterItems();
+    void accessKeysUniquePerMenu();
     void errorDisplayShowsConversionError();
 };
+
+namespace {
+
+// The letter after "&" in a menu text, upper case; none for a text without.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toUpper();
+        ++i; // "&&" is a plain "&"
+    }
+    return {};
+}
+
+} // namespace
 
 void TestForm1Startup::startUpState_data() {
     QTest::addColumn<QString>("object");
@@ -237,6 +257,56 @@ void TestForm1Startup::helpMenuShowsWindowsOnce() {
     w.ui().About1->trigger();
     QVERIFY(w.form2.isVisible());
     QVERIFY(w.form3.isVisible());
+}
+
+void TestForm1Startup::accessKeysOfTheLaterItems_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("keep runs") << "KeepRuns1"
+                               << "前回の結果を残す(&K)";
+    QTest::newRow("clear kept runs") << "ClearKeptRuns1"
+                                     << "重ね表示を消去(&D)";
+    QTest::newRow("Boltzmann") << "Boltzmann1"
+                               << "統計: ボルツマン(&M)";
+    QTest::newRow("Fermi-Dirac") << "FermiDirac1"
+                                 << "統計: フェルミ・ディラック(&F)";
+}
+
+void TestForm1Startup::accessKeysOfTheLaterItems() {
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    Windows w;
+    auto* item = w.form1.findChild<QAction*>(action);
+    QVERIFY(item);
+    QCOMPARE(item->text(), text);
+}
+
+// Within each menu, and among the menu bar's titles, no two entries share an
+// access key: one press of the letter must pick one entry.
+void TestForm1Startup::accessKeysUniquePerMenu() {
+    Windows w;
+    QStringList titles;
+    QList<QChar> titleKeys;
+    for (QAction* menuAction : w.ui().MainMenu1->actions()) {
+        QMenu* menu = menuAction->menu();
+        QVERIFY(menu);
+        titleKeys << AccessKey(menu->title());
+        QMap<QChar, QString> seen;
+        for (QAction* a : menu->actions()) {
+            const QChar key = AccessKey(a->text());
+            if (a->isSeparator() || key.isNull())
+                continue;
+            QVERIFY2(!seen.contains(key),
+                     qPrintable(QStringLiteral("%1: %2 and %3")
+                                    .arg(menu->title(), seen.value(key), a->text())));
+            seen.insert(key, a->text());
+        }
+    }
+    QCOMPARE(titleKeys.size(), 4);
+    for (const QChar key : titleKeys) {
+        QVERIFY(!key.isNull());
+        QCOMPARE(titleKeys.count(key), 1);
+    }
 }
 
 void TestForm1Startup::errorDisplayShowsConversionError() {

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -157,12 +158,15 @@ void TestForm1TextCommands::saveTargets_data() {
     QTest::newRow("text, bare name") << "result" << 1 << "result.txt";
     QTest::newRow("text, own extension") << "result.txt" << 1 << "result.txt";
     QTest::newRow("text, own extension in capitals") << "result.TXT" << 1 << "result.TXT";
-    QTest::newRow("text, other extension") << "result.csv" << 1 << "result.csv.txt";
+    QTest::newRow("text, an extension not offered") << "result.dat" << 1 << "result.dat.txt";
+    QTest::newRow("text chosen, csv typed") << "table.csv" << 1 << "table.csv";
+    QTest::newRow("text chosen, xls typed") << "table.Xls" << 1 << "table.Xls";
     QTest::newRow("xls, bare name") << "table" << 2 << "table.xls";
     QTest::newRow("xls, own extension in capitals") << "table.XLS" << 2 << "table.XLS";
     QTest::newRow("csv, bare name") << "table" << 3 << "table.csv";
     QTest::newRow("csv, own extension") << "table.csv" << 3 << "table.csv";
-    QTest::newRow("csv, text extension") << "table.txt" << 3 << "table.txt.csv";
+    QTest::newRow("csv, an extension not offered") << "table.dat" << 3 << "table.dat.csv";
+    QTest::newRow("csv chosen, text typed") << "result.txt" << 3 << "result.txt";
 }
 
 // Before any run: the text file is the placeholder line, an export still
@@ -182,7 +186,9 @@ void TestForm1TextCommands::saveTargets() {
     QCOMPARE(dialogs.calls.size(), std::size_t(1)); // no error, no question
     QCOMPARE(Entries(dir), QStringList{written});
     const QByteArray bytes = ReadFile(dir.filePath(written));
-    if (filterIndex == 1) {
+    // A typed extension of an offered type picks that type.
+    const QString type = QFileInfo(written).suffix().toLower();
+    if (type != QLatin1String("xls") && type != QLatin1String("csv")) {
         QCOMPARE(bytes, QByteArray("Memo1\r\n"));
     } else {
         QVERIFY(w.form1.excel.excelApplication && w.form1.excel.excelWorkbooks &&
@@ -190,7 +196,7 @@ void TestForm1TextCommands::saveTargets() {
         QCOMPARE(w.form1.exportText.count(QLatin1Char('\n')), 1000);
         QCOMPARE(w.form1.exportText, QString(QStringLiteral("\t\t\t\t\t\t\n").repeated(1000)));
         QCOMPARE(QGuiApplication::clipboard()->text(), w.form1.exportText);
-        if (filterIndex == 3)
+        if (type == QLatin1String("csv"))
             QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF")); // nothing used
         else
             QVERIFY(bytes.startsWith("\xD0\xCF\x11\xE0")); // an OLE2 container
