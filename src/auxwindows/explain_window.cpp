@@ -40,8 +40,8 @@ QString ExplainWindow::PageHtml() {
     QString html = QStringLiteral(R"(<html><head><style>
 body { font-size: 14px; }
 h2 { font-size: 18px; margin-top: 14px; }
-.f { margin-left: 24px; font-family: "@FAMILY@"; font-size: 16px; }
-.m { font-family: "@FAMILY@"; }
+.f { margin-left: 24px; font-family: "@FAMILY@", serif; font-size: 16px; }
+.m { font-family: "@FAMILY@", serif; }
 </style></head><body>
 <h1 style="font-size:20px">キャリア濃度の温度依存性 ― 計算のしくみ</h1>
 <p>このプログラムは、ドナーとアクセプタを含む半導体について、温度 <span class="m"><i>T</i></span> ごとに
