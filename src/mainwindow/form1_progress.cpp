@@ -1,6 +1,7 @@
 // The sweep's progress in the status bar: a bar from the start temperature to
 // the end temperature and the temperature reached, shown while a sweep runs
-// and removed however it ends. The status panel's text is not touched.
+// and removed however it ends; "一時停止中" before them while the run is
+// held. The status panel's text is not touched.
 #include "mainwindow/form1.h"
 
 #include "ui_form1.h"
@@ -41,8 +42,20 @@ void TForm1::ShowSweepProgress(double temperature) {
 }
 
 void TForm1::EndSweepProgress() {
+    ShowPaused(false);
     if (!progressBar_)
         return;
     progressBar_->setVisible(false);
     progressLabel_->setVisible(false);
+}
+
+void TForm1::ShowPaused(bool paused) {
+    if (!pausedLabel_) {
+        if (!paused)
+            return;
+        pausedLabel_ = new QLabel(QStringLiteral("一時停止中"), ui->StatusBar1);
+        pausedLabel_->setObjectName(QStringLiteral("SweepPaused1"));
+        ui->StatusBar1->insertPermanentWidget(0, pausedLabel_);
+    }
+    pausedLabel_->setVisible(paused);
 }
