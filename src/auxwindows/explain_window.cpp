@@ -84,9 +84,10 @@ h2 { font-size: 18px; margin-top: 14px; }
 大きい方の和が小さい方の和の 1.000001 倍未満になるか、両者がちょうど等しくなったところで止まり、
 そうならなくても @PASSES@ 回動かしたところで打ち切ります。各温度の探索は、前の温度で求めたフェルミ準位に
 そこで最後に決めた歩幅を加えたところから始まります (最初の温度では <span class="m"><i>E</i><sub>v</sub> = 0</span> から始め、
-1 回目の比較は動く向きを決めるだけです)。歩幅は回数に反比例して縮み、最後の歩幅でも
-<span class="m"><i>E</i><sub>g</sub>/@LASTDIV@</span> (Si で約 0.17 meV) あるため、結果のフェルミ準位は
-釣り合いの点からおおよそ 10<sup>−4</sup> eV 以内 (これがこの探索の分解能) に収まります。</p>
+1 回目の比較は動く向きを決めるだけです)。比が 1.000001 未満で止まったとき、フェルミ準位は
+釣り合いの点から <span class="m"><i>kT</i></span> の 100 万分の 1 程度 (1000 K でも 10<sup>−7</sup> eV 未満) の
+ところにあります。打ち切りで止まるのは釣り合いに届かなかったときだけで、そのずれは最後の歩幅
+<span class="m"><i>E</i><sub>g</sub>/@LASTDIV@</span> (Si で約 0.17 meV) 程度になりえます。</p>
 
 <h2>三つの温度領域とグラフの読み方</h2>
 <p>横軸は <span class="m">1000/<i>T</i></span> で、右ほど低温です。
@@ -125,7 +126,7 @@ p 型では <span class="m"><i>p</i> ≈ <i>N</i><sub>a</sub> − <i>N</i><sub>d
 <span class="m"><i>N</i><sub>d</sub><sup>+</sup></span> と <span class="m"><i>N</i><sub>a</sub><sup>−</sup></span> の式、探索の手順・回数の上限・比の判定は同じです。
 縮退領域ではフェルミ準位が高く (p 型では低く) 求まり、たとえば Si で <span class="m"><i>N</i><sub>d</sub> = 10<sup>19</sup> cm<sup>−3</sup></span>、
 <span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span> では 300 K で約 1 meV 以上ずれます。低濃度では二つの統計の差は
-探索の分解能 (約 10<sup>−4</sup> eV) 以下です。このとき保存するテキストと表計算ファイルには、
+10<sup>−4</sup> eV にも届きません。このとき保存するテキストと表計算ファイルには、
 入力値の後に「統計: フェルミ・ディラック」の 1 行が入ります。</p>
 </body></html>)");
     // Seeded with 1, the pass counter reaches the cap at pass kPassCap - 1,
