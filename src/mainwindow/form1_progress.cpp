@@ -25,6 +25,10 @@ void TForm1::ShowSweepProgress(double temperature) {
         progressBar_->setRange(0, kProgressSteps);
         progressBar_->setMaximumWidth(kProgressWidth);
         progressBar_->setTextVisible(false);
+        pausedLabel_ = new QLabel(QStringLiteral("一時停止中"), ui->StatusBar1);
+        pausedLabel_->setObjectName(QStringLiteral("SweepPaused1"));
+        pausedLabel_->setVisible(false);
+        ui->StatusBar1->addPermanentWidget(pausedLabel_);
         progressLabel_ = new QLabel(ui->StatusBar1);
         progressLabel_->setObjectName(QStringLiteral("SweepTemperature1"));
         ui->StatusBar1->addPermanentWidget(progressLabel_);
@@ -49,13 +53,8 @@ void TForm1::EndSweepProgress() {
     progressLabel_->setVisible(false);
 }
 
+// Made with the progress, which every run shows from its start.
 void TForm1::ShowPaused(bool paused) {
-    if (!pausedLabel_) {
-        if (!paused)
-            return;
-        pausedLabel_ = new QLabel(QStringLiteral("一時停止中"), ui->StatusBar1);
-        pausedLabel_->setObjectName(QStringLiteral("SweepPaused1"));
-        ui->StatusBar1->insertPermanentWidget(0, pausedLabel_);
-    }
-    pausedLabel_->setVisible(paused);
+    if (pausedLabel_)
+        pausedLabel_->setVisible(paused);
 }
