@@ -6,9 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QHash>
 #include <QInputMethodEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
