@@ -1,5 +1,7 @@
 #include "auxwindows/explain_window.h"
 
+#include "model/neutrality.h"
+
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -27,78 +29,112 @@ ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFocusProxy(browser_);
 }
 
+// Formulas, and the symbols and Greek letters quoted in the running text, are
+// set in one proportional serif face in which "1" and "l" differ; the
+// Japanese text stays in the window's font.
+QString ExplainWindow::FormulaFamily() {
+    return QStringLiteral("DejaVu Serif");
+}
+
 QString ExplainWindow::PageHtml() {
-    return QStringLiteral(R"(<html><head><style>
+    QString html = QStringLiteral(R"(<html><head><style>
 body { font-size: 14px; }
 h2 { font-size: 18px; margin-top: 14px; }
-.f { margin-left: 24px; font-family: serif; font-size: 16px; }
+.f { margin-left: 24px; font-family: "@FAMILY@", serif; font-size: 16px; }
+.m { font-family: "@FAMILY@", serif; }
 </style></head><body>
-<h1 style="font-size:20px">キャリア密度の温度依存性 ― 計算のしくみ</h1>
-<p>このプログラムは、ドナーとアクセプタを含む半導体について、温度 <i>T</i> ごとに
-電荷中性条件を満たすフェルミ準位 <i>E</i><sub>F</sub> を探し、電子密度 <i>n</i> と
-正孔密度 <i>p</i> を求めます。エネルギーはすべて価電子帯の上端
-<i>E</i><sub>v</sub> = 0 から測った値 (eV)、密度は cm<sup>−3</sup> です。
-<i>k</i> = 8.617×10<sup>−5</sup> eV/K はボルツマン定数です。</p>
+<h1 style="font-size:20px">キャリア濃度の温度依存性 ― 計算のしくみ</h1>
+<p>このプログラムは、ドナーとアクセプタを含む半導体について、温度 <span class="m"><i>T</i></span> ごとに
+電荷中性条件を満たすフェルミ準位 <span class="m"><i>E</i><sub>F</sub></span> を探し、電子濃度 <span class="m"><i>n</i></span> と
+正孔濃度 <span class="m"><i>p</i></span> を求めます。エネルギーはすべて価電子帯の上端
+<span class="m"><i>E</i><sub>v</sub> = 0</span> から測った値 (eV)、濃度と密度の単位は <span class="m">cm<sup>−3</sup></span> です。
+<span class="m"><i>k</i> = 8.617×10<sup>−5</sup> eV/K</span> はボルツマン定数です。</p>
 
 <h2>有効状態密度とバンドギャップ</h2>
 <p class="f"><i>N</i><sub>c</sub> = 4.83×10<sup>15</sup> · <i>M</i><sub>c</sub> ·
 (<i>m</i><sub>e</sub>/<i>m</i><sub>0</sub> · <i>T</i>)<sup>3/2</sup></p>
 <p class="f"><i>N</i><sub>v</sub> = 4.83×10<sup>15</sup> ·
 (<i>m</i><sub>h</sub>/<i>m</i><sub>0</sub> · <i>T</i>)<sup>3/2</sup></p>
-<p><i>M</i><sub>c</sub> は伝導帯の等価な谷の数です。バンドギャップは Varshni の式で温度とともに小さくなります。</p>
+<p><span class="m"><i>M</i><sub>c</sub></span> は伝導帯の等価な谷の数です。バンドギャップは Varshni の式で温度とともに小さくなります。</p>
 <p class="f"><i>E</i><sub>g</sub>(<i>T</i>) = <i>E</i><sub>g</sub>(0) − α<i>T</i><sup>2</sup> / (<i>T</i> + β)</p>
-<p>伝導帯の下端は <i>E</i><sub>c</sub> = <i>E</i><sub>g</sub>、ドナー準位は
-<i>E</i><sub>c</sub> − Δ<i>E</i><sub>d</sub>、アクセプタ準位は Δ<i>E</i><sub>a</sub> にあります。</p>
+<p>伝導帯の下端は <span class="m"><i>E</i><sub>c</sub> = <i>E</i><sub>g</sub></span>、ドナー準位は
+<span class="m"><i>E</i><sub>c</sub> − Δ<i>E</i><sub>d</sub></span>、アクセプタ準位は <span class="m">Δ<i>E</i><sub>a</sub></span> にあります。</p>
 
-<h2>キャリア密度とイオン化した不純物</h2>
+<h2>キャリア濃度とイオン化した不純物</h2>
 <p class="f"><i>n</i> = <i>N</i><sub>c</sub> exp[(<i>E</i><sub>F</sub> − <i>E</i><sub>g</sub>) / <i>kT</i>]
 &nbsp;&nbsp;&nbsp; <i>p</i> = <i>N</i><sub>v</sub> exp[−<i>E</i><sub>F</sub> / <i>kT</i>]</p>
 <p class="f"><i>N</i><sub>a</sub><sup>−</sup> = <i>N</i><sub>a</sub> / {1 + 4 exp[(Δ<i>E</i><sub>a</sub> − <i>E</i><sub>F</sub>) / <i>kT</i>]}</p>
 <p class="f"><i>N</i><sub>d</sub><sup>+</sup> = <i>N</i><sub>d</sub> / {1 + 0.5 exp[(<i>E</i><sub>F</sub> − <i>E</i><sub>g</sub> + Δ<i>E</i><sub>d</sub>) / <i>kT</i>]}</p>
-<p>係数 4 と 0.5 は不純物準位の縮退度 (アクセプタ 4、ドナー 2 の逆数) によるものです。</p>
+<p>アクセプタの係数 4 は、教科書どおりアクセプタ準位の縮退度 <span class="m"><i>g</i><sub>A</sub> = 4</span> です。</p>
+<p>ドナーの係数は教科書では縮退度 <span class="m"><i>g</i><sub>D</sub> = 2</span> で、</p>
+<p class="f"><i>N</i><sub>d</sub><sup>+</sup> = <i>N</i><sub>d</sub> / {1 + 2 exp[(<i>E</i><sub>F</sub> − <i>E</i><sub>g</sub> + Δ<i>E</i><sub>d</sub>) / <i>kT</i>]}</p>
+<p>となります。このプログラムはもとのモデルのとおり係数 0.5 で計算しています。0.5 は縮退度から
+導いた値ではなく、教科書の式とは異なります。係数 0.5 の式は、係数 2 の式でドナー準位を
+<span class="m"><i>kT</i> ln 4</span> (100 K で約 12 meV、300 K で約 36 meV) だけ浅くした式と同じです。
+そのため教科書の式に比べてドナーがイオン化しやすく、凍結領域の電子濃度が大きめに求まります。</p>
 
 <h2>電荷中性条件とフェルミ準位の探し方</h2>
 <p class="f"><i>N</i><sub>d</sub><sup>+</sup> + <i>p</i> = <i>n</i> + <i>N</i><sub>a</sub><sup>−</sup></p>
-<p>正の電荷 (左辺) が多ければ <i>E</i><sub>F</sub> を上げ、負の電荷 (右辺) が多ければ下げます。
-<i>i</i> 回目の歩幅は <i>E</i><sub>g</sub> / (2<i>i</i>) で、回を重ねるごとに小さくなります。
-大きい方の和が小さい方の和の 1.000001 倍未満になるか、両者がちょうど等しくなるか、
-3333 回に達したところで止まります。各温度の探索は前の温度の結果から始まります。
-歩幅が <i>E</i><sub>g</sub>/(2<i>i</i>) で縮むため、結果のフェルミ準位は釣り合いの点から
-おおよそ 10<sup>−4</sup> eV 以内 (これがこの探索の分解能) に収まります。</p>
+<p>一つの温度での探索は、<span class="m"><i>E</i><sub>F</sub></span> を歩幅ずつ動かしては両辺を比べることを繰り返します。
+正の電荷 (左辺) が多ければ次は <span class="m"><i>E</i><sub>F</sub></span> を上げ、負の電荷 (右辺) が多ければ下げます。
+<span class="m"><i>i</i></span> 回目の比較の後に決まる歩幅は</p>
+<p class="f"><i>E</i><sub>g</sub> / (2(<i>i</i> + 1))</p>
+<p>で、1 回目の後は <span class="m"><i>E</i><sub>g</sub>/4</span>、2 回目の後は <span class="m"><i>E</i><sub>g</sub>/6</span>、
+3 回目の後は <span class="m"><i>E</i><sub>g</sub>/8</span> と小さくなっていきます。
+大きい方の和が小さい方の和の 1.000001 倍未満になるか、両者がちょうど等しくなったところで止まり、
+そうならなくても @PASSES@ 回動かしたところで打ち切ります。各温度の探索は、前の温度で求めたフェルミ準位に
+そこで最後に決めた歩幅を加えたところから始まります (最初の温度では <span class="m"><i>E</i><sub>v</sub> = 0</span> から始め、
+1 回目の比較は動く向きを決めるだけです)。比が 1.000001 未満で止まったとき、フェルミ準位は
+釣り合いの点から <span class="m"><i>kT</i></span> の 100 万分の 1 程度 (1000 K でも 10<sup>−7</sup> eV 未満) の
+ところにあります。打ち切りで止まるのは釣り合いに届かなかったときだけで、そのずれは最後の歩幅
+<span class="m"><i>E</i><sub>g</sub>/@LASTDIV@</span> (Si で約 0.17 meV) 程度になりえます。</p>
 
 <h2>三つの温度領域とグラフの読み方</h2>
-<p>横軸は 1000/<i>T</i> で、右ほど低温です。</p>
+<p>横軸は <span class="m">1000/<i>T</i></span> で、右ほど低温です。
+多数キャリアは n 型 (<span class="m"><i>N</i><sub>d</sub> &gt; <i>N</i><sub>a</sub></span>) では電子、
+p 型 (<span class="m"><i>N</i><sub>a</sub> &gt; <i>N</i><sub>d</sub></span>) では正孔です。</p>
 <ul>
 <li><b>凍結領域 (低温、グラフの右側)</b>: 不純物の多くがイオン化していません。
-<i>n</i> (n 型の場合) は温度とともに急に増え、フェルミ準位はドナー準位の近くにあります。</li>
-<li><b>外因性領域 (中温)</b>: ほぼすべての不純物がイオン化し、<i>n</i> ≈ <i>N</i><sub>d</sub> − <i>N</i><sub>a</sub>
-でほぼ一定です。フェルミ準位は温度とともにギャップの中央へ下がっていきます。</li>
-<li><b>真性領域 (高温、グラフの左側)</b>: 価電子帯から励起された電子が不純物を上回り、
-<i>n</i> ≈ <i>p</i> ≈ <i>n</i><sub>i</sub> となります。フェルミ準位は真性準位 <i>E</i><sub>i</sub> に近づきます。</li>
+多数キャリアの濃度は温度とともに急に増え、フェルミ準位は n 型ではドナー準位の近く、
+p 型ではアクセプタ準位の近くにあります。</li>
+<li><b>外因性領域 (中温)</b>: ほぼすべての不純物がイオン化し、多数キャリアの濃度はほぼ一定です。
+n 型では <span class="m"><i>n</i> ≈ <i>N</i><sub>d</sub> − <i>N</i><sub>a</sub></span>、
+p 型では <span class="m"><i>p</i> ≈ <i>N</i><sub>a</sub> − <i>N</i><sub>d</sub></span> です。
+フェルミ準位は温度とともにギャップの中央へ近づきます (n 型では下がり、p 型では上がります)。</li>
+<li><b>真性領域 (高温、グラフの左側)</b>: 価電子帯から伝導帯へ励起された電子と正孔が不純物によるキャリアを上回り、
+<span class="m"><i>n</i> ≈ <i>p</i> ≈ <i>n</i><sub>i</sub></span> となります。フェルミ準位は真性準位 <span class="m"><i>E</i><sub>i</sub></span> に近づきます。</li>
 </ul>
 <p class="f"><i>n</i><sub>i</sub> = (<i>N</i><sub>c</sub><i>N</i><sub>v</sub>)<sup>1/2</sup> exp[−<i>E</i><sub>g</sub> / (2<i>kT</i>)]
 &nbsp;&nbsp;&nbsp; <i>E</i><sub>i</sub> = <i>E</i><sub>g</sub>/2 + (<i>kT</i>/2) ln(<i>N</i><sub>v</sub>/<i>N</i><sub>c</sub>)</p>
-<p>「オプション」メニューの「バンド端を表示」でフェルミ準位のグラフに <i>E</i><sub>c</sub>、
-<i>E</i><sub>v</sub>、不純物準位、<i>E</i><sub>i</sub> を、「ni・イオン化不純物を表示」で
-密度のグラフに <i>n</i><sub>i</sub>、<i>N</i><sub>d</sub><sup>+</sup>、<i>N</i><sub>a</sub><sup>−</sup> を重ねて表示できます。</p>
+<p>「オプション」メニューの「バンド端を表示」でフェルミ準位のグラフに <span class="m"><i>E</i><sub>c</sub></span>、
+<span class="m"><i>E</i><sub>v</sub></span>、不純物準位、<span class="m"><i>E</i><sub>i</sub></span> を、「ni・イオン化不純物を表示」で
+濃度のグラフに <span class="m"><i>n</i><sub>i</sub></span>、<span class="m"><i>N</i><sub>d</sub><sup>+</sup></span>、<span class="m"><i>N</i><sub>a</sub><sup>−</sup></span> を重ねて表示できます。</p>
 
 <h2>縮退とボルツマン近似の限界</h2>
-<p>上の <i>n</i> と <i>p</i> の式はボルツマン統計による近似で、フェルミ準位がバンド端から
-3<i>kT</i> 以上離れているときにだけ成り立ちます。</p>
+<p>上の <span class="m"><i>n</i></span> と <span class="m"><i>p</i></span> の式はボルツマン統計による近似で、フェルミ準位がバンド端から
+<span class="m">3<i>kT</i></span> 以上離れているときにだけ成り立ちます。</p>
 <p class="f"><i>E</i><sub>g</sub> − <i>E</i><sub>F</sub> &lt; 3<i>kT</i> または <i>E</i><sub>F</sub> &lt; 3<i>kT</i></p>
 <p>となる温度があると、計算後にステータスバーへ「縮退領域 … K」と表示し、
 フェルミ準位のグラフのその温度範囲に色を付けます。高濃度にドープした試料でよく起こります。</p>
 
 <h2>フェルミ・ディラック統計 (オプション)</h2>
-<p>「オプション」メニューで「統計: フェルミ・ディラック」を選ぶと、<i>n</i> と <i>p</i> を</p>
+<p>「オプション」メニューで「統計: フェルミ・ディラック」を選ぶと、<span class="m"><i>n</i></span> と <span class="m"><i>p</i></span> を</p>
 <p class="f"><i>n</i> = <i>N</i><sub>c</sub> <i>F</i><sub>1/2</sub>[(<i>E</i><sub>F</sub> − <i>E</i><sub>g</sub>) / <i>kT</i>]
 &nbsp;&nbsp;&nbsp; <i>p</i> = <i>N</i><sub>v</sub> <i>F</i><sub>1/2</sub>[−<i>E</i><sub>F</sub> / <i>kT</i>]</p>
 <p class="f"><i>F</i><sub>1/2</sub>(η) = (2/√π) ∫<sub>0</sub><sup>∞</sup> √<i>x</i> / [1 + exp(<i>x</i> − η)] d<i>x</i></p>
-<p>で計算します (η → −∞ で <i>F</i><sub>1/2</sub>(η) → exp(η) となるよう規格化)。
-<i>N</i><sub>d</sub><sup>+</sup> と <i>N</i><sub>a</sub><sup>−</sup> の式、探索の手順・回数の上限・比の判定は同じです。
-縮退領域ではフェルミ準位が高く (p 型では低く) 求まり、たとえば Si で <i>N</i><sub>d</sub> = 10<sup>19</sup> cm<sup>−3</sup>、
-Δ<i>E</i><sub>d</sub> = 45 meV では 300 K で約 1 meV 以上ずれます。低濃度では二つの統計の差は
-探索の分解能 (約 10<sup>−4</sup> eV) 以下です。このとき保存するテキストと表計算ファイルには、
+<p>で計算します (<span class="m">η → −∞</span> で <span class="m"><i>F</i><sub>1/2</sub>(η) → exp(η)</span> となるよう規格化)。
+<span class="m"><i>N</i><sub>d</sub><sup>+</sup></span> と <span class="m"><i>N</i><sub>a</sub><sup>−</sup></span> の式、探索の手順・回数の上限・比の判定は同じです。
+縮退領域ではフェルミ準位が高く (p 型では低く) 求まり、たとえば Si で <span class="m"><i>N</i><sub>d</sub> = 10<sup>19</sup> cm<sup>−3</sup></span>、
+<span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span> では 300 K で約 1 meV 以上ずれます。低濃度では二つの統計の差は
+10<sup>−4</sup> eV にも届きません。このとき保存するテキストと表計算ファイルには、
 入力値の後に「統計: フェルミ・ディラック」の 1 行が入ります。</p>
 </body></html>)");
+    // Seeded with 1, the pass counter reaches the cap at pass kPassCap - 1,
+    // which moves the level but compares no more; the last step it moved by
+    // was set by the pass before, Eg / (2 (kPassCap - 1)).
+    const int passes = int(duva::kPassCap) - 1;
+    html.replace(QStringLiteral("@FAMILY@"), FormulaFamily());
+    html.replace(QStringLiteral("@PASSES@"), QString::number(passes));
+    html.replace(QStringLiteral("@LASTDIV@"), QString::number(2 * passes));
+    return html;
 }

@@ -13,6 +13,8 @@ class ExplainWindow : public QWidget {
 
     // The page as rich text (HTML).
     static QString PageHtml();
+    // The font family of the formulas and of the symbols in the text.
+    static QString FormulaFamily();
     QTextBrowser* browser() const { return browser_; }
 
   private:

@@ -19,6 +19,7 @@
 //   form1_aids.cpp          teaching aids: band edges, ni and ionised
 //                           impurities, dopants by name, statistics,
 //                           degeneracy warning, explanation window
+//   form1_zoom.cpp          chart size on screen (Ctrl++, Ctrl+-, Ctrl+0)
 #pragma once
 
 #include "export/spreadsheet_export.h"
@@ -40,6 +41,7 @@
 #include <span>
 #include <string>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QLineEdit;
@@ -201,9 +203,17 @@ class TForm1 : public QMainWindow {
     // The degeneracy warning of the latest finished run ("" when none).
     QString DegeneracyText() const;
 
+    // Chart size on screen (form1_zoom.cpp): one step larger, smaller, or
+    // back to normal; the scale the charts are drawn at now.
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void ZoomReset1Click();
+    double ChartScale() const;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void ConnectHandlers();
@@ -254,8 +264,11 @@ class TForm1 : public QMainWindow {
     // `temperature`, removed at the end of the sweep.
     void ShowSweepProgress(double temperature);
     void EndSweepProgress();
+    // "一時停止中" beside the progress while the run is held.
+    void ShowPaused(bool paused);
     QProgressBar* progressBar_ = nullptr;
     QLabel* progressLabel_ = nullptr;
+    QLabel* pausedLabel_ = nullptr;
 
     // Run control (form1_runcontrol.cpp). A run command that gets as far as
     // starting a worker has rewritten the report header first; the writes
@@ -269,6 +282,8 @@ class TForm1 : public QMainWindow {
     // Enlargement (form1_enlarge.cpp).
     QSize OuterSize() const;
     void EnlargeCharts();
+    // The enlarged pages, charts and grid for the window's present size.
+    void LayOutEnlargedPages();
     void RestoreCharts();
 
     // Save and open (form1_textcommands.cpp). Each dialog offers its last
@@ -301,6 +316,12 @@ class TForm1 : public QMainWindow {
     void ListImpurityLevels();
     void ApplyAidDensityVisibility();
     QLabel* degeneracyPanel_ = nullptr;
+    // Chart size on screen (form1_zoom.cpp).
+    void SetupChartZoom();
+    void SetChartScaleIndex(int index);
+    int chartScaleIndex_ = 1;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
     QPointer<ExplainWindow> explainWindow_;
     // The points of the current run so far, as the report table holds them,
     // for series switched on after the points arrived.

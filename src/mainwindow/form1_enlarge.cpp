@@ -10,9 +10,9 @@
 //             StringGrid1   PageControl1 width - 3 wide, as high as its page
 //
 // so 771 x 498 gives 761 x 418 pages, 671 x 393 charts and a 758 wide grid
-// when enlarged, 481 x 418, 391 x 393 and 478 when restored. The layout is
-// not followed when the window is resized afterwards (Button7 moves with the
-// bottom-right corner by its anchor).
+// when enlarged, 481 x 418, 391 x 393 and 478 when restored. The enlarged
+// layout follows the window when it is resized afterwards; the normal one
+// does not (Button7 moves with the bottom-right corner by its anchor).
 #include "mainwindow/form1.h"
 
 #include "platform/chart_widget.h"
@@ -62,19 +62,32 @@ void SizeResultPages(Ui::TForm1& u) {
 } // namespace
 
 void TForm1::EnlargeCharts() {
-    const QSize outer = OuterSize();
     // The run buttons lie over the enlarged pages whenever a run shows one.
     for (QWidget* button : {ui->Button2, ui->Button3, ui->Button5}) {
         button->setVisible(false);
         button->raise();
     }
+    LayOutEnlargedPages();
+    ui->Panel2->setVisible(false);
+    ui->PageControl2->setVisible(false);
+    ui->Button7->setText(kRestoreCaption);
+}
+
+void TForm1::LayOutEnlargedPages() {
+    const QSize outer = OuterSize();
     QTabWidget* pages = ui->PageControl1;
     pages->setGeometry(0, pages->y(), outer.width() - kPagesWidthMargin,
                        outer.height() - kPagesHeightMargin);
-    ui->Panel2->setVisible(false);
-    ui->PageControl2->setVisible(false);
     SizeResultPages(*ui);
-    ui->Button7->setText(kRestoreCaption);
+}
+
+// Enlarged, the pages fill the window at whatever size it is given later
+// (maximised for a projector, say). The normal layout keeps the size of
+// its last command.
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (ui->Button7->text() == kRestoreCaption)
+        LayOutEnlargedPages();
 }
 
 void TForm1::RestoreCharts() {

@@ -59,17 +59,24 @@ void TForm1::SetupParameterFields() {
     for (Field f : kNumericKeyFields)
         FieldEdit(f)->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    // The detail panel takes no input, yet its fields read as normal text.
-    // Each widget gets its own palette: style sheets stop palettes from
-    // reaching the children.
-    QList<QWidget*> detail = ui->GroupBox1->findChildren<QWidget*>();
-    detail.prepend(ui->GroupBox1);
-    for (QWidget* w : detail) {
-        QPalette palette = w->palette();
-        for (QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base})
-            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-        w->setPalette(palette);
+    // The detail panel is disabled and takes no input, yet its values are
+    // the only place the material values can be read: its texts are drawn in
+    // the normal text colour, the fields on a base a shade darker than an
+    // editable field's, read-only and outside the tab chain. The window's
+    // style sheet draws these widgets, so their colours are set by a style
+    // sheet too (a palette would be overridden).
+    const QPalette normal = QApplication::palette();
+    const QColor text = normal.color(QPalette::Active, QPalette::WindowText);
+    const QColor base = normal.color(QPalette::Active, QPalette::Base);
+    const QColor window = normal.color(QPalette::Active, QPalette::Window);
+    const QColor readOnlyBase((base.red() + window.red()) / 2, (base.green() + window.green()) / 2,
+                              (base.blue() + window.blue()) / 2);
+    ui->GroupBox1->setStyleSheet(
+        QStringLiteral("*:disabled { color: %1; } QLineEdit:disabled { background-color: %2; }")
+            .arg(text.name(), readOnlyBase.name()));
+    for (QLineEdit* edit : ui->GroupBox1->findChildren<QLineEdit*>()) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
     }
 }
 

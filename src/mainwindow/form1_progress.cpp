@@ -1,6 +1,7 @@
 // The sweep's progress in the status bar: a bar from the start temperature to
 // the end temperature and the temperature reached, shown while a sweep runs
-// and removed however it ends. The status panel's text is not touched.
+// and removed however it ends; "一時停止中" before them while the run is
+// held. The status panel's text is not touched.
 #include "mainwindow/form1.h"
 
 #include "ui_form1.h"
@@ -24,6 +25,10 @@ void TForm1::ShowSweepProgress(double temperature) {
         progressBar_->setRange(0, kProgressSteps);
         progressBar_->setMaximumWidth(kProgressWidth);
         progressBar_->setTextVisible(false);
+        pausedLabel_ = new QLabel(QStringLiteral("一時停止中"), ui->StatusBar1);
+        pausedLabel_->setObjectName(QStringLiteral("SweepPaused1"));
+        pausedLabel_->setVisible(false);
+        ui->StatusBar1->addPermanentWidget(pausedLabel_);
         progressLabel_ = new QLabel(ui->StatusBar1);
         progressLabel_->setObjectName(QStringLiteral("SweepTemperature1"));
         ui->StatusBar1->addPermanentWidget(progressLabel_);
@@ -41,8 +46,15 @@ void TForm1::ShowSweepProgress(double temperature) {
 }
 
 void TForm1::EndSweepProgress() {
+    ShowPaused(false);
     if (!progressBar_)
         return;
     progressBar_->setVisible(false);
     progressLabel_->setVisible(false);
+}
+
+// Made with the progress, which every run shows from its start.
+void TForm1::ShowPaused(bool paused) {
+    if (pausedLabel_)
+        pausedLabel_->setVisible(paused);
 }

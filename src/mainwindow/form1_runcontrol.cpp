@@ -16,16 +16,21 @@
 
 #include "ui_form1.h"
 
-// Pause (button "一時停止"): one hold more.
+// Pause (button "一時停止"): one hold more. The status bar says the run is
+// paused until the last hold is taken away or the run ends.
 void TForm1::Button3Click() {
-    if (RunActive())
-        worker->Suspend();
+    if (!RunActive())
+        return;
+    worker->Suspend();
+    ShowPaused(true);
 }
 
 // Resume (button "再  開"): one hold less; without a hold nothing.
 void TForm1::Button5Click() {
-    if (RunActive())
-        worker->Resume();
+    if (!RunActive())
+        return;
+    worker->Resume();
+    ShowPaused(worker->Holds() > 0);
 }
 
 // 中止: the sweep ends before its next point (a held worker is released to
@@ -35,6 +40,7 @@ void TForm1::Button5Click() {
 void TForm1::N9Click() {
     if (RunActive())
         worker->Stop();
+    ShowPaused(false);
     ui->Button2->setVisible(true);
     ui->Button3->setVisible(false);
     ui->Button5->setVisible(false);

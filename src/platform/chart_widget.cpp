@@ -60,11 +60,16 @@ QColor Lighter(const QColor& color, double amount) {
     return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
 }
 
-QFont ChartFont() {
+constexpr int kChartFontPixels = 12;
+
+QFont ChartFont(double scale = 1) {
     QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
-    font.setPixelSize(12);
+    font.setPixelSize(std::max(1, int(std::lround(kChartFontPixels * scale))));
     return font;
 }
+
+// The plot's property holding the display scale of the curves' lines.
+constexpr char kPenScaleProperty[] = "duvaPenScale";
 
 // Log ticks at whole powers of ten, k decades apart (see chart_widget.h).
 class DecadeTicker : public QCPAxisTicker {
@@ -194,6 +199,27 @@ class LogSafeGraph : public QCPGraph {
 
   protected:
     void draw(QCPPainter* painter) override {
+        // The line is drawn wider at the chart's display scale; the pen the
+        // curve has stays as it is.
+        const QPen pen = mPen;
+        mPen = ScaledPen();
+        DrawLine(painter);
+        mPen = pen;
+    }
+
+    void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
+        if (PenScale() == 1) {
+            QCPGraph::drawLegendIcon(painter, rect);
+            return;
+        }
+        // The curves have lines only (no fill, no scatter symbols).
+        applyDefaultAntialiasingHint(painter);
+        painter->setPen(ScaledPen());
+        const double y = rect.top() + rect.height() / 2.0;
+        painter->drawLine(QLineF(rect.left(), y, rect.right() + 5, y));
+    }
+
+    void DrawLine(QCPPainter* painter) {
         if (!shown_) {
             QCPGraph::draw(painter);
             return;
@@ -202,6 +228,18 @@ class LogSafeGraph : public QCPGraph {
         mDataContainer = VisibleShownPoints();
         QCPGraph::draw(painter);
         mDataContainer = own;
+    }
+
+    double PenScale() const {
+        const QVariant scale = mParentPlot->property(kPenScaleProperty);
+        return scale.isValid() ? scale.toDouble() : 1.0;
+    }
+    QPen ScaledPen() const {
+        const double scale = PenScale();
+        QPen pen = mPen;
+        if (scale != 1)
+            pen.setWidthF(std::max(1.0, pen.widthF()) * scale);
+        return pen;
     }
 
     void getOptimizedLineData(QVector<QCPGraphData>* lineData,
@@ -473,6 +511,19 @@ struct ChartWidget::Impl {
 
     // Shaded x ranges behind the curves.
     QList<QCPItemRect*> shading;
+
+    // Size on screen, and the scale the plot is set up for now (1 while a
+    // figure is drawn). The axes' own look at scale 1, kept from the first
+    // change of scale.
+    double displayScale = 1;
+    double appliedScale = 1;
+    struct AxisLook {
+        QCPAxis* axis;
+        QPen basePen, tickPen, subTickPen;
+        int tickIn, tickOut, subTickIn, subTickOut;
+    };
+    std::vector<AxisLook> normalAxes;
+    QSize normalIconSize;
 };
 
 // ---------------------------------------------------------------- ChartSeries
@@ -818,7 +869,7 @@ void ChartWidget::SetTitle(const QString& text) {
         d->title->setText(text);
     } else {
         layout->insertRow(0);
-        d->title = new QCPTextElement(d->plot, text, ChartFont());
+        d->title = new QCPTextElement(d->plot, text, ChartFont(d->displayScale));
         d->title->setTextColor(Qt::black);
         layout->addElement(0, 0, d->title);
     }
@@ -1129,7 +1180,10 @@ void ChartWidget::UpdateReadout(QPoint pos) {
 // ------------------------------------------------------------------- figures
 
 QImage ChartWidget::ToImage(double scale) const {
-    return d->plot->toPixmap(d->plot->width(), d->plot->height(), scale).toImage();
+    ApplyDisplayLook(1);
+    QImage image = d->plot->toPixmap(d->plot->width(), d->plot->height(), scale).toImage();
+    ApplyDisplayLook(d->displayScale);
+    return image;
 }
 
 QByteArray ChartWidget::ToPng(double scale) const {
@@ -1169,9 +1223,11 @@ QByteArray ChartWidget::ToSvg() const {
     generator.setTitle(d->titleText);
     QCPPainter painter;
     if (painter.begin(&generator)) {
+        ApplyDisplayLook(1);
         LogSafeGraph::clipToAxes = true;
         PaintPlot(d->plot, painter, QRect(QPoint(0, 0), size));
         LogSafeGraph::clipToAxes = false;
+        ApplyDisplayLook(d->displayScale);
         painter.end();
     }
     return bytes;
@@ -1198,7 +1254,9 @@ bool ChartWidget::PaintOn(QPaintDevice* device) const {
     QCPPainter painter;
     if (!painter.begin(device))
         return false;
+    ApplyDisplayLook(1);
     PaintPlot(d->plot, painter, painter.viewport());
+    ApplyDisplayLook(d->displayScale);
     return painter.end();
 }
 
@@ -1332,4 +1390,58 @@ void ChartWidget::SetShadedRanges(const QVector<QPair<double, double>>& ranges,
 
 int ChartWidget::ShadedRangeCount() const {
     return static_cast<int>(d->shading.size());
+}
+
+// ----------------------------------------------------------- display scale
+
+void ChartWidget::SetDisplayScale(double scale) {
+    if (!std::isfinite(scale) || scale <= 0 || scale == d->displayScale)
+        return;
+    d->displayScale = scale;
+    ApplyDisplayLook(scale);
+}
+
+double ChartWidget::DisplayScale() const {
+    return d->displayScale;
+}
+
+void ChartWidget::ApplyDisplayLook(double scale) const {
+    if (scale == d->appliedScale)
+        return;
+    QCustomPlot* plot = d->plot;
+    if (d->normalAxes.empty()) {
+        for (QCPAxis* axis : {plot->xAxis, plot->yAxis, plot->xAxis2, plot->yAxis2})
+            d->normalAxes.push_back({axis, axis->basePen(), axis->tickPen(), axis->subTickPen(),
+                                     axis->tickLengthIn(), axis->tickLengthOut(),
+                                     axis->subTickLengthIn(), axis->subTickLengthOut()});
+        d->normalIconSize = plot->legend->iconSize();
+    }
+    d->appliedScale = scale;
+    auto pen = [scale](QPen p) {
+        if (scale != 1)
+            p.setWidthF(std::max(1.0, p.widthF()) * scale);
+        return p;
+    };
+    auto length = [scale](int pixels) { return int(std::lround(pixels * scale)); };
+
+    const QFont font = ChartFont(scale);
+    plot->setFont(font);
+    plot->legend->setFont(font);
+    plot->legend->setIconSize(
+        QSize(length(d->normalIconSize.width()), length(d->normalIconSize.height())));
+    if (d->title)
+        d->title->setFont(font);
+    for (const Impl::AxisLook& look : d->normalAxes) {
+        look.axis->setTickLabelFont(font);
+        look.axis->setLabelFont(font);
+        look.axis->setBasePen(pen(look.basePen));
+        look.axis->setTickPen(pen(look.tickPen));
+        look.axis->setSubTickPen(pen(look.subTickPen));
+        look.axis->setTickLength(length(look.tickIn), length(look.tickOut));
+        look.axis->setSubTickLength(length(look.subTickIn), length(look.subTickOut));
+    }
+    d->readout->setFont(font);
+    // Read by the curves when they draw their lines.
+    plot->setProperty(kPenScaleProperty, scale);
+    d->plot->replot(QCustomPlot::rpQueuedReplot);
 }

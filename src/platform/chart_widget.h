@@ -210,6 +210,13 @@ class ChartWidget : public QWidget {
     // False when nothing could be drawn (the device refused to start).
     bool PaintOn(QPaintDevice* device) const;
 
+    // ---- Size on screen (a projector). Fonts, line widths, tick marks and
+    // legend icons are drawn `scale` times their normal size; 1 is normal.
+    // Figures (ToImage, ToPng, ToSvg, ToPdf, PaintOn) are always drawn at the
+    // normal size. A scale that is not finite and above 0 is ignored.
+    void SetDisplayScale(double scale);
+    double DisplayScale() const;
+
     // ---- Earlier runs kept beside the latest one.
     // Moves the points of every series into a kept copy, drawn in a lighter
     // tone, the first series listed in the legend as `runName`; the series
@@ -247,5 +254,7 @@ class ChartWidget : public QWidget {
     void ShowRanges(double x0, double x1, double y0, double y1, bool animate);
     void AfterViewChange();
     void UpdateReadout(QPoint pos);
+    // Sets fonts and pens for drawing at `scale` (see SetDisplayScale).
+    void ApplyDisplayLook(double scale) const;
     Impl* d;
 };

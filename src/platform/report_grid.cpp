@@ -8,6 +8,18 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+
+namespace {
+// How close to a column's right grid line a press starts resizing it.
+constexpr int kEdgeGrip = 3;
+// The narrowest a user can drag a column.
+constexpr int kMinimumColumnWidth = 8;
+} // namespace
 
 ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent) {
     setModel(new ReportGridModel(this));
@@ -19,9 +31,10 @@ ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(duva::kReportRowHeight);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int c = 0; c < duva::kReportColumns; ++c)
-        setColumnWidth(c, duva::kReportColumnWidths[size_t(c)]);
+    horizontalHeader()->setMinimumSectionSize(kMinimumColumnWidth);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    SizeColumns();
+    setMouseTracking(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -101,6 +114,88 @@ void ReportGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+QString ReportGrid::WidestNumberText() const {
+    const QFontMetrics metrics = fontMetrics();
+    QChar widest = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (metrics.horizontalAdvance(QLatin1Char(c)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(c);
+    const QString digit(widest);
+    return QLatin1Char('-') + digit + QLatin1Char('.') + digit.repeated(14) + QLatin1String("E-") +
+           digit.repeated(3);
+}
+
+int ReportGrid::ColumnWidthFor(const QString& text) const {
+    // What the view's own cell drawing needs: the text and the style's
+    // margins around it, and the grid line.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const QSize cell = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    return cell.width() + (showGrid() ? 1 : 0);
+}
+
+void ReportGrid::SizeColumns() {
+    const int numberWidth = ColumnWidthFor(WidestNumberText());
+    for (int c = 0; c < duva::kReportColumns; ++c)
+        setColumnWidth(c, std::max(duva::kReportColumnWidths[size_t(c)], numberWidth));
+}
+
+void ReportGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // Style sheets set the font when the grid is polished, after it was built.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        SizeColumns();
+}
+
+int ReportGrid::ColumnEdgeAt(int x) const {
+    for (int c = 0; c < duva::kReportColumns; ++c) {
+        const int edge = columnViewportPosition(c) + columnWidth(c);
+        if (std::abs(x - edge) <= kEdgeGrip)
+            return c;
+    }
+    return -1;
+}
+
+void ReportGrid::mousePressEvent(QMouseEvent* event) {
+    const int x = event->position().toPoint().x();
+    const int column = event->button() == Qt::LeftButton ? ColumnEdgeAt(x) : -1;
+    if (column < 0) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    resizingColumn_ = column;
+    resizeGrabOffset_ = columnViewportPosition(column) + columnWidth(column) - x;
+    event->accept();
+}
+
+void ReportGrid::mouseMoveEvent(QMouseEvent* event) {
+    const int x = event->position().toPoint().x();
+    if (resizingColumn_ >= 0) {
+        const int width = x + resizeGrabOffset_ - columnViewportPosition(resizingColumn_);
+        setColumnWidth(resizingColumn_, std::max(kMinimumColumnWidth, width));
+        event->accept();
+        return;
+    }
+    if (event->buttons() == Qt::NoButton) {
+        if (ColumnEdgeAt(x) >= 0)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void ReportGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (resizingColumn_ >= 0 && event->button() == Qt::LeftButton) {
+        resizingColumn_ = -1;
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
 }
 
 ReportGridModel* ReportGrid::GridModel() const {

@@ -10,6 +10,12 @@
 // cut rows; growing it again gives empty rows. No header row or column, rows
 // 14 pixels high, cells selectable but not editable; Ctrl+C copies the
 // selected block as tab-separated lines. Window thread only.
+//
+// Columns are as wide as designed (55, 150, 150, 128, 128 pixels) or, where
+// the font needs more, as wide as the widest number FormatGeneral writes
+// ("-1.57472702753103E-100"), so no number is ever cut off; a change of font
+// sizes them again. The user widens or narrows a column by dragging the grid
+// line at its right edge, as in a spreadsheet.
 #pragma once
 
 #include "model/carrier_model.h"
@@ -59,6 +65,27 @@ class ReportGrid : public QTableView {
 
     ReportGridModel* GridModel() const;
 
+    // The widest text a number takes in the report for this grid's font:
+    // a sign, fifteen digits and a three-digit negative exponent, each digit
+    // the font's widest.
+    QString WidestNumberText() const;
+    // The width a column needs to show `text` whole in a cell.
+    int ColumnWidthFor(const QString& text) const;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    // Designed widths, widened to the widest number where needed.
+    void SizeColumns();
+    // The column whose right grid line is within reach of viewport x, or -1.
+    int ColumnEdgeAt(int x) const;
+    // The column being resized by a drag of its right grid line (-1: none),
+    // and the distance from the pointer to that line when the drag began.
+    int resizingColumn_ = -1;
+    int resizeGrabOffset_ = 0;
 };

@@ -192,7 +192,7 @@ void TestForm1Aids::explanationWindow() {
     QVERIFY(window->isVisible());
     const QString text = window->browser()->toPlainText();
     for (const char* part :
-         {"電荷中性条件", "Varshni", "1.000001", "3333", "縮退", "フェルミ・ディラック", "10−4 eV"})
+         {"電荷中性条件", "Varshni", "1.000001", "3332", "縮退", "フェルミ・ディラック", "10−4 eV"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     window->close();
     w.ui().Explain1->trigger();

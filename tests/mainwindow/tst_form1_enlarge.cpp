@@ -6,6 +6,9 @@
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 
+#include <qcustomplot.h>
+
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 
@@ -70,6 +73,8 @@ class TestForm1Enlarge : public QObject {
     void referencePanelOnRestore();
     void restoreDuringRun_data();
     void restoreDuringRun();
+    void enlargedPagesFollowTheWindow();
+    void chartZoomKeys();
 };
 
 void TestForm1Enlarge::layouts_data() {
@@ -216,6 +221,67 @@ void TestForm1Enlarge::restoreDuringRun() {
     for (QWidget* b : {u.Button2, u.Button3, u.Button5})
         s += b->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(s, shown);
+}
+
+// Enlarged, the pages keep filling the window when it is resized (maximised
+// for a projector); the normal layout stays as the last command left it.
+void TestForm1Enlarge::enlargedPagesFollowTheWindow() {
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    QVERIFY(SetOuterSize(w, QSize(771, 498)));
+    u.N7->trigger();
+    QVERIFY(SetOuterSize(w, QSize(1200, 900)));
+    QCOMPARE(u.PageControl1->geometry(), QRect(0, 0, 1190, 820));
+    for (ChartWidget* c : {u.Chart1, u.Chart2, u.Chart3})
+        QCOMPARE(c->size(), QSize(1100, 795));
+    QCOMPARE(u.StringGrid1->width(), 1187);
+    QVERIFY(!u.Button2->isVisible());
+
+    u.N8->trigger();
+    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 481, 820));
+    QVERIFY(SetOuterSize(w, QSize(900, 600)));
+    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 481, 820));
+}
+
+// Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0 scale all three charts by steps,
+// within limits.
+void TestForm1Enlarge::chartZoomKeys() {
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    auto scaleIs = [&](double scale) {
+        for (ChartWidget* c : {u.Chart1, u.Chart2, u.Chart3})
+            if (c->DisplayScale() != scale)
+                return false;
+        return w.form1.ChartScale() == scale;
+    };
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier);
+    };
+    u.Edit1->setFocus(); // a filtered input field passes the keys on
+    QVERIFY(scaleIs(1));
+    key(Qt::Key_Plus);
+    QVERIFY(scaleIs(1.25));
+    key(Qt::Key_Equal);
+    QVERIFY(scaleIs(1.5));
+    QCOMPARE(u.Chart2->Plot()->xAxis->tickLabelFont().pixelSize(), 18);
+    QCOMPARE(u.Edit1->text(), QStringLiteral("0"));
+    key(Qt::Key_Minus);
+    QVERIFY(scaleIs(1.25));
+    key(Qt::Key_0);
+    QVERIFY(scaleIs(1));
+
+    for (int i = 0; i < 20; ++i)
+        key(Qt::Key_Plus);
+    QVERIFY(scaleIs(3));
+    QVERIFY(!w.form1.findChild<QAction*>(QStringLiteral("ZoomIn1"))->isEnabled());
+    for (int i = 0; i < 20; ++i)
+        key(Qt::Key_Minus);
+    QVERIFY(scaleIs(0.75));
+    QVERIFY(!w.form1.findChild<QAction*>(QStringLiteral("ZoomOut1"))->isEnabled());
+    w.form1.findChild<QAction*>(QStringLiteral("ZoomReset1"))->trigger();
+    QVERIFY(scaleIs(1));
 }
 
 QTEST_MAIN(TestForm1Enlarge)

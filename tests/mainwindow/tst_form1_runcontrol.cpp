@@ -34,6 +34,12 @@ QString RunControls(Windows& w) {
     return s;
 }
 
+// "一時停止中" is shown in the status bar.
+bool PausedShown(Windows& w) {
+    auto* label = w.form1.findChild<QLabel*>(QStringLiteral("SweepPaused1"));
+    return label && label->isVisible();
+}
+
 // A press of `mb` on `b` and its release, through the window as the
 // platform delivers them; `outside` moves the pointer off the button (onto
 // the result pages) before the release.
@@ -196,8 +202,12 @@ void TestForm1RunControl::visibility() {
     }
     QCOMPARE(RunControls(w), controls);
     QCOMPARE(w.form1.RunActive(), active);
-    if (holds >= 0)
+    if (holds >= 0) {
         QCOMPARE(w.form1.worker->Holds(), holds);
+        QCOMPARE(PausedShown(w), holds > 0);
+    } else {
+        QVERIFY(!PausedShown(w));
+    }
 }
 
 // Space twice on Pause makes two holds; a release over Pause (no click)
@@ -219,6 +229,7 @@ void TestForm1RunControl::pauseTwiceNeedsResumeTwice() {
     SpaceClick(w.ui().Button5);
     QCOMPARE(w.form1.worker->Holds(), 1);
     QVERIFY(w.form1.worker->Held());
+    QVERIFY(PausedShown(w));
     // What the worker computed before the hold reaches the window at its
     // next take, a few milliseconds on; after that nothing more comes.
     QTest::qWait(30);
@@ -229,6 +240,7 @@ void TestForm1RunControl::pauseTwiceNeedsResumeTwice() {
 
     SpaceClick(w.ui().Button5);
     QCOMPARE(w.form1.worker->Holds(), 0);
+    QVERIFY(!PausedShown(w));
     QTRY_VERIFY_WITH_TIMEOUT(Points(w) > held, kLong);
     QVERIFY(w.form1.RunActive());
 }
@@ -253,9 +265,12 @@ void TestForm1RunControl::abortMidSweep() {
         QTRY_VERIFY_WITH_TIMEOUT(w.form1.worker->Held(), kLong);
     }
 
+    QCOMPARE(PausedShown(w), paused);
+
     w.ui().N9->trigger();
     // The buttons at once, the menu items untouched.
     QCOMPARE(RunControls(w), QStringLiteral("100100"));
+    QVERIFY(!PausedShown(w));
 
     QTRY_VERIFY_WITH_TIMEOUT(!w.form1.RunActive(), kLong);
     QCOMPARE(w.form1.StatusText(), QStringLiteral("中止しました"));

@@ -244,7 +244,7 @@ void TestForm1RunStart::leavingAFieldClearsYellow() {
     QTRY_VERIFY(w.ui().Edit1->hasFocus());
     QVERIFY(IsYellow(w.form1, Field::Edit16));
     QTest::keyClick(w.ui().Edit1, Qt::Key_Tab);
-    QVERIFY(w.ui().Edit2->hasFocus());
+    QVERIFY(w.ui().DonorPresetBox->hasFocus()); // the donor box follows its level
     QVERIFY(!IsYellow(w.form1, Field::Edit16));
     QCOMPARE(w.form1.FieldColor(Field::Edit16), TForm1::NormalFieldColor());
 }

@@ -1,8 +1,11 @@
 #include "platform/report_grid.h"
 #include "platform/report_grid_model.h"
 
+#include "model/numtext.h"
+
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <vector>
@@ -26,15 +29,20 @@ class TestReportGrid : public QObject {
     void shorterRunLeavesNoOldRows();
     void rowsShownFromALog();
     void selectionTextIsTabSeparated();
+    void numbersShowWhole_data();
+    void numbersShowWhole();
+    void columnWidenedByDraggingItsGridLine();
 };
 
 void TestReportGrid::startsAsDesigned() {
     ReportGrid grid;
     QCOMPARE(grid.RowCount(), 117);
     QCOMPARE(grid.ColCount(), 5);
+    // The designed widths, or wider where the font needs it for a number.
     const int widths[] = {55, 150, 150, 128, 128};
+    const int numberWidth = grid.ColumnWidthFor(grid.WidestNumberText());
     for (int c = 0; c < 5; ++c)
-        QCOMPARE(grid.columnWidth(c), widths[c]);
+        QCOMPARE(grid.columnWidth(c), std::max(widths[c], numberWidth));
     QCOMPARE(grid.rowHeight(0), 14);
     QCOMPARE(grid.rowHeight(116), 14);
     QVERIFY(grid.horizontalHeader()->isHidden());
@@ -147,7 +155,7 @@ void TestReportGrid::rowsShownFromALog() {
     log->Append(points.data(), 50);
     grid.ShowResultRows(23, log, 50);
     QCOMPARE(grid.RowCount(), 73); // the 117 rows it had are cut after the points
-    QCOMPARE(changed.count(), 1);   // rows 23..72, shown before
+    QCOMPARE(changed.count(), 1);  // rows 23..72, shown before
     QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 23);
     QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 72);
     log->Append(points.data() + 50, 9950);
@@ -211,6 +219,89 @@ void TestReportGrid::selectionTextIsTabSeparated() {
         QItemSelection(grid.model()->index(20, 0), grid.model()->index(21, 2)),
         QItemSelectionModel::Select);
     QCOMPARE(grid.SelectionText(), QString("a\tb\t\n300\t0\t1\n"));
+}
+
+void TestReportGrid::numbersShowWhole_data() {
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("default font") << QString();
+    QTest::newRow("window font, 12 px") << QString("font: 12px \"ＭＳ Ｐゴシック\";");
+    QTest::newRow("large font") << QString("font: 20px \"DejaVu Sans\";");
+    QTest::newRow("small font") << QString("font: 8px;");
+}
+
+// Whatever the font, the longest numbers the report writes fit their cells
+// (as the view draws them, margins included), and no column is narrower
+// than designed.
+void TestReportGrid::numbersShowWhole() {
+    QFETCH(QString, styleSheet);
+    QWidget window;
+    window.setStyleSheet(styleSheet);
+    auto* grid = new ReportGrid(&window);
+    window.resize(900, 300);
+    grid->resize(900, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QStringList numbers{
+        QString::fromStdString(duva::FormatGeneral(-1.57472702753103e-100)),
+        QString::fromStdString(duva::FormatGeneral(-8.88888888888888e-300)),
+        QString::fromStdString(duva::FormatGeneral(-1.7976931348623157e308)),
+        QString::fromStdString(duva::FormatGeneral(-4.94065645841247e-324)),
+        QString::fromStdString(duva::FormatGeneral(-0.000123456789012345)),
+        QString::fromStdString(duva::FormatGeneral(-999999999999999.0)),
+    };
+    QCOMPARE(numbers[0], QString("-1.57472702753103E-100"));
+    const int designed[] = {55, 150, 150, 128, 128};
+    const QFontMetrics metrics = grid->fontMetrics();
+    QStyleOptionViewItem option;
+    option.font = grid->font();
+    option.fontMetrics = metrics;
+    for (int i = 0; i < numbers.size(); ++i) {
+        for (int c = 0; c < 5; ++c) {
+            grid->SetCell(c, 30 + i, numbers[i]);
+            const QModelIndex index = grid->model()->index(30 + i, c);
+            QVERIFY2(grid->columnWidth(c) >= designed[c], qPrintable(QString::number(c)));
+            QVERIFY2(grid->columnWidth(c) > metrics.horizontalAdvance(numbers[i]),
+                     qPrintable(numbers[i]));
+            QVERIFY2(grid->columnWidth(c) >= grid->itemDelegate()->sizeHint(option, index).width(),
+                     qPrintable(numbers[i]));
+        }
+    }
+}
+
+// A drag of the grid line at a column's right edge resizes that column; a
+// press inside a cell selects as before.
+void TestReportGrid::columnWidenedByDraggingItsGridLine() {
+    ReportGrid grid;
+    grid.resize(900, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCOMPARE(grid.horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
+
+    const int widthOf0 = grid.columnWidth(0);
+    const int before = grid.columnWidth(1);
+    const int edge = grid.columnViewportPosition(1) + before;
+    QWidget* viewport = grid.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(edge, 20));
+    QTest::mouseMove(viewport, QPoint(edge + 60, 20));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(edge + 60, 20));
+    QCOMPARE(grid.columnWidth(1), before + 60);
+    QVERIFY(grid.selectionModel()->selectedIndexes().isEmpty());
+    // Narrowed back, never below a few pixels.
+    const int widened = grid.columnViewportPosition(1) + grid.columnWidth(1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(widened, 20));
+    QTest::mouseMove(viewport, QPoint(0, 20));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(0, 20));
+    QVERIFY(grid.columnWidth(1) > 0 && grid.columnWidth(1) < 20);
+    QCOMPARE(grid.columnWidth(0), widthOf0);
+
+    // Inside a cell: a selection, no resize.
+    const int widthOf2 = grid.columnWidth(2);
+    const QRect cell = grid.visualRect(grid.model()->index(1, 2));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cell.center());
+    QCOMPARE(grid.columnWidth(2), widthOf2);
+    QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(grid.selectionModel()->selectedIndexes().first().column(), 2);
 }
 
 QTEST_MAIN(TestReportGrid)

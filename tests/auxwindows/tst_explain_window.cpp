@@ -1,0 +1,125 @@
+// The explanation window: what it says of the search agrees with the model,
+// and its formulas and symbols are set in one proportional face.
+#include "auxwindows/explain_window.h"
+
+#include "model/carrier_model.h"
+#include "model/neutrality.h"
+#include "model/neutrality_walk.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+
+bool HasGreek(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x0391 && c.unicode() <= 0x03C9)
+            return true;
+    return false;
+}
+
+QImage Glyph(const QFont& font, QChar c) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, 40, 40), Qt::AlignCenter, QString(c));
+    return image;
+}
+
+} // namespace
+
+class TestExplainWindow : public QObject {
+    Q_OBJECT
+  private slots:
+    void searchAsTheModelMakesIt();
+    void wordsOfTheProgram();
+    void formulasInOneProportionalFace();
+};
+
+// The step after the first pass is Eg/4 and the search gives up after
+// kPassCap - 1 passes: the model does so, and the page says so.
+void TestExplainWindow::searchAsTheModelMakesIt() {
+    duva::MaterialParameters si{1.17, 4.73e-4, 636, 0.33, 0.55, 6};
+    const duva::BandState band = duva::EvaluateBandState(300, si);
+    duva::NeutralityState onePass{0, 0, 1, 0};
+    int passes = 0;
+    duva::WalkToNeutrality(band, onePass, [&](double) {
+        ++passes;
+        return duva::ChargeDensities{1, 0, 0, 2}; // never balanced
+    });
+    QCOMPARE(passes, int(duva::kPassCap) - 1);
+    duva::NeutralityState seeded{0, 0, 1, 0};
+    int counted = 0;
+    duva::WalkToNeutrality(band, seeded, [&](double) {
+        return ++counted == 1 ? duva::ChargeDensities{0, 1, 0, 0} : duva::ChargeDensities{};
+    });
+    QCOMPARE(seeded.step, band.bandGap / 4);
+
+    const QString text = ExplainWindow().browser()->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("%1 回動かしたところで打ち切ります").arg(passes)));
+    QVERIFY(!text.contains(QStringLiteral("3333")));
+    QVERIFY(text.contains(QStringLiteral("Eg / (2(i + 1))")));
+    QVERIFY(text.contains(QStringLiteral("1 回目の後は Eg/4")));
+    QVERIFY(!text.contains(QStringLiteral("Eg / (2i)")));
+    QVERIFY(text.contains(QStringLiteral("Eg/%1").arg(2 * passes)));
+}
+
+void TestExplainWindow::wordsOfTheProgram() {
+    const QString text = ExplainWindow().browser()->toPlainText();
+    // The donor factor: the textbook's gD = 2, this program's 0.5.
+    QVERIFY(text.contains(QStringLiteral("gD = 2")));
+    QVERIFY(text.contains(QStringLiteral("係数 0.5 で計算しています")));
+    QVERIFY(!text.contains(QStringLiteral("ドナー 2 の逆数")));
+    // Both doping types in the extrinsic range.
+    QVERIFY(text.contains(QStringLiteral("n ≈ Nd − Na")));
+    QVERIFY(text.contains(QStringLiteral("p ≈ Na − Nd")));
+    // Carrier concentrations as the report and the charts name them.
+    QVERIFY(text.contains(QStringLiteral("電子濃度")));
+    QVERIFY(text.contains(QStringLiteral("正孔濃度")));
+    QVERIFY(!text.contains(QStringLiteral("電子密度")));
+    QVERIFY(!text.contains(QStringLiteral("正孔密度")));
+}
+
+// Every italic symbol and every Greek letter, in the formulas and in the
+// running text alike, is set in the formula face: proportional, with "1"
+// and "l" drawn differently.
+void TestExplainWindow::formulasInOneProportionalFace() {
+    const QString family = ExplainWindow::FormulaFamily();
+    if (!QFontDatabase::families().contains(family))
+        QSKIP("the formula face is not installed");
+    ExplainWindow window;
+    QTextDocument* document = window.browser()->document();
+    int symbols = 0, greek = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const bool isGreek = HasGreek(fragment.text());
+            if (!isGreek && !format.fontItalic())
+                continue;
+            ++symbols;
+            greek += isGreek;
+            const QStringList families = format.fontFamilies().toStringList();
+            QVERIFY2(!families.isEmpty() && families.first() == family,
+                     qPrintable(fragment.text()));
+        }
+    }
+    QVERIFY(symbols > 100);
+    QVERIFY(greek > 10);
+
+    QFont font(family);
+    font.setPixelSize(16);
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), family);
+    QVERIFY(!info.fixedPitch());
+    QVERIFY(Glyph(font, QLatin1Char('1')) != Glyph(font, QLatin1Char('l')));
+}
+
+QTEST_MAIN(TestExplainWindow)
+#include "tst_explain_window.moc"
