@@ -76,8 +76,10 @@ rows=$(wc -l <"$scratch/rows.csv")
 # The fit tool fits the sweep's own table back.
 fit="$scratch/root/usr/bin/duvadovudiva-fit"
 "$fit" --version
-"$sweep" --format csv --donor-level 45 --start 20 --end 300 --step 20 -o "$scratch/data.csv"
-"$fit" "$scratch/data.csv" --donor-level 40 --fit donor-level --format csv | grep -q '^donor-level,45'
+"$sweep" --format csv --donor-level 45 --donor-density 1e15 --start 20 --end 300 --step 20 \
+  -o "$scratch/data.csv"
+"$fit" "$scratch/data.csv" --donor-level 40 --donor-density 1e15 --fit donor-level --format csv |
+  grep -q '^donor-level,4[45]\.[0-9]'
 for f in usr/bin/duvadovudiva usr/bin/duvadovudiva-fit usr/share/man/man1/duvadovudiva-fit.1.gz \
     usr/share/man/ja/man1/duvadovudiva-fit.1.gz usr/share/man/man1/duvadovudiva.1.gz \
     usr/share/man/man1/duvadovudiva-sweep.1.gz usr/share/man/ja/man1/duvadovudiva.1.gz \

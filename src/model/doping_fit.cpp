@@ -8,6 +8,7 @@
 #include <gsl/gsl_multifit_nlinear.h>
 #include <gsl/gsl_vector.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -88,6 +89,28 @@ int Residuals(const gsl_vector* x, void* params, gsl_vector* f) {
         gsl_vector_set(f, i, std::isfinite(r) ? r : kRejectedResidual);
     }
     return GSL_SUCCESS;
+}
+
+// Columns of the Jacobian that are zero beside the largest: parameters the
+// points do not depend on. The covariance gives them a zero error, which
+// would read as perfectly determined.
+std::vector<bool> VanishingColumns(const gsl_matrix* jacobian) {
+    std::vector<double> norms(jacobian->size2, 0.0);
+    double largest = 0;
+    for (size_t j = 0; j < jacobian->size2; ++j) {
+        gsl_vector_const_view column = gsl_matrix_const_column(jacobian, j);
+        norms[j] = gsl_blas_dnrm2(&column.vector);
+        largest = std::max(largest, std::isfinite(norms[j]) ? norms[j] : 0.0);
+    }
+    std::vector<bool> vanishing(jacobian->size2);
+    for (size_t j = 0; j < norms.size(); ++j)
+        vanishing[j] = !(norms[j] > 1e-10 * largest) || !(norms[j] > 0);
+    return vanishing;
+}
+
+bool AllColumnsVanish(gsl_multifit_nlinear_workspace* work) {
+    const std::vector<bool> v = VanishingColumns(gsl_multifit_nlinear_jac(work));
+    return std::all_of(v.begin(), v.end(), [](bool b) { return b; });
 }
 
 std::string Format(const char* format, double a, double b = 0) {
@@ -222,9 +245,11 @@ FitResult FitDoping(const FitRequest& request) {
         const int status = gsl_multifit_nlinear_iterate(work.get());
         result.iterations = iteration + 1;
         if (status == GSL_ENOPROG) {
-            // No step lowers chi2 any more: the minimum at this precision.
-            result.status =
-                iteration > 0 ? FitResult::Status::Converged : FitResult::Status::NotConverged;
+            // No step lowers chi2 any more: the minimum at this precision,
+            // or, at the first step, a start that no fitted parameter moves.
+            result.status = iteration > 0 || AllColumnsVanish(work.get())
+                                ? FitResult::Status::Converged
+                                : FitResult::Status::NotConverged;
             break;
         }
         if (status != GSL_SUCCESS)
@@ -245,12 +270,14 @@ FitResult FitDoping(const FitRequest& request) {
     std::unique_ptr<gsl_matrix, decltype(&gsl_matrix_free)> covariance(gsl_matrix_alloc(p, p),
                                                                        &gsl_matrix_free);
     gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(work.get()), 0.0, covariance.get());
+    const std::vector<bool> vanishing = VanishingColumns(gsl_multifit_nlinear_jac(work.get()));
     const double scale = result.weighted ? 1.0 : std::sqrt(result.chi2 / result.dof);
     result.correlation.assign(p, std::vector<double>(p, 0.0));
     for (size_t i = 0; i < p; ++i) {
         const FitParameter parameter = request.fitted[i];
         const double value = FitParameterValue(parameter, result.fitted);
-        const double internalError = scale * std::sqrt(gsl_matrix_get(covariance.get(), i, i));
+        const double internalError =
+            vanishing[i] ? INFINITY : scale * std::sqrt(gsl_matrix_get(covariance.get(), i, i));
         const double error =
             IsDensity(parameter) ? value * std::log(10.0) * internalError : internalError;
         result.values.push_back({parameter, value, error});
@@ -264,6 +291,11 @@ FitResult FitDoping(const FitRequest& request) {
 
     for (size_t i = 0; i < p; ++i) {
         const FittedValue& v = result.values[i];
+        if (vanishing[i]) {
+            result.warnings.push_back(std::string(ParameterName(v.parameter)) +
+                                      " は範囲内の測定点に影響しないため決まりません");
+            continue;
+        }
         // A density is fitted in log10: its one-sigma range is N / f .. N f
         // with f = 10^sigma_log10, and it is read as f - 1 (the linearised
         // error understates the upper side of a barely bounded density).

@@ -16,7 +16,8 @@
 // A parameter is flagged as poorly determined when its relative error is over
 // kPoorRelativeError (for a density: the factor exp(sigma_N / N) - 1 =
 // 10^sigma_log10N - 1 of its one-sigma range upwards) or when it correlates
-// with another fitted parameter more strongly than kStrongCorrelation.
+// with another fitted parameter more strongly than kStrongCorrelation. A
+// parameter the points do not depend on at all has an infinite error.
 #pragma once
 
 #include "model/carrier_model.h"

@@ -51,6 +51,7 @@ class TestDopingFit : public QObject {
     void recoversExactParameters();
     void coverageOfStandardErrorsWithNoise();
     void flagsPoorlyDeterminedCompensation();
+    void parameterWithoutEffectIsUndetermined();
     void stopsWhenAsked();
     void refusesTooFewPoints();
     void activationEnergyOfTheWorkedExample();
@@ -182,6 +183,21 @@ void TestDopingFit::flagsPoorlyDeterminedCompensation() {
     for (const std::string& w : r.warnings)
         naFlagged = naFlagged || w.rfind("Na ", 0) == 0;
     QVERIFY2(naFlagged, r.warnings.empty() ? "no warning" : r.warnings.front().c_str());
+}
+
+void TestDopingFit::parameterWithoutEffectIsUndetermined() {
+    // An undoped crystal: the donor level moves nothing. It must not come out
+    // with a zero error.
+    const RunParameters truth = Run(kSi, 0, 45, 0, 0);
+    FitRequest request;
+    request.start = Run(kSi, 0, 40, 0, 0);
+    request.fitted = {FitParameter::DonorLevel};
+    request.points = ModelPoints(truth, 300, 600, 10);
+    const FitResult r = FitDoping(request);
+    QCOMPARE(r.status, FitResult::Status::Converged);
+    QVERIFY(std::isinf(r.values[0].standardError));
+    QCOMPARE(int(r.warnings.size()), 1);
+    QVERIFY2(r.warnings[0].find("決まりません") != std::string::npos, r.warnings[0].c_str());
 }
 
 void TestDopingFit::stopsWhenAsked() {
