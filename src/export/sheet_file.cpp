@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace {
 
 // Why a file could not be created at `fileName`, in words the user can act on.
@@ -39,7 +41,14 @@ void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw ExportError::CannotSave(fileName, OpenFailureReason(fileName));
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile keeps up to 16 KiB in its own buffer, so a small file meets
+    // the disk only in commit(), and commit() renames the temporary file over
+    // the target even when that last write failed (the old file would become
+    // an empty one). Everything is therefore written, flushed and synced to
+    // the disk here, each step checked; commit() is left with the rename.
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    if (!written) {
         file.cancelWriting();
         throw ExportError::CannotSave(
             fileName,

@@ -3,8 +3,9 @@
 //
 // Every file is written through a temporary file in the same folder that is
 // renamed over the target when complete (QSaveFile): the target appears only
-// once it is whole, and a failed write leaves no partial file and an earlier
-// file of that name as it was. Failures throw ExportError.
+// once it is whole and on the disk, and a failed write (a full disk among
+// them) leaves no partial file and an earlier file of that name byte for byte
+// as it was. Failures throw ExportError.
 #pragma once
 
 #include "export/sheet_data.h"

@@ -6,6 +6,8 @@
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 
+#include "../small_disk.h"
+
 #include <qcustomplot.h>
 
 #include <QClipboard>
@@ -13,6 +15,8 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +58,8 @@ class TestForm1Figures : public QObject {
     void saveFigure_data();
     void saveFigure();
     void failedFigureWriteKeepsNothing();
+    void fullDiskKeepsTheOldFigure_data();
+    void fullDiskKeepsTheOldFigure();
     void copyPutsAnImageOnTheClipboard();
     void keptRunsLeaveTheResultsAlone();
     void progressGoesWhateverEndsTheSweep();
@@ -138,6 +144,38 @@ void TestForm1Figures::failedFigureWriteKeepsNothing() {
     QCOMPARE(dialogs.calls.back().kind, DialogCall::Error);
     QVERIFY(dialogs.calls.back().text.contains("fig.png"));
     QVERIFY(!QFile::exists(dialogs.name));
+}
+
+void TestForm1Figures::fullDiskKeepsTheOldFigure_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("png") << 1 << "fig.png";
+    QTest::newRow("svg") << 2 << "fig.svg";
+    QTest::newRow("pdf") << 3 << "fig.pdf";
+}
+
+void TestForm1Figures::fullDiskKeepsTheOldFigure() {
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    SmallDisk disk;
+    if (disk.SkipReason())
+        QSKIP(disk.SkipReason());
+    QVERIFY(disk.Put(file, "old figure"));
+    QVERIFY(disk.Fill());
+    SaveAnswer dialogs;
+    dialogs.name = disk.FilePath("fig");
+    dialogs.type = type;
+    Windows w;
+    QVERIFY(w.Show());
+
+    w.ui().SaveFigure1->trigger();
+    QCOMPARE(dialogs.calls.back().kind, DialogCall::Error);
+    QVERIFY(dialogs.calls.back().text.contains(QStringLiteral("ディスクがいっぱい")));
+    QCOMPARE(std::count_if(dialogs.calls.begin(), dialogs.calls.end(),
+                           [](const DialogCall& c) { return c.kind == DialogCall::Error; }),
+             1);
+    QCOMPARE(disk.Read(file), QByteArray("old figure"));
+    QCOMPARE(disk.Entries(), QStringList{file});
 }
 
 void TestForm1Figures::copyPutsAnImageOnTheClipboard() {

@@ -7,6 +7,8 @@
 #include "model/numtext.h"
 #include "platform/report_grid.h"
 
+#include "../small_disk.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -147,6 +149,8 @@ class TestForm1TextCommands : public QObject {
     void exportOfLongSweeps();
     void failedSaves_data();
     void failedSaves();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
 };
 
 void TestForm1TextCommands::saveTargets_data() {
@@ -702,6 +706,49 @@ void TestForm1TextCommands::failedSaves() {
     QCOMPARE(Entries(dir), before);
     if (!before.isEmpty())
         QVERIFY(QDir(dir.filePath(target)).isEmpty());
+}
+
+void TestForm1TextCommands::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("existing"); // empty: saved under a new name
+    const struct {
+        int type;
+        const char* ext;
+    } types[] = {{1, "txt"}, {2, "xls"}, {3, "csv"}};
+    for (const auto& t : types) {
+        const QString file = QStringLiteral("old.") + t.ext;
+        QTest::addRow("%s over an old file", t.ext) << t.type << file;
+        QTest::addRow("%s under a new name", t.ext) << t.type << QString();
+    }
+}
+
+// A disk that is full when the save comes: one error naming the file, the old
+// file byte for byte as it was, no new or temporary file.
+void TestForm1TextCommands::fullDiskKeepsTheOldFile() {
+    QFETCH(int, type);
+    QFETCH(QString, existing);
+    SmallDisk disk;
+    if (disk.SkipReason())
+        QSKIP(disk.SkipReason());
+    const QByteArray old("old contents\r\n");
+    if (!existing.isEmpty())
+        QVERIFY(disk.Put(existing, old));
+    const QStringList before = disk.Entries();
+    QVERIFY(disk.Fill());
+
+    FileDialogs dialogs;
+    Windows w;
+    dialogs.saveAnswers.append({disk.FilePath(QStringLiteral("old")), type});
+    w.ui().Save1->trigger();
+
+    const QStringList errors = dialogs.Texts(DialogCall::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QDir::toNativeSeparators(disk.FilePath("old."))),
+             qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QStringLiteral("ディスクがいっぱい")), qPrintable(errors[0]));
+    QCOMPARE(disk.Entries(), before);
+    if (!existing.isEmpty())
+        QCOMPARE(disk.Read(existing), old);
 }
 
 QTEST_MAIN(TestForm1TextCommands)
