@@ -3,12 +3,33 @@
 #include "export/export_error.h"
 #include "export/xls_writer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
+
+// The folder a save of `fileName` writes into: that of the file a link leads
+// to, since the link's target is what gets replaced.
+QString WrittenFolder(const QString& fileName) {
+    const QFileInfo target(fileName);
+    if (target.exists() && target.isSymLink())
+        return QFileInfo(target.canonicalFilePath()).absolutePath();
+    return target.absolutePath();
+}
+
+// Whether `folder` lies on a file system mounted read-only; a folder that
+// does not exist is not.
+bool OnReadOnlyFileSystem(const QString& folder) {
+    struct statvfs fs {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY);
+}
+
+const QString kReadOnlyFileSystem =
+    QStringLiteral("保存先のフォルダは読み取り専用のファイルシステムにあります");
 
 // Why a file could not be created at `fileName`, in words the user can act on.
 QString OpenFailureReason(const QString& fileName) {
@@ -20,6 +41,8 @@ QString OpenFailureReason(const QString& fileName) {
         return QStringLiteral("保存先のフォルダがありません");
     if (!folder.isDir())
         return QStringLiteral("保存先がフォルダではありません");
+    if (OnReadOnlyFileSystem(WrittenFolder(fileName)))
+        return kReadOnlyFileSystem;
     if (!folder.isWritable())
         return QStringLiteral("保存先のフォルダに書き込む権限がありません");
     if (target.exists() && !target.isWritable())
@@ -29,7 +52,7 @@ QString OpenFailureReason(const QString& fileName) {
 
 } // namespace
 
-void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
+void CheckSaveTarget(const QString& fileName) {
     if (fileName.isEmpty())
         throw ExportError(QStringLiteral("ファイル名がありません"));
     // Only a regular file (or a link to one) is replaced. A named pipe or a
@@ -38,6 +61,12 @@ void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isDir() && !existing.isFile())
         throw ExportError::CannotSave(fileName, QStringLiteral("通常のファイルではありません"));
+    if (OnReadOnlyFileSystem(WrittenFolder(fileName)))
+        throw ExportError::CannotSave(fileName, kReadOnlyFileSystem);
+}
+
+void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
+    CheckSaveTarget(fileName);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw ExportError::CannotSave(fileName, OpenFailureReason(fileName));

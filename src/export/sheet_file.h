@@ -20,6 +20,13 @@
 // and left as it was.
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
 
+// Throws the ExportError SaveFileBytes would throw when `fileName` cannot be
+// saved whatever happens next: a name that is neither a regular file nor a
+// new one, or a folder on a read-only file system. Asked before the user is
+// asked whether to replace a file, so a save that cannot succeed is refused
+// first.
+void CheckSaveTarget(const QString& fileName);
+
 // Comma-separated text of a sheet's used range.
 //
 // UTF-8 with a byte-order mark; every row, the last one included, ends in

@@ -15,6 +15,7 @@
 #include "export/sheet_file.h"
 #include "export/spreadsheet_export.h"
 #include "export/xls_writer.h"
+#include "mainwindow/save_target.h"
 #include "model/number_stream.h"
 #include "model/numtext.h"
 #include "model/presets.h"
@@ -52,17 +53,6 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The one question before an existing file is replaced, asked once the
-// extension is settled (the save dialog itself does not ask).
-bool ConfirmReplace(QWidget* parent, const QString& target) {
-    const QFileInfo existing(target);
-    if (!existing.exists() || existing.isDir())
-        return true; // nothing to replace; a folder fails at the save
-    return duva::ui::ConfirmOkCancel(parent,
-                                     QStringLiteral("「%1」は既にあります。\n置き換えますか？")
-                                         .arg(QFileInfo(target).fileName()));
-}
-
 // `read` numbers were read before the text `unreadable` (empty at the end
 // of the file).
 QString FormatError(const QString& fileName, std::size_t read, const QString& unreadable) {
@@ -89,7 +79,7 @@ void TForm1::Save1Click() {
     switch (saveDialog1FilterIndex_) {
     case TextType: {
         const QString target = WithExtension(chosen, QStringLiteral(".txt"));
-        if (!ConfirmReplace(this, target))
+        if (!ConfirmSaveTarget(this, target))
             return;
         // The worker's lines arrive on this thread, so the buffer read here
         // holds whole lines only.
@@ -113,7 +103,7 @@ void TForm1::Save1Click() {
                           .arg(XlsWriter::kMaxRows));
             return;
         }
-        if (!ConfirmReplace(this, target))
+        if (!ConfirmSaveTarget(this, target))
             return;
         exportText =
             BuildExportText([grid](int col, int row) { return grid->Cell(col, row); }, rows);

@@ -15,6 +15,7 @@ class TestFileSave : public QObject {
     void linksModesAndNodes();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void readOnlyDiskIsNamed();
 };
 
 namespace {
@@ -93,6 +94,24 @@ void TestFileSave::fullDiskKeepsTheOldFile() {
     }
     QCOMPARE(disk.Read("old.txt"), old);
     QCOMPARE(disk.Entries(), QStringList{"old.txt"}); // no temporary file left
+}
+
+void TestFileSave::readOnlyDiskIsNamed() {
+    SmallDisk disk;
+    if (disk.SkipReason())
+        QSKIP(disk.SkipReason());
+    QVERIFY(disk.Put("old.txt", "old"));
+    QVERIFY(disk.MakeReadOnly());
+    for (const QString name : {"old.txt", "new.txt"}) {
+        try {
+            SaveFileBytes(disk.FilePath(name), "new");
+            QFAIL("a save onto a read-only disk reported no error");
+        } catch (const ExportError& e) {
+            QVERIFY2(e.message().contains("読み取り専用のファイルシステム"), e.what());
+        }
+    }
+    QCOMPARE(disk.Read("old.txt"), QByteArray("old"));
+    QCOMPARE(disk.Entries(), QStringList{"old.txt"});
 }
 
 QTEST_APPLESS_MAIN(TestFileSave)

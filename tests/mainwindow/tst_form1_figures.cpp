@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +61,7 @@ class TestForm1Figures : public QObject {
     void failedFigureWriteKeepsNothing();
     void fullDiskKeepsTheOldFigure_data();
     void fullDiskKeepsTheOldFigure();
+    void namedPipeRefusedBeforeAsking();
     void copyPutsAnImageOnTheClipboard();
     void keptRunsLeaveTheResultsAlone();
     void progressGoesWhateverEndsTheSweep();
@@ -123,14 +125,23 @@ void TestForm1Figures::saveFigure() {
         QCOMPARE(image.size(), w.ui().Chart2->Plot()->size() * 2);
     }
 
-    // Saving again: the dialog saw "fig", not the file it becomes, so the
-    // replacement is asked for here; Cancel leaves everything as it was.
+    // Saving again: the replacement is asked for; Cancel leaves everything as
+    // it was.
     dialogs.confirmAnswer = false;
     w.form1.SaveFigure1Click();
     QCOMPARE(dialogs.calls.back().kind, DialogCall::Confirm);
     QCOMPARE(dialogs.calls.back().text,
              QString("「%1」は既にあります。\n置き換えますか？").arg(file));
     QVERIFY(w.form1.Memo1.Bytes() == memo);
+    // The same question when the name is typed with its extension.
+    dialogs.name = dir.filePath(file);
+    const size_t calls = dialogs.calls.size();
+    w.form1.SaveFigure1Click();
+    QCOMPARE(dialogs.calls.size(), calls + 2);
+    QCOMPARE(dialogs.calls.back().kind, DialogCall::Confirm);
+    QFile again(dir.filePath(file));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), bytes);
 }
 
 void TestForm1Figures::failedFigureWriteKeepsNothing() {
@@ -176,6 +187,19 @@ void TestForm1Figures::fullDiskKeepsTheOldFigure() {
              1);
     QCOMPARE(disk.Read(file), QByteArray("old figure"));
     QCOMPARE(disk.Entries(), QStringList{file});
+}
+
+void TestForm1Figures::namedPipeRefusedBeforeAsking() {
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fig.png")).constData(), 0600), 0);
+    SaveAnswer dialogs;
+    dialogs.name = dir.filePath("fig");
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().SaveFigure1->trigger();
+    QCOMPARE(dialogs.calls.size(), size_t(2)); // the file dialog, then the error alone
+    QCOMPARE(dialogs.calls.back().kind, DialogCall::Error);
+    QVERIFY(dialogs.calls.back().text.contains(QStringLiteral("通常のファイルではありません")));
 }
 
 void TestForm1Figures::copyPutsAnImageOnTheClipboard() {

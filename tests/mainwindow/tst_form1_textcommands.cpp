@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 #ifdef DUVA_HAVE_FREEXL
@@ -151,6 +153,8 @@ class TestForm1TextCommands : public QObject {
     void failedSaves();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void refusedBeforeAsking_data();
+    void refusedBeforeAsking();
 };
 
 void TestForm1TextCommands::saveTargets_data() {
@@ -749,6 +753,57 @@ void TestForm1TextCommands::fullDiskKeepsTheOldFile() {
     QCOMPARE(disk.Entries(), before);
     if (!existing.isEmpty())
         QCOMPARE(disk.Read(existing), old);
+}
+
+void TestForm1TextCommands::refusedBeforeAsking_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");  // what the save would replace
+    QTest::addColumn<bool>("readOnly"); // on a read-only disk, else a pipe
+    QTest::addColumn<QString>("reason");
+    const QString pipe = QStringLiteral("通常のファイルではありません");
+    const QString readOnly = QStringLiteral("読み取り専用のファイルシステム");
+    QTest::newRow("text onto a named pipe") << 1 << "old.txt" << false << pipe;
+    QTest::newRow("xls onto a named pipe") << 2 << "old.xls" << false << pipe;
+    QTest::newRow("csv onto a named pipe") << 3 << "old.csv" << false << pipe;
+    QTest::newRow("text on a read-only disk") << 1 << "old.txt" << true << readOnly;
+    QTest::newRow("csv on a read-only disk") << 3 << "old.csv" << true << readOnly;
+}
+
+// A save that cannot succeed is refused with its real cause before the
+// replace question, and leaves everything as it was.
+void TestForm1TextCommands::refusedBeforeAsking() {
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
+
+    std::unique_ptr<SmallDisk> disk;
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    if (readOnly) {
+        disk = std::make_unique<SmallDisk>();
+        if (disk->SkipReason())
+            QSKIP(disk->SkipReason());
+        QVERIFY(disk->Put(file, "old"));
+        QVERIFY(disk->MakeReadOnly());
+        folder = disk->Path();
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(file)).constData(), 0600), 0);
+    }
+    FileDialogs dialogs;
+    Windows w;
+    dialogs.saveAnswers.append({folder + QStringLiteral("/old"), type});
+    w.ui().Save1->trigger();
+
+    QVERIFY(dialogs.Texts(DialogCall::Confirm).isEmpty());
+    const QStringList errors = dialogs.Texts(DialogCall::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                    QDir::System),
+             QStringList{file});
+    if (readOnly)
+        QCOMPARE(disk->Read(file), QByteArray("old"));
 }
 
 QTEST_MAIN(TestForm1TextCommands)
