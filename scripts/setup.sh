@@ -12,6 +12,7 @@ packages=(
   qt6-translations-l10n
   qt6-svg-dev
   libgsl-dev
+  libxlsxwriter-dev python3-openpyxl
 )
 bash scripts/install-packages.sh "${packages[@]}"
 

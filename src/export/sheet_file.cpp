@@ -2,6 +2,7 @@
 
 #include "export/export_error.h"
 #include "export/xls_writer.h"
+#include "export/xlsx_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -125,19 +126,19 @@ QByteArray CsvWriter::Encode(const SheetData& sheet) {
 void SheetFile::Save(const SheetData& sheet, const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     QByteArray bytes;
-    if (suffix == QLatin1String("xls")) {
-        // The writer says why a sheet cannot be written; the file is named here.
-        try {
+    // The writers say why a sheet cannot be written; the file is named here.
+    try {
+        if (suffix == QLatin1String("xls"))
             bytes = XlsWriter::Encode(sheet);
-        } catch (const ExportError& e) {
-            throw ExportError::CannotSave(fileName, e.message());
-        }
-    } else if (suffix == QLatin1String("csv")) {
-        bytes = CsvWriter::Encode(sheet);
-    } else {
-        throw ExportError::CannotSave(
-            fileName,
-            QStringLiteral("この形式には対応していません。拡張子は .xls か .csv にしてください"));
+        else if (suffix == QLatin1String("xlsx"))
+            bytes = XlsxWriter::Encode(sheet);
+        else if (suffix == QLatin1String("csv"))
+            bytes = CsvWriter::Encode(sheet);
+        else
+            throw ExportError(QStringLiteral(
+                "この形式には対応していません。拡張子は .xls か .xlsx か .csv にしてください"));
+    } catch (const ExportError& e) {
+        throw ExportError::CannotSave(fileName, e.message());
     }
     SaveFileBytes(fileName, bytes);
 }

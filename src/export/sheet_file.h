@@ -46,9 +46,8 @@ class CsvWriter {
 class SheetFile {
   public:
     // The format follows the file name's extension (compared without regard
-    // to case): ".xls" Excel 97-2003 workbook, ".csv" comma-separated UTF-8
-    // text. The message names the file and the reason: an unsupported
-    // extension, a sheet the format cannot hold, or a file that cannot be
-    // written.
+    // to case): ".xls" Excel 97-2003 workbook, ".xlsx" Excel 2007 and later
+    // workbook, ".csv" comma-separated UTF-8 text. The message names the file and the reason: an
+    // unsupported extension, a sheet the format cannot hold, or a file that cannot be written.
     static void Save(const SheetData& sheet, const QString& fileName);
 };

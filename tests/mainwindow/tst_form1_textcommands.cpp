@@ -8,6 +8,7 @@
 #include "platform/report_grid.h"
 
 #include "../small_disk.h"
+#include "../xlsx_reader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -71,7 +72,8 @@ class FileDialogs : public ScriptedDialogs {
 };
 
 const QString kSaveFilter =
-    QStringLiteral("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv");
+    QStringLiteral("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv|"
+                   "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)|*.xlsx");
 const QString kOpenFilter = QStringLiteral("テキスト(*.txt)|*.txt");
 const QString kCannotOpen = QStringLiteral("ファイルを開けません");
 const QString kDone = QStringLiteral("終了しました");
@@ -171,6 +173,9 @@ void TestForm1TextCommands::saveTargets_data() {
     QTest::newRow("csv, bare name") << "table" << 3 << "table.csv";
     QTest::newRow("csv, own extension") << "table.csv" << 3 << "table.csv";
     QTest::newRow("csv, text extension") << "table.txt" << 3 << "table.txt.csv";
+    QTest::newRow("xlsx, bare name") << "table" << 4 << "table.xlsx";
+    QTest::newRow("xlsx, xls extension") << "table.xls" << 4 << "table.xls.xlsx";
+    QTest::newRow("xls, xlsx extension") << "table.xlsx" << 2 << "table.xlsx.xls";
 }
 
 // Before any run: the text file is the placeholder line, an export still
@@ -200,6 +205,8 @@ void TestForm1TextCommands::saveTargets() {
         QCOMPARE(QGuiApplication::clipboard()->text(), w.form1.exportText);
         if (filterIndex == 3)
             QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF")); // nothing used
+        else if (filterIndex == 4)
+            QVERIFY(bytes.startsWith("PK\x03\x04")); // a zip container
         else
             QVERIFY(bytes.startsWith("\xD0\xCF\x11\xE0")); // an OLE2 container
     }
@@ -583,18 +590,49 @@ void TestForm1TextCommands::exportAfterARun() {
     }
     QCOMPARE(ReadFile(dir.filePath(QStringLiteral("table.csv"))), expected);
     QVERIFY(expected.contains("\r\n1E16,ドナー密度Nd=1e16(cm^-3),,,\r\n"));
-    QCOMPARE(Entries(dir), (QStringList{"table.csv", "table.xls"}));
+
+    // As .xlsx: a number cell for every text the export reads as a number.
+    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), 4});
+    w.form1.Save1Click();
+    QCOMPARE(dialogs.calls.size(), std::size_t(3));
+    const XlsxSheet xlsx = ReadXlsx(dir.filePath(QStringLiteral("table.xlsx")));
+    QVERIFY2(xlsx.error.isEmpty(), qPrintable(xlsx.error));
+    QCOMPARE(xlsx.maxRow, 123);
+    std::size_t used = 0;
+    for (int r = 0; r < 123; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const QString cell = grid->Cell(c, r);
+            const auto it = xlsx.cells.find({r, c});
+            if (cell.isEmpty()) {
+                QVERIFY(it == xlsx.cells.end());
+                continue;
+            }
+            ++used;
+            QVERIFY2(it != xlsx.cells.end(), qPrintable(cell));
+            double number = 0;
+            if (duva::TryParseNumber(cell.toStdString(), number)) {
+                QVERIFY2(it->second.number, qPrintable(cell));
+                QCOMPARE(it->second.value, number);
+            } else {
+                QVERIFY2(!it->second.number, qPrintable(cell));
+                QCOMPARE(it->second.text, cell);
+            }
+        }
+    }
+    QCOMPARE(xlsx.cells.size(), used);
+    QCOMPARE(Entries(dir), (QStringList{"table.csv", "table.xls", "table.xlsx"}));
 }
 
 void TestForm1TextCommands::exportOfLongSweeps_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("points");
-    QTest::addColumn<int>("type"); // 2 .xls, 3 .csv
+    QTest::addColumn<int>("type"); // 2 .xls, 3 .csv, 4 .xlsx
     // 10 K to 1000 K; the summed steps end just below or just above 1000 K.
     QTest::newRow("9,900 points as .csv") << "0.1" << 9900 << 3;
     QTest::newRow("9,900 points as .xls") << "0.1" << 9900 << 2;
     QTest::newRow("99,000 points as .csv") << "0.01" << 99001 << 3;
     QTest::newRow("99,000 points as .xls: refused") << "0.01" << 99001 << 2;
+    QTest::newRow("99,000 points as .xlsx") << "0.01" << 99001 << 4;
 }
 
 // Every row of a long report reaches the file and the clipboard; a report
@@ -626,7 +664,8 @@ void TestForm1TextCommands::exportOfLongSweeps() {
         QCOMPARE(dialogs.Texts(DialogCall::Message),
                  QStringList{QStringLiteral("表が %1 行あり、Excel形式（.xls）の 1 シートに収まる "
                                             "65536 行を超えています。\n"
-                                            "CSV形式(*.csv)を選んで保存してください。")
+                                            "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)かCSV形式(*.csv)"
+                                            "を選んで保存してください。")
                                  .arg(rows)});
         QVERIFY(Entries(dir).isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
@@ -649,6 +688,16 @@ void TestForm1TextCommands::exportOfLongSweeps() {
             last << grid->Cell(c, rows - 1);
         QVERIFY(
             csv.endsWith("\r\n" + (last.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8()));
+    }
+    if (type == 4) {
+        // The cells themselves are compared on a short report (exportAfterARun)
+        // and a long sheet (tst_xlsx_writer); reading 500,000 of them here
+        // would take long.
+        const XlsxSheet xlsx =
+            ReadXlsx(dir.filePath(QStringLiteral("table.xlsx")), /*cells=*/false);
+        QVERIFY2(xlsx.error.isEmpty(), qPrintable(xlsx.error));
+        QCOMPARE(xlsx.sheetNames, QStringList{QStringLiteral("Sheet1")});
+        QCOMPARE(xlsx.maxRow, rows);
     }
 #ifdef DUVA_HAVE_FREEXL
     if (type == 2) {
@@ -718,7 +767,7 @@ void TestForm1TextCommands::fullDiskKeepsTheOldFile_data() {
     const struct {
         int type;
         const char* ext;
-    } types[] = {{1, "txt"}, {2, "xls"}, {3, "csv"}};
+    } types[] = {{1, "txt"}, {2, "xls"}, {3, "csv"}, {4, "xlsx"}};
     for (const auto& t : types) {
         const QString file = QStringLiteral("old.") + t.ext;
         QTest::addRow("%s over an old file", t.ext) << t.type << file;
