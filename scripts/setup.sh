@@ -13,6 +13,7 @@ packages=(
   qt6-svg-dev
   libgsl-dev
   liborcus-dev libixion-dev libboost-dev
+  libxlsxwriter-dev python3-openpyxl
 )
 bash scripts/install-packages.sh "${packages[@]}"
 

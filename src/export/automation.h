@@ -17,7 +17,7 @@
 //                its first piece in the top-left cell (SheetData::PasteText);
 //                an empty clipboard is refused. Method "SaveAs" (one argument,
 //                the full file name): writes the sheet as the extension says
-//                (SheetFile::Save).
+//                (SheetFile::Save: .xls, .xlsx or .csv).
 //
 // Objects stay alive for as long as a handle refers to them.
 #pragma once

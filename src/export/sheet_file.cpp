@@ -2,11 +2,35 @@
 
 #include "export/export_error.h"
 #include "export/xls_writer.h"
+#include "export/xlsx_writer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 namespace {
+
+// The folder a save of `fileName` writes into: that of the file a link leads
+// to, since the link's target is what gets replaced.
+QString WrittenFolder(const QString& fileName) {
+    const QFileInfo target(fileName);
+    if (target.exists() && target.isSymLink())
+        return QFileInfo(target.canonicalFilePath()).absolutePath();
+    return target.absolutePath();
+}
+
+// Whether `folder` lies on a file system mounted read-only; a folder that
+// does not exist is not.
+bool OnReadOnlyFileSystem(const QString& folder) {
+    struct statvfs fs {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY);
+}
+
+const QString kReadOnlyFileSystem =
+    QStringLiteral("保存先のフォルダは読み取り専用のファイルシステムにあります");
 
 // Why a file could not be created at `fileName`, in words the user can act on.
 QString OpenFailureReason(const QString& fileName) {
@@ -18,6 +42,8 @@ QString OpenFailureReason(const QString& fileName) {
         return QStringLiteral("保存先のフォルダがありません");
     if (!folder.isDir())
         return QStringLiteral("保存先がフォルダではありません");
+    if (OnReadOnlyFileSystem(WrittenFolder(fileName)))
+        return kReadOnlyFileSystem;
     if (!folder.isWritable())
         return QStringLiteral("保存先のフォルダに書き込む権限がありません");
     if (target.exists() && !target.isWritable())
@@ -27,7 +53,7 @@ QString OpenFailureReason(const QString& fileName) {
 
 } // namespace
 
-void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
+void CheckSaveTarget(const QString& fileName) {
     if (fileName.isEmpty())
         throw ExportError(QStringLiteral("ファイル名がありません"));
     // Only a regular file (or a link to one) is replaced. A named pipe or a
@@ -36,10 +62,23 @@ void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isDir() && !existing.isFile())
         throw ExportError::CannotSave(fileName, QStringLiteral("通常のファイルではありません"));
+    if (OnReadOnlyFileSystem(WrittenFolder(fileName)))
+        throw ExportError::CannotSave(fileName, kReadOnlyFileSystem);
+}
+
+void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
+    CheckSaveTarget(fileName);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw ExportError::CannotSave(fileName, OpenFailureReason(fileName));
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile keeps up to 16 KiB in its own buffer, so a small file meets
+    // the disk only in commit(), and commit() renames the temporary file over
+    // the target even when that last write failed (the old file would become
+    // an empty one). Everything is therefore written, flushed and synced to
+    // the disk here, each step checked; commit() is left with the rename.
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    if (!written) {
         file.cancelWriting();
         throw ExportError::CannotSave(
             fileName,
@@ -87,19 +126,19 @@ QByteArray CsvWriter::Encode(const SheetData& sheet) {
 void SheetFile::Save(const SheetData& sheet, const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     QByteArray bytes;
-    if (suffix == QLatin1String("xls")) {
-        // The writer says why a sheet cannot be written; the file is named here.
-        try {
+    // The writers say why a sheet cannot be written; the file is named here.
+    try {
+        if (suffix == QLatin1String("xls"))
             bytes = XlsWriter::Encode(sheet);
-        } catch (const ExportError& e) {
-            throw ExportError::CannotSave(fileName, e.message());
-        }
-    } else if (suffix == QLatin1String("csv")) {
-        bytes = CsvWriter::Encode(sheet);
-    } else {
-        throw ExportError::CannotSave(
-            fileName,
-            QStringLiteral("この形式には対応していません。拡張子は .xls か .csv にしてください"));
+        else if (suffix == QLatin1String("xlsx"))
+            bytes = XlsxWriter::Encode(sheet);
+        else if (suffix == QLatin1String("csv"))
+            bytes = CsvWriter::Encode(sheet);
+        else
+            throw ExportError(QStringLiteral(
+                "この形式には対応していません。拡張子は .xls か .xlsx か .csv にしてください"));
+    } catch (const ExportError& e) {
+        throw ExportError::CannotSave(fileName, e.message());
     }
     SaveFileBytes(fileName, bytes);
 }

@@ -3,8 +3,9 @@
 //
 // Every file is written through a temporary file in the same folder that is
 // renamed over the target when complete (QSaveFile): the target appears only
-// once it is whole, and a failed write leaves no partial file and an earlier
-// file of that name as it was. Failures throw ExportError.
+// once it is whole and on the disk, and a failed write (a full disk among
+// them) leaves no partial file and an earlier file of that name byte for byte
+// as it was. Failures throw ExportError.
 #pragma once
 
 #include "export/sheet_data.h"
@@ -18,6 +19,13 @@
 // is neither a regular file nor a new one (a named pipe, a device) is refused
 // and left as it was.
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
+
+// Throws the ExportError SaveFileBytes would throw when `fileName` cannot be
+// saved whatever happens next: a name that is neither a regular file nor a
+// new one, or a folder on a read-only file system. Asked before the user is
+// asked whether to replace a file, so a save that cannot succeed is refused
+// first.
+void CheckSaveTarget(const QString& fileName);
 
 // Comma-separated text of a sheet's used range.
 //
@@ -38,9 +46,8 @@ class CsvWriter {
 class SheetFile {
   public:
     // The format follows the file name's extension (compared without regard
-    // to case): ".xls" Excel 97-2003 workbook, ".csv" comma-separated UTF-8
-    // text. The message names the file and the reason: an unsupported
-    // extension, a sheet the format cannot hold, or a file that cannot be
-    // written.
+    // to case): ".xls" Excel 97-2003 workbook, ".xlsx" Excel 2007 and later
+    // workbook, ".csv" comma-separated UTF-8 text. The message names the file and the reason: an
+    // unsupported extension, a sheet the format cannot hold, or a file that cannot be written.
     static void Save(const SheetData& sheet, const QString& fileName);
 };

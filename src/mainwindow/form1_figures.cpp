@@ -11,13 +11,13 @@
 
 #include "export/sheet_file.h"
 #include "export/spreadsheet_export.h"
+#include "mainwindow/save_target.h"
 #include "model/presets.h"
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 #include "ui_form1.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -87,11 +87,7 @@ void TForm1::SaveFigure1Click() {
         return;
     }
     const QString target = WithExtension(chosen, ext);
-    // The dialog has asked about the name it returned; a name that got its
-    // extension here was not seen by it.
-    if (target != chosen && QFileInfo::exists(target) &&
-        !duva::ui::ConfirmOkCancel(this, QStringLiteral("「%1」は既にあります。\n置き換えますか？")
-                                             .arg(QFileInfo(target).fileName())))
+    if (!ConfirmSaveTarget(this, target))
         return;
     const QByteArray bytes = figureFilterIndex_ == PngType   ? chart->ToPng(kPngScale)
                              : figureFilterIndex_ == SvgType ? chart->ToSvg()

@@ -1,9 +1,9 @@
 // The save and open commands of the File menu.
 //
 // Save: the dialog's file type decides the action: 1 the text buffer as a
-// .txt file, 2 and 3 the report table exported as .xls or .csv through the
-// spreadsheet automation. The type's extension is added unless the chosen
-// name already ends in it.
+// .txt file, 2, 3 and 4 the report table exported as .xls, .csv or .xlsx
+// through the spreadsheet automation. The type's extension is added unless
+// the chosen name already ends in it.
 //
 // Open: the first eleven numbers of a saved text file go back into the
 // eleven input fields (through column 0 of the report table, rows 1 to 11,
@@ -15,6 +15,8 @@
 #include "export/sheet_file.h"
 #include "export/spreadsheet_export.h"
 #include "export/xls_writer.h"
+#include "export/xlsx_writer.h"
+#include "mainwindow/save_target.h"
 #include "model/number_stream.h"
 #include "model/numtext.h"
 #include "model/presets.h"
@@ -37,11 +39,42 @@ using duva::Field;
 
 namespace {
 
+// The .xlsx type came last, so the others keep their indexes.
 const QString kSaveFilter =
-    QStringLiteral("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv");
+    QStringLiteral("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv|"
+                   "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)|*.xlsx");
 const QString kOpenFilter = QStringLiteral("テキスト(*.txt)|*.txt");
 
-enum SaveType { TextType = 1, XlsType = 2, CsvType = 3 };
+enum SaveType { TextType = 1, XlsType = 2, CsvType = 3, XlsxType = 4 };
+
+QString SheetExtension(int type) {
+    switch (type) {
+    case XlsType:
+        return QStringLiteral(".xls");
+    case XlsxType:
+        return QStringLiteral(".xlsx");
+    default:
+        return QStringLiteral(".csv");
+    }
+}
+
+// Why a table of `rows` rows cannot be exported as `type`; empty when it can.
+QString TooLongForSheet(int type, int rows) {
+    if (type == XlsType && rows > XlsWriter::kMaxRows)
+        return QStringLiteral("表が %1 行あり、Excel形式（.xls）の 1 シートに収まる "
+                              "%2 行を超えています。\n"
+                              "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)かCSV形式(*.csv)を選んで"
+                              "保存してください。")
+            .arg(rows)
+            .arg(XlsWriter::kMaxRows);
+    if (type == XlsxType && rows > XlsxWriter::kMaxRows)
+        return QStringLiteral("表が %1 行あり、Excel 2007 以降の形式（.xlsx）の 1 シートに収まる "
+                              "%2 行を超えています。\n"
+                              "CSV形式(*.csv)を選んで保存してください。")
+            .arg(rows)
+            .arg(XlsxWriter::kMaxRows);
+    return {};
+}
 
 // Numbers a text result file restores into the input fields, and the rows
 // of column 0 that stage them.
@@ -50,17 +83,6 @@ constexpr int kStagingRows = 12;
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
-}
-
-// The one question before an existing file is replaced, asked once the
-// extension is settled (the save dialog itself does not ask).
-bool ConfirmReplace(QWidget* parent, const QString& target) {
-    const QFileInfo existing(target);
-    if (!existing.exists() || existing.isDir())
-        return true; // nothing to replace; a folder fails at the save
-    return duva::ui::ConfirmOkCancel(parent,
-                                     QStringLiteral("「%1」は既にあります。\n置き換えますか？")
-                                         .arg(QFileInfo(target).fileName()));
 }
 
 // `read` numbers were read before the text `unreadable` (empty at the end
@@ -89,7 +111,7 @@ void TForm1::Save1Click() {
     switch (saveDialog1FilterIndex_) {
     case TextType: {
         const QString target = WithExtension(chosen, QStringLiteral(".txt"));
-        if (!ConfirmReplace(this, target))
+        if (!ConfirmSaveTarget(this, target))
             return;
         // The worker's lines arrive on this thread, so the buffer read here
         // holds whole lines only.
@@ -98,22 +120,17 @@ void TForm1::Save1Click() {
         return;
     }
     case XlsType:
-    case CsvType: {
-        const QString target =
-            WithExtension(chosen, saveDialog1FilterIndex_ == XlsType ? QStringLiteral(".xls")
-                                                                     : QStringLiteral(".csv"));
+    case CsvType:
+    case XlsxType: {
+        const QString target = WithExtension(chosen, SheetExtension(saveDialog1FilterIndex_));
         const ReportGrid* grid = ui->StringGrid1;
         const int rows = ExportRowCount(grid->RowCount());
-        if (saveDialog1FilterIndex_ == XlsType && rows > XlsWriter::kMaxRows) {
-            duva::ui::ShowMessage(
-                this, QStringLiteral("表が %1 行あり、Excel形式（.xls）の 1 シートに収まる "
-                                     "%2 行を超えています。\n"
-                                     "CSV形式(*.csv)を選んで保存してください。")
-                          .arg(rows)
-                          .arg(XlsWriter::kMaxRows));
+        if (const QString tooLong = TooLongForSheet(saveDialog1FilterIndex_, rows);
+            !tooLong.isEmpty()) {
+            duva::ui::ShowMessage(this, tooLong);
             return;
         }
-        if (!ConfirmReplace(this, target))
+        if (!ConfirmSaveTarget(this, target))
             return;
         exportText =
             BuildExportText([grid](int col, int row) { return grid->Cell(col, row); }, rows);

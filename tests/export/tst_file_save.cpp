@@ -1,6 +1,8 @@
 #include "export/export_error.h"
 #include "export/sheet_file.h"
 
+#include "../small_disk.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +13,9 @@ class TestFileSave : public QObject {
     Q_OBJECT
   private slots:
     void linksModesAndNodes();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void readOnlyDiskIsNamed();
 };
 
 namespace {
@@ -55,6 +60,58 @@ void TestFileSave::linksModesAndNodes() {
         QVERIFY2(QString::fromUtf8(e.what()).contains("通常のファイルではありません"), e.what());
     }
     QVERIFY(S_ISFIFO(ModeOf(fifo)));
+}
+
+void TestFileSave::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    // Below QSaveFile's 16 KiB buffer the failed write surfaces only when the
+    // buffer is flushed; above it, in write() itself.
+    QTest::newRow("small file over an old one") << "old.txt" << 100;
+    QTest::newRow("large file over an old one") << "old.txt" << 200000;
+    QTest::newRow("small file under a new name") << "new.txt" << 100;
+    QTest::newRow("large file under a new name") << "new.txt" << 200000;
+}
+
+void TestFileSave::fullDiskKeepsTheOldFile() {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    SmallDisk disk;
+    if (disk.SkipReason())
+        QSKIP(disk.SkipReason());
+    const QByteArray old("old contents\r\n");
+    QVERIFY(disk.Put("old.txt", old));
+    QVERIFY(disk.Fill());
+
+    const QString target = disk.FilePath(name);
+    try {
+        SaveFileBytes(target, QByteArray(size, 'n'));
+        QFAIL("a save onto a full disk reported no error");
+    } catch (const ExportError& e) {
+        const QString message = e.message();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(target)), e.what());
+        QVERIFY2(message.contains("ディスクがいっぱい"), e.what());
+    }
+    QCOMPARE(disk.Read("old.txt"), old);
+    QCOMPARE(disk.Entries(), QStringList{"old.txt"}); // no temporary file left
+}
+
+void TestFileSave::readOnlyDiskIsNamed() {
+    SmallDisk disk;
+    if (disk.SkipReason())
+        QSKIP(disk.SkipReason());
+    QVERIFY(disk.Put("old.txt", "old"));
+    QVERIFY(disk.MakeReadOnly());
+    for (const QString name : {"old.txt", "new.txt"}) {
+        try {
+            SaveFileBytes(disk.FilePath(name), "new");
+            QFAIL("a save onto a read-only disk reported no error");
+        } catch (const ExportError& e) {
+            QVERIFY2(e.message().contains("読み取り専用のファイルシステム"), e.what());
+        }
+    }
+    QCOMPARE(disk.Read("old.txt"), QByteArray("old"));
+    QCOMPARE(disk.Entries(), QStringList{"old.txt"});
 }
 
 QTEST_APPLESS_MAIN(TestFileSave)

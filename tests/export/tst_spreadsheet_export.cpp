@@ -249,7 +249,9 @@ void TestSpreadsheetExport::saveFailureLeavesNothingBehind_data() {
     QTest::newRow("too wide for xls") << "wide"
                                       << "wide/t.xls" << true << false << 300;
     QTest::newRow("unsupported ext") << "ext"
-                                     << "ext/t.xlsx" << true << false << 2;
+                                     << "ext/t.ods" << true << false << 2;
+    QTest::newRow("too wide for xlsx") << "wide"
+                                       << "wide/t.xlsx" << true << false << 16400;
     QTest::newRow("read-only folder") << "ro"
                                       << "ro/t.xls" << true << true << 2;
 }

@@ -6,6 +6,8 @@
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 
+#include "../small_disk.h"
+
 #include <qcustomplot.h>
 
 #include <QClipboard>
@@ -14,6 +16,9 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,6 +64,9 @@ class TestForm1Figures : public QObject {
     void typedExtensionPicksItsType_data();
     void typedExtensionPicksItsType();
     void failedFigureWriteKeepsNothing();
+    void fullDiskKeepsTheOldFigure_data();
+    void fullDiskKeepsTheOldFigure();
+    void namedPipeRefusedBeforeAsking();
     void copyPutsAnImageOnTheClipboard();
     void keptRunsLeaveTheResultsAlone();
     void progressGoesWhateverEndsTheSweep();
@@ -122,14 +130,23 @@ void TestForm1Figures::saveFigure() {
         QCOMPARE(image.size(), w.ui().Chart2->Plot()->size() * 2);
     }
 
-    // Saving again: the dialog saw "fig", not the file it becomes, so the
-    // replacement is asked for here; Cancel leaves everything as it was.
+    // Saving again: the replacement is asked for; Cancel leaves everything as
+    // it was.
     dialogs.confirmAnswer = false;
     w.form1.SaveFigure1Click();
     QCOMPARE(dialogs.calls.back().kind, DialogCall::Confirm);
     QCOMPARE(dialogs.calls.back().text,
              QString("「%1」は既にあります。\n置き換えますか？").arg(file));
     QVERIFY(w.form1.Memo1.Bytes() == memo);
+    // The same question when the name is typed with its extension.
+    dialogs.name = dir.filePath(file);
+    const size_t calls = dialogs.calls.size();
+    w.form1.SaveFigure1Click();
+    QCOMPARE(dialogs.calls.size(), calls + 2);
+    QCOMPARE(dialogs.calls.back().kind, DialogCall::Confirm);
+    QFile again(dir.filePath(file));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), bytes);
 }
 
 void TestForm1Figures::typedExtensionPicksItsType_data() {
@@ -186,6 +203,51 @@ void TestForm1Figures::failedFigureWriteKeepsNothing() {
     QCOMPARE(dialogs.calls.back().kind, DialogCall::Error);
     QVERIFY(dialogs.calls.back().text.contains("fig.png"));
     QVERIFY(!QFile::exists(dialogs.name));
+}
+
+void TestForm1Figures::fullDiskKeepsTheOldFigure_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("png") << 1 << "fig.png";
+    QTest::newRow("svg") << 2 << "fig.svg";
+    QTest::newRow("pdf") << 3 << "fig.pdf";
+}
+
+void TestForm1Figures::fullDiskKeepsTheOldFigure() {
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    SmallDisk disk;
+    if (disk.SkipReason())
+        QSKIP(disk.SkipReason());
+    QVERIFY(disk.Put(file, "old figure"));
+    QVERIFY(disk.Fill());
+    SaveAnswer dialogs;
+    dialogs.name = disk.FilePath("fig");
+    dialogs.type = type;
+    Windows w;
+    QVERIFY(w.Show());
+
+    w.ui().SaveFigure1->trigger();
+    QCOMPARE(dialogs.calls.back().kind, DialogCall::Error);
+    QVERIFY(dialogs.calls.back().text.contains(QStringLiteral("ディスクがいっぱい")));
+    QCOMPARE(std::count_if(dialogs.calls.begin(), dialogs.calls.end(),
+                           [](const DialogCall& c) { return c.kind == DialogCall::Error; }),
+             1);
+    QCOMPARE(disk.Read(file), QByteArray("old figure"));
+    QCOMPARE(disk.Entries(), QStringList{file});
+}
+
+void TestForm1Figures::namedPipeRefusedBeforeAsking() {
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fig.png")).constData(), 0600), 0);
+    SaveAnswer dialogs;
+    dialogs.name = dir.filePath("fig");
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().SaveFigure1->trigger();
+    QCOMPARE(dialogs.calls.size(), size_t(2)); // the file dialog, then the error alone
+    QCOMPARE(dialogs.calls.back().kind, DialogCall::Error);
+    QVERIFY(dialogs.calls.back().text.contains(QStringLiteral("通常のファイルではありません")));
 }
 
 void TestForm1Figures::copyPutsAnImageOnTheClipboard() {

@@ -7,6 +7,9 @@
 #include "model/numtext.h"
 #include "platform/report_grid.h"
 
+#include "../small_disk.h"
+#include "../xlsx_reader.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -14,6 +17,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -68,7 +73,8 @@ class FileDialogs : public ScriptedDialogs {
 };
 
 const QString kSaveFilter =
-    QStringLiteral("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv");
+    QStringLiteral("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv|"
+                   "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)|*.xlsx");
 const QString kOpenFilter = QStringLiteral("テキスト(*.txt)|*.txt");
 const QString kCannotOpen = QStringLiteral("ファイルを開けません");
 const QString kDone = QStringLiteral("終了しました");
@@ -148,6 +154,10 @@ class TestForm1TextCommands : public QObject {
     void exportOfLongSweeps();
     void failedSaves_data();
     void failedSaves();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void refusedBeforeAsking_data();
+    void refusedBeforeAsking();
 };
 
 void TestForm1TextCommands::saveTargets_data() {
@@ -167,6 +177,9 @@ void TestForm1TextCommands::saveTargets_data() {
     QTest::newRow("csv, own extension") << "table.csv" << 3 << "table.csv";
     QTest::newRow("csv, an extension not offered") << "table.dat" << 3 << "table.dat.csv";
     QTest::newRow("csv chosen, text typed") << "result.txt" << 3 << "result.txt";
+    QTest::newRow("xlsx, bare name") << "table" << 4 << "table.xlsx";
+    QTest::newRow("xlsx chosen, xls typed") << "table.xls" << 4 << "table.xls";
+    QTest::newRow("xls chosen, xlsx typed") << "table.xlsx" << 2 << "table.xlsx";
 }
 
 // Before any run: the text file is the placeholder line, an export still
@@ -188,7 +201,8 @@ void TestForm1TextCommands::saveTargets() {
     const QByteArray bytes = ReadFile(dir.filePath(written));
     // A typed extension of an offered type picks that type.
     const QString type = QFileInfo(written).suffix().toLower();
-    if (type != QLatin1String("xls") && type != QLatin1String("csv")) {
+    if (type != QLatin1String("xls") && type != QLatin1String("xlsx") &&
+        type != QLatin1String("csv")) {
         QCOMPARE(bytes, QByteArray("Memo1\r\n"));
     } else {
         QVERIFY(w.form1.excel.excelApplication && w.form1.excel.excelWorkbooks &&
@@ -198,6 +212,8 @@ void TestForm1TextCommands::saveTargets() {
         QCOMPARE(QGuiApplication::clipboard()->text(), w.form1.exportText);
         if (type == QLatin1String("csv"))
             QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF")); // nothing used
+        else if (type == QLatin1String("xlsx"))
+            QVERIFY(bytes.startsWith("PK\x03\x04")); // a zip container
         else
             QVERIFY(bytes.startsWith("\xD0\xCF\x11\xE0")); // an OLE2 container
     }
@@ -581,18 +597,49 @@ void TestForm1TextCommands::exportAfterARun() {
     }
     QCOMPARE(ReadFile(dir.filePath(QStringLiteral("table.csv"))), expected);
     QVERIFY(expected.contains("\r\n1E16,ドナー密度Nd=1e16(cm^-3),,,\r\n"));
-    QCOMPARE(Entries(dir), (QStringList{"table.csv", "table.xls"}));
+
+    // As .xlsx: a number cell for every text the export reads as a number.
+    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), 4});
+    w.form1.Save1Click();
+    QCOMPARE(dialogs.calls.size(), std::size_t(3));
+    const XlsxSheet xlsx = ReadXlsx(dir.filePath(QStringLiteral("table.xlsx")));
+    QVERIFY2(xlsx.error.isEmpty(), qPrintable(xlsx.error));
+    QCOMPARE(xlsx.maxRow, 123);
+    std::size_t used = 0;
+    for (int r = 0; r < 123; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const QString cell = grid->Cell(c, r);
+            const auto it = xlsx.cells.find({r, c});
+            if (cell.isEmpty()) {
+                QVERIFY(it == xlsx.cells.end());
+                continue;
+            }
+            ++used;
+            QVERIFY2(it != xlsx.cells.end(), qPrintable(cell));
+            double number = 0;
+            if (duva::TryParseNumber(cell.toStdString(), number)) {
+                QVERIFY2(it->second.number, qPrintable(cell));
+                QCOMPARE(it->second.value, number);
+            } else {
+                QVERIFY2(!it->second.number, qPrintable(cell));
+                QCOMPARE(it->second.text, cell);
+            }
+        }
+    }
+    QCOMPARE(xlsx.cells.size(), used);
+    QCOMPARE(Entries(dir), (QStringList{"table.csv", "table.xls", "table.xlsx"}));
 }
 
 void TestForm1TextCommands::exportOfLongSweeps_data() {
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("points");
-    QTest::addColumn<int>("type"); // 2 .xls, 3 .csv
+    QTest::addColumn<int>("type"); // 2 .xls, 3 .csv, 4 .xlsx
     // 10 K to 1000 K; the summed steps end just below or just above 1000 K.
     QTest::newRow("9,900 points as .csv") << "0.1" << 9900 << 3;
     QTest::newRow("9,900 points as .xls") << "0.1" << 9900 << 2;
     QTest::newRow("99,000 points as .csv") << "0.01" << 99001 << 3;
     QTest::newRow("99,000 points as .xls: refused") << "0.01" << 99001 << 2;
+    QTest::newRow("99,000 points as .xlsx") << "0.01" << 99001 << 4;
 }
 
 // Every row of a long report reaches the file and the clipboard; a report
@@ -624,7 +671,8 @@ void TestForm1TextCommands::exportOfLongSweeps() {
         QCOMPARE(dialogs.Texts(DialogCall::Message),
                  QStringList{QStringLiteral("表が %1 行あり、Excel形式（.xls）の 1 シートに収まる "
                                             "65536 行を超えています。\n"
-                                            "CSV形式(*.csv)を選んで保存してください。")
+                                            "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)かCSV形式(*.csv)"
+                                            "を選んで保存してください。")
                                  .arg(rows)});
         QVERIFY(Entries(dir).isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
@@ -647,6 +695,16 @@ void TestForm1TextCommands::exportOfLongSweeps() {
             last << grid->Cell(c, rows - 1);
         QVERIFY(
             csv.endsWith("\r\n" + (last.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8()));
+    }
+    if (type == 4) {
+        // The cells themselves are compared on a short report (exportAfterARun)
+        // and a long sheet (tst_xlsx_writer); reading 500,000 of them here
+        // would take long.
+        const XlsxSheet xlsx =
+            ReadXlsx(dir.filePath(QStringLiteral("table.xlsx")), /*cells=*/false);
+        QVERIFY2(xlsx.error.isEmpty(), qPrintable(xlsx.error));
+        QCOMPARE(xlsx.sheetNames, QStringList{QStringLiteral("Sheet1")});
+        QCOMPARE(xlsx.maxRow, rows);
     }
 #ifdef DUVA_HAVE_FREEXL
     if (type == 2) {
@@ -708,6 +766,100 @@ void TestForm1TextCommands::failedSaves() {
     QCOMPARE(Entries(dir), before);
     if (!before.isEmpty())
         QVERIFY(QDir(dir.filePath(target)).isEmpty());
+}
+
+void TestForm1TextCommands::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("existing"); // empty: saved under a new name
+    const struct {
+        int type;
+        const char* ext;
+    } types[] = {{1, "txt"}, {2, "xls"}, {3, "csv"}, {4, "xlsx"}};
+    for (const auto& t : types) {
+        const QString file = QStringLiteral("old.") + t.ext;
+        QTest::addRow("%s over an old file", t.ext) << t.type << file;
+        QTest::addRow("%s under a new name", t.ext) << t.type << QString();
+    }
+}
+
+// A disk that is full when the save comes: one error naming the file, the old
+// file byte for byte as it was, no new or temporary file.
+void TestForm1TextCommands::fullDiskKeepsTheOldFile() {
+    QFETCH(int, type);
+    QFETCH(QString, existing);
+    SmallDisk disk;
+    if (disk.SkipReason())
+        QSKIP(disk.SkipReason());
+    const QByteArray old("old contents\r\n");
+    if (!existing.isEmpty())
+        QVERIFY(disk.Put(existing, old));
+    const QStringList before = disk.Entries();
+    QVERIFY(disk.Fill());
+
+    FileDialogs dialogs;
+    Windows w;
+    dialogs.saveAnswers.append({disk.FilePath(QStringLiteral("old")), type});
+    w.ui().Save1->trigger();
+
+    const QStringList errors = dialogs.Texts(DialogCall::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QDir::toNativeSeparators(disk.FilePath("old."))),
+             qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QStringLiteral("ディスクがいっぱい")), qPrintable(errors[0]));
+    QCOMPARE(disk.Entries(), before);
+    if (!existing.isEmpty())
+        QCOMPARE(disk.Read(existing), old);
+}
+
+void TestForm1TextCommands::refusedBeforeAsking_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");  // what the save would replace
+    QTest::addColumn<bool>("readOnly"); // on a read-only disk, else a pipe
+    QTest::addColumn<QString>("reason");
+    const QString pipe = QStringLiteral("通常のファイルではありません");
+    const QString readOnly = QStringLiteral("読み取り専用のファイルシステム");
+    QTest::newRow("text onto a named pipe") << 1 << "old.txt" << false << pipe;
+    QTest::newRow("xls onto a named pipe") << 2 << "old.xls" << false << pipe;
+    QTest::newRow("csv onto a named pipe") << 3 << "old.csv" << false << pipe;
+    QTest::newRow("text on a read-only disk") << 1 << "old.txt" << true << readOnly;
+    QTest::newRow("csv on a read-only disk") << 3 << "old.csv" << true << readOnly;
+}
+
+// A save that cannot succeed is refused with its real cause before the
+// replace question, and leaves everything as it was.
+void TestForm1TextCommands::refusedBeforeAsking() {
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
+
+    std::unique_ptr<SmallDisk> disk;
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    if (readOnly) {
+        disk = std::make_unique<SmallDisk>();
+        if (disk->SkipReason())
+            QSKIP(disk->SkipReason());
+        QVERIFY(disk->Put(file, "old"));
+        QVERIFY(disk->MakeReadOnly());
+        folder = disk->Path();
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(file)).constData(), 0600), 0);
+    }
+    FileDialogs dialogs;
+    Windows w;
+    dialogs.saveAnswers.append({folder + QStringLiteral("/old"), type});
+    w.ui().Save1->trigger();
+
+    QVERIFY(dialogs.Texts(DialogCall::Confirm).isEmpty());
+    const QStringList errors = dialogs.Texts(DialogCall::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                    QDir::System),
+             QStringList{file});
+    if (readOnly)
+        QCOMPARE(disk->Read(file), QByteArray("old"));
 }
 
 QTEST_MAIN(TestForm1TextCommands)
