@@ -1,6 +1,10 @@
 # duva_add_test(NAME SOURCES a.cpp ... LIBS lib ...)
 # Every test runs offscreen, in a fixed locale and a fresh temporary home,
 # so it behaves the same on every machine and never needs a display.
+# Read only by a ThreadSanitizer build (scripts/test.sh --sanitize=thread).
+set(DUVA_TSAN_OPTIONS
+    "TSAN_OPTIONS=second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/worker/tsan.supp")
+
 function(duva_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -11,5 +15,5 @@ function(duva_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;${DUVA_TSAN_OPTIONS}")
 endfunction()

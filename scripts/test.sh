@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
 # Set up (see setup.sh), then run every test. The window tests run offscreen.
 #
-#   bash scripts/test.sh              the normal build in build/
-#   bash scripts/test.sh --sanitize   the same tests built with AddressSanitizer
-#                                     and UndefinedBehaviorSanitizer in build-asan/
+#   bash scripts/test.sh                   the normal build in build/
+#   bash scripts/test.sh --sanitize        the same tests built with AddressSanitizer
+#                                          and UndefinedBehaviorSanitizer in build-asan/
+#   bash scripts/test.sh --sanitize=thread the worker and window-run tests built with
+#                                          ThreadSanitizer in build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode="${1:-}"
+case "$mode" in
+  "" | --sanitize | --sanitize=thread) ;;
+  *)
+    echo "usage: bash scripts/test.sh [--sanitize | --sanitize=thread]" >&2
+    exit 2
+    ;;
+esac
 # In CI (CI=true) the build treats compiler warnings as errors.
 if [ "${CI:-}" = "true" ]; then
   export DUVA_WARNINGS_AS_ERRORS=ON
 fi
 bash scripts/setup.sh
 
-if [ "${1:-}" != "--sanitize" ]; then
+if [ -z "$mode" ]; then
   ctest --test-dir build --output-on-failure -j 2
   exit 0
 fi
@@ -21,6 +31,25 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
+
+if [ "$mode" = "--sanitize=thread" ]; then
+  # The tests with a worker thread, and only what they link.
+  tsan_tests=(tst_run_thread tst_form1_run tst_form1_runcontrol tst_form1_runstart)
+  if [ ! -f build-tsan/build.ninja ]; then
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
+      -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
+      -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread" \
+      -DDUVA_BUILD_BENCH=OFF "${launcher[@]}"
+  fi
+  cmake --build build-tsan -j 2 --target "${tsan_tests[@]}"
+  # Each test reads its TSAN_OPTIONS (the suppressions) from cmake/DuvaTest.cmake.
+  regex="^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
+  ctest --test-dir build-tsan --output-on-failure -j 2 -R "$regex"
+  exit 0
+fi
+
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \

@@ -17,9 +17,9 @@
 #include "export/xls_writer.h"
 #include "export/xlsx_writer.h"
 #include "mainwindow/save_target.h"
-#include "model/number_stream.h"
 #include "model/numtext.h"
 #include "model/presets.h"
+#include "model/text_result_reader.h"
 #include "platform/dialogs.h"
 #include "platform/report_grid.h"
 #include "ui_form1.h"
@@ -85,19 +85,38 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// `read` numbers were read before the text `unreadable` (empty at the end
-// of the file).
-QString FormatError(const QString& fileName, std::size_t read, const QString& unreadable) {
+// Why the open found fewer than eleven numbers: `head.numbers.size()`
+// were read before the reader stopped.
+QString FormatError(const QString& fileName, const duva::TextResultHead& head) {
+    using Stop = duva::TextResultHead::Stop;
     const QString name = QFileInfo(fileName).fileName();
-    if (unreadable.isEmpty())
-        return QStringLiteral("「%1」の形式が正しくありません。\n"
-                              "先頭に入力値の数値が11個必要です。\n"
+    const QString position = QString::number(head.numbers.size() + 1);
+    QString reason;
+    switch (head.stop) {
+    case Stop::NotText:
+        return QStringLiteral("「%1」はテキストファイルではありません。\n"
                               "計算結果を保存したテキストファイルを選んでください。")
             .arg(name);
-    return QStringLiteral("「%1」の形式が正しくありません。\n"
-                          "%2個目の数値の位置にある「%3」を数値として読めません。\n"
+    case Stop::Unreadable:
+        reason = QStringLiteral("%1個目の数値の位置にある「%2」を数値として読めません。")
+                     .arg(position, Text(head.unreadable));
+        break;
+    case Stop::Unprintable:
+        reason = QStringLiteral("%1個目の数値の位置に、文字として表示できないデータがあります"
+                                "（UTF-8 のテキストではないか、制御文字を含んでいます）。")
+                     .arg(position);
+        break;
+    case Stop::LongSpace:
+        reason =
+            QStringLiteral("%1個目の数値の前に空白や改行ばかりが長く続いています。").arg(position);
+        break;
+    default:
+        reason = QStringLiteral("先頭に入力値の数値が11個必要です。");
+        break;
+    }
+    return QStringLiteral("「%1」の形式が正しくありません。\n%2\n"
                           "計算結果を保存したテキストファイルを選んでください。")
-        .arg(name, QString::number(read + 1), unreadable);
+        .arg(name, reason);
 }
 
 } // namespace
@@ -170,17 +189,16 @@ void TForm1::Open1Click() {
         // The buffer owns the descriptor and closes it.
         __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in | std::ios::binary);
         std::istream in(&file);
-        duva::NumberStream stream(in);
-        numbers = stream.Take(kRestoredFields + 1);
-        if (stream.ReadError()) {
+        duva::TextResultHead head = duva::ReadTextResultHead(in, kRestoredFields + 1);
+        if (head.stop == duva::TextResultHead::Stop::ReadError) {
             duva::ui::ShowMessage(this, QStringLiteral("ファイルを開けません"));
             return;
         }
-        if (numbers.size() < kRestoredFields) {
-            duva::ui::ShowMessage(this,
-                                  FormatError(fileName, numbers.size(), Text(stream.FailedText())));
+        if (head.numbers.size() < kRestoredFields) {
+            duva::ui::ShowMessage(this, FormatError(fileName, head));
             return;
         }
+        numbers = std::move(head.numbers);
     }
 
     // Staging in column 0: each row shows the reading slot before the next

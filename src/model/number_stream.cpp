@@ -9,8 +9,6 @@ namespace duva {
 
 namespace {
 
-// Longer number texts are not numbers a result file holds.
-constexpr std::size_t kMaxNumberLength = 1000;
 // Longest text a failed read keeps for the message.
 constexpr std::size_t kMaxFailedTextLength = 40;
 
@@ -41,7 +39,11 @@ std::optional<double> NumberStream::Next() {
     failed_ = true;
 
     int c = in_.peek();
-    while (c != std::char_traits<char>::eof() && IsSpace(c)) {
+    for (std::size_t blanks = 0; c != std::char_traits<char>::eof() && IsSpace(c); ++blanks) {
+        if (blanks == kMaxSpaceRun) {
+            spaceRunTooLong_ = true;
+            return std::nullopt;
+        }
         in_.get();
         c = in_.peek();
     }
@@ -78,6 +80,7 @@ std::optional<double> NumberStream::Next() {
         };
         while (more && length > 0 && continuation(length))
             --length;
+        failedBytes_ = text;
         failedText_ = text.substr(0, length);
         if (more)
             failedText_ += "…";
@@ -123,6 +126,14 @@ std::vector<double> NumberStream::Take(std::size_t count) {
 
 const std::string& NumberStream::FailedText() const {
     return failedText_;
+}
+
+const std::string& NumberStream::FailedBytes() const {
+    return failedBytes_;
+}
+
+bool NumberStream::SpaceRunTooLong() const {
+    return spaceRunTooLong_;
 }
 
 bool NumberStream::ReadError() const {

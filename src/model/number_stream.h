@@ -7,7 +7,10 @@
 //
 // A read that meets anything else (a letter, a lone sign or point, an
 // exponent without digits, a value beyond the double range, the end of the
-// stream) takes no number, and every later read fails as well.
+// stream) takes no number, and every later read fails as well. So does a
+// read that meets more than kMaxSpaceRun bytes of white space before its
+// number, so no read scans far into a file that holds no number: a read
+// looks at a bounded number of bytes whatever the stream.
 #pragma once
 
 #include <cstddef>
@@ -32,13 +35,26 @@ class NumberStream {
     // its text).
     bool ReadError() const;
     // The text the failed read met (at most 40 bytes, "…" added when it
-    // went on), empty when it met the end of the stream.
+    // went on), empty when it met the end of the stream or too much white
+    // space.
     const std::string& FailedText() const;
+    // The bytes the failed read met, as they stand in the stream (at most
+    // kMaxNumberLength of them); FailedText may cut them.
+    const std::string& FailedBytes() const;
+    // The failed read met more than kMaxSpaceRun bytes of white space.
+    bool SpaceRunTooLong() const;
+
+    // Longest white space taken before a number.
+    static constexpr std::size_t kMaxSpaceRun = 1 << 16;
+    // Longer number texts are not numbers a result file holds.
+    static constexpr std::size_t kMaxNumberLength = 1000;
 
   private:
     std::istream& in_;
     bool failed_ = false;
+    bool spaceRunTooLong_ = false;
     std::string failedText_;
+    std::string failedBytes_;
 };
 
 } // namespace duva

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <locale.h>
+#include <string>
+#include <string_view>
 
 namespace duva {
 
@@ -73,6 +76,66 @@ bool IsBlank(char c) {
     return c == ' ';
 }
 
+// FormatGeneral writes the largest double, 1.7976931348623157E308, as
+// "1.79769313486232E308", which lies past it by more than half a unit in the
+// last place. Texts up to that one (in magnitude) read as the largest double,
+// so every number the program writes reads back.
+constexpr std::string_view kLargestFormattedDigits = "179769313486232";
+constexpr long kLargestFormattedExponent = 308; // of the first digit
+
+// `clean` is "[-]digits[.digits][e[+|-]digits]" with at least one digit
+// before the exponent. True when its magnitude is at most 1.79769313486232E308.
+bool AtMostLargestFormatted(std::string_view clean) {
+    if (!clean.empty() && clean.front() == '-')
+        clean.remove_prefix(1);
+    const std::size_t expAt = clean.find('e');
+    const std::string_view mantissa = clean.substr(0, expAt);
+    long exponent = 0;
+    if (expAt != std::string_view::npos) {
+        std::string_view e = clean.substr(expAt + 1);
+        bool negative = false;
+        if (!e.empty() && (e.front() == '+' || e.front() == '-')) {
+            negative = e.front() == '-';
+            e.remove_prefix(1);
+        }
+        while (e.size() > 1 && e.front() == '0')
+            e.remove_prefix(1);
+        if (e.size() > 6)
+            return negative; // far below or far above the largest double
+        for (char c : e)
+            exponent = exponent * 10 + (c - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    // The significant digits, and the decimal exponent of the first one.
+    std::string digits;
+    long intDigits = 0;
+    bool point = false;
+    for (char c : mantissa) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (digits.empty() && c == '0') {
+            if (point)
+                --intDigits;
+            continue;
+        }
+        digits += c;
+        if (!point)
+            ++intDigits;
+    }
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        return true; // zero
+    // Significant digits stripped of trailing zeros compare as numbers do.
+    const long firstExponent = intDigits - 1 + exponent;
+    if (firstExponent != kLargestFormattedExponent)
+        return firstExponent < kLargestFormattedExponent;
+    return std::string_view(digits) <= kLargestFormattedDigits;
+}
+
 locale_t CLocale() {
     static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return loc;
@@ -127,9 +190,14 @@ bool TryParseNumber(std::string_view text, double& value) {
     if (i != n)
         return false;
     char* end = nullptr;
-    const double v = strtod_l(clean.c_str(), &end, CLocale());
-    if (end != clean.c_str() + clean.size() || std::isinf(v))
+    double v = strtod_l(clean.c_str(), &end, CLocale());
+    if (end != clean.c_str() + clean.size())
         return false;
+    if (std::isinf(v)) {
+        if (!AtMostLargestFormatted(clean))
+            return false;
+        v = std::copysign(std::numeric_limits<double>::max(), v);
+    }
     value = v;
     return true;
 }

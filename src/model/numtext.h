@@ -27,7 +27,9 @@ class ParseError : public std::runtime_error {
 
 // [blanks] [+|-] (digits [. [digits]] | . [digits]) [(E|e) [+|-] digits] [blanks]
 // A lone "." reads as 0; the empty text fails; a value beyond the double
-// range fails. Throws ParseError.
+// range fails, except that texts up to "1.79769313486232E308" in magnitude
+// (FormatGeneral of the largest double) read as the largest double. Throws
+// ParseError.
 double ParseNumber(std::string_view text);
 
 // As ParseNumber, without throwing.

@@ -463,6 +463,21 @@ void TestForm1TextCommands::refusedFiles_data() {
         << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 10 1e") << unreadable(11, "1e");
     QTest::newRow("beyond the double range")
         << "in.txt" << QByteArray("1 2 3 4 5 6 7 8 9 1e999 1") << unreadable(10, "1e999");
+    QTest::newRow("an image: not text, no bytes quoted")
+        << "in.txt" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+        << QStringLiteral("「in.txt」はテキストファイルではありません。\n"
+                          "計算結果を保存したテキストファイルを選んでください。");
+    QTest::newRow("Shift-JIS text: nothing unprintable quoted")
+        << "in.txt" << QByteArray("1 2 \x89\xb7\x93\x78\r\n")
+        << QStringLiteral("「in.txt」の形式が正しくありません。\n"
+                          "3個目の数値の位置に、文字として表示できないデータがあります"
+                          "（UTF-8 のテキストではないか、制御文字を含んでいます）。\n"
+                          "計算結果を保存したテキストファイルを選んでください。");
+    QTest::newRow("white space running on")
+        << "in.txt" << QByteArray(2 << 20, ' ') + "1 2 3 4 5 6 7 8 9 10 11"
+        << QStringLiteral("「in.txt」の形式が正しくありません。\n"
+                          "1個目の数値の前に空白や改行ばかりが長く続いています。\n"
+                          "計算結果を保存したテキストファイルを選んでください。");
     QTest::newRow("no such file") << "missing.txt" << QByteArray() << kCannotOpen;
     QTest::newRow("a folder") << "folder.txt" << QByteArray() << kCannotOpen;
     QTest::newRow("a named pipe nobody writes into") << "pipe.txt" << QByteArray() << kCannotOpen;

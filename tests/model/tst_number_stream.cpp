@@ -1,6 +1,8 @@
 // Numbers taken from a text stream: where a number ends, what is not one,
-// and that nothing is read after the first failure.
+// that nothing is read after the first failure, and why the head of a text
+// result holds fewer numbers than asked for.
 #include "model/number_stream.h"
+#include "model/text_result_reader.h"
 
 #include <QTest>
 
@@ -15,6 +17,9 @@ class TestNumberStream : public QObject {
     void take();
     void failedText_data();
     void failedText();
+    void spaceBeforeANumberIsBounded();
+    void head_data();
+    void head();
 };
 
 void TestNumberStream::take_data() {
@@ -71,6 +76,9 @@ void TestNumberStream::failedText_data() {
         << QByteArray("x").repeated(60) << QString(QStringLiteral("x").repeated(40) + u'…');
     QTest::newRow("a character is never cut") << QByteArray("あいうえおかきくけこさしすせそ")
                                               << QStringLiteral("あいうえおかきくけこさしす…");
+    QTest::newRow("too much white space")
+        << QByteArray(duva::NumberStream::kMaxSpaceRun + 1, ' ') + "1"
+        << "";
 }
 
 void TestNumberStream::failedText() {
@@ -81,6 +89,77 @@ void TestNumberStream::failedText() {
     duva::NumberStream stream(in);
     stream.Take(100);
     QCOMPARE(QString::fromStdString(stream.FailedText()), failed);
+}
+
+// A file of nothing but white space is refused after a bounded scan, not
+// read to its end.
+void TestNumberStream::spaceBeforeANumberIsBounded() {
+    const std::size_t cap = duva::NumberStream::kMaxSpaceRun;
+    std::istringstream atCap(std::string(cap, '\n') + "5" + std::string(cap, ' ') + "6");
+    duva::NumberStream fits(atCap);
+    QCOMPARE(fits.Take(3), (std::vector<double>{5, 6}));
+    QVERIFY(!fits.SpaceRunTooLong());
+
+    std::istringstream pastCap(std::string(cap, ' ') + "\t" + std::string(cap, ' ') + "5");
+    duva::NumberStream refused(pastCap);
+    QVERIFY(!refused.Next());
+    QVERIFY(refused.SpaceRunTooLong());
+    QCOMPARE(pastCap.tellg(), std::streampos(cap)); // nothing read past the cap
+}
+
+void TestNumberStream::head_data() {
+    using Stop = duva::TextResultHead::Stop;
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<QString>("unreadable");
+
+    const QByteArray eleven = "1 2 3 4 5 6 7 8 9 10 11\r\n";
+    QTest::newRow("twelve numbers and more") << eleven + "12 13" << 12 << int(Stop::Complete) << "";
+    QTest::newRow("eleven numbers") << eleven << 11 << int(Stop::End) << "";
+    QTest::newRow("placeholder line")
+        << QByteArray("Memo1\r\n") << 0 << int(Stop::Unreadable) << "Memo1";
+    QTest::newRow("Japanese text is quoted")
+        << QByteArray("1 温度\r\n") << 1 << int(Stop::Unreadable) << "温度";
+    QTest::newRow("long text is cut whole")
+        << QByteArray("x").repeated(60) << 0 << int(Stop::Unreadable)
+        << QString(QStringLiteral("x").repeated(40) + u'…');
+    QTest::newRow("white space running on")
+        << QByteArray("1 2") + QByteArray(duva::NumberStream::kMaxSpaceRun + 1, ' ') + "3" << 2
+        << int(Stop::LongSpace) << "";
+    QTest::newRow("PNG image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 0
+                               << int(Stop::NotText) << "";
+    QTest::newRow("NUL after numbers")
+        << QByteArray("1 2 a\0b", 8) << 2 << int(Stop::NotText) << "";
+    QTest::newRow("zip archive") << QByteArray("PK\x03\x04\x14\0\x06\0", 8) << 0
+                                 << int(Stop::NotText) << "";
+    QTest::newRow("continuation bytes only")
+        << QByteArray(60, '\x80') << 0 << int(Stop::Unprintable) << "";
+    // "温度" in Shift-JIS: text, but not UTF-8.
+    QTest::newRow("Shift-JIS text")
+        << QByteArray("1 \x89\xb7\x93\x78\r\n2") << 1 << int(Stop::Unprintable) << "";
+    QTest::newRow("escape inside text")
+        << QByteArray("1 a\x1b[31m") << 1 << int(Stop::Unprintable) << "";
+    QTest::newRow("right-to-left override") << QByteArray("1 a\xe2\x80\xae"
+                                                          "b")
+                                            << 1 << int(Stop::Unprintable) << "";
+    QTest::newRow("overlong UTF-8")
+        << QByteArray("1 \xc0\xaf") << 1 << int(Stop::Unprintable) << "";
+    QTest::newRow("broken byte-order mark")
+        << QByteArray("\xEF\xBB 1 2") << 0 << int(Stop::Unprintable) << "";
+}
+
+void TestNumberStream::head() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, read);
+    QFETCH(int, stop);
+    QFETCH(QString, unreadable);
+
+    std::istringstream in(file.toStdString());
+    const duva::TextResultHead head = duva::ReadTextResultHead(in, 12);
+    QCOMPARE(int(head.numbers.size()), read);
+    QCOMPARE(int(head.stop), stop);
+    QCOMPARE(QString::fromStdString(head.unreadable), unreadable);
 }
 
 QTEST_APPLESS_MAIN(TestNumberStream)

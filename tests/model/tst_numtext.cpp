@@ -3,6 +3,8 @@
 #include <QTest>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 using namespace duva;
@@ -14,6 +16,7 @@ class TestNumText : public QObject {
     void formatGeneral();
     void parseNumber_data();
     void parseNumber();
+    void formattedNumbersReadBack();
     void parseFailureCarriesText();
     void independentOfProcessLocale();
 };
@@ -76,6 +79,17 @@ void TestNumText::parseNumber_data() {
     QTest::newRow("hex") << "0x10" << false << 0.0;
     QTest::newRow("inf word") << "inf" << false << 0.0;
     QTest::newRow("beyond double range") << "1e400" << false << 0.0;
+    // The largest double is written "1.79769313486232E308", past it by the
+    // rounding to 15 digits: that text and those below it read as the largest.
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("largest double as written") << "1.79769313486232E308" << true << largest;
+    QTest::newRow("negative largest as written") << "-1.79769313486232E308" << true << -largest;
+    QTest::newRow("largest written other ways") << "0179769313486232000e+0291" << true << largest;
+    QTest::newRow("just past the largest, below the written")
+        << "1.7976931348623159e308" << true << largest;
+    QTest::newRow("just past the written") << "1.797693134862320001E308" << false << 0.0;
+    QTest::newRow("next 15-digit text") << "1.79769313486233E308" << false << 0.0;
+    QTest::newRow("exponent 309") << "0.1e310" << false << 0.0;
     QTest::newRow("full-width digits") << "１０" << false << 0.0;
     QTest::newRow("tab") << "\t1" << false << 0.0;
 }
@@ -88,6 +102,33 @@ void TestNumText::parseNumber() {
     QCOMPARE(TryParseNumber(text.toStdString(), v), ok);
     if (ok)
         QCOMPARE(v, value);
+}
+
+// Every finite double's text reads back as the double nearest to the 15
+// digits written (the largest double included), and writes the same text.
+void TestNumText::formattedNumbersReadBack() {
+    const double largest = std::numeric_limits<double>::max();
+    const double values[] = {largest,
+                             -largest,
+                             std::nextafter(largest, 0.0),
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             -1.2345678901234567e-300,
+                             0.1,
+                             1e16,
+                             9.999999999999999e14};
+    for (const double v : values) {
+        const std::string text = FormatGeneral(v);
+        double back = 0;
+        QVERIFY2(TryParseNumber(text, back), text.c_str());
+        char nearest[64];
+        std::snprintf(nearest, sizeof nearest, "%.14e", v);
+        const double expected = std::isinf(std::strtod(nearest, nullptr))
+                                    ? std::copysign(largest, v)
+                                    : std::strtod(nearest, nullptr);
+        QCOMPARE(back, expected);
+        QCOMPARE(FormatGeneral(back), text);
+    }
 }
 
 void TestNumText::parseFailureCarriesText() {
