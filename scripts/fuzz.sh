@@ -10,9 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
-fuzzers=(fuzz_text_result_reader fuzz_numtext fuzz_sweep_cli)
+fuzzers=(fuzz_text_result_reader fuzz_numtext fuzz_sweep_cli fuzz_measured_table)
 
-bash scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build libgsl-dev
+bash scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build pkg-config libgsl-dev \
+  libfreexl-dev liborcus-dev libixion-dev libboost-dev
 
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
