@@ -23,6 +23,7 @@
 #pragma once
 
 #include "export/spreadsheet_export.h"
+#include "mainwindow/run_names.h"
 #include "model/carrier_model.h"
 #include "model/input_fields.h"
 #include "model/line_store.h"
@@ -221,6 +222,10 @@ class TForm1 : public QMainWindow {
     void SetupCharts();
     void SetupAnchors();
     void ApplyCarrierChartTitles();
+    // The carrier chart's left-axis title in figures: the design's title
+    // while only n and p can be drawn, else the curves drawn, "n(T), p(T) &
+    // ni(T) (cm^-3)"; empty when it is the chart's own.
+    QString CarrierFigureAxisTitle() const;
     bool FilterFieldEvent(QObject* watched, QEvent* event);
     void FocusWindowChanged(QWindow* window);
 
@@ -295,17 +300,21 @@ class TForm1 : public QMainWindow {
     // Figures and kept runs (form1_figures.cpp).
     void SetupFigureCommands();
     void UpdateFigureCommands();
-    // The legend name of a run with these inputs: " Si Nd=1E16 Na=0".
-    QString RunLegendName(const duva::FieldTexts& texts) const;
+    // What names a run with these inputs beside the others.
+    RunSummary SummariseRun(const duva::FieldTexts& texts) const;
     // At the start of a run, before the curves are emptied: keeps the
     // previous run's curves when 前回の結果を残す is checked.
     void KeepPreviousRun(const duva::FieldTexts& texts);
     // After the run has set its axes: widens them over the kept runs.
     void CoverKeptRuns();
+    // Names the latest and the kept runs by what differs between them.
     void UpdateKeptRunLegend();
+    // The figure's left-axis title of the carrier chart.
+    void PrepareFigure();
     QString figureFileName_;
     int figureFilterIndex_ = 1;
-    QString latestRunName_;
+    // The latest run, then the kept ones, newest first.
+    std::vector<RunSummary> runSummaries_;
     // Teaching aids (form1_aids.cpp).
     void SetupTeachingAids();
     void PrepareTeachingAids();
@@ -313,7 +322,6 @@ class TForm1 : public QMainWindow {
     void FinishTeachingAids();
     void AddAidSeriesPoints(std::span<const duva::PointResult> points);
     void ApplyBandEdgeRange();
-    void ListImpurityLevels();
     void ApplyAidDensityVisibility();
     QLabel* degeneracyPanel_ = nullptr;
     // Chart size on screen (form1_zoom.cpp).

@@ -145,7 +145,6 @@ void TForm1::PrepareTeachingAids() {
     if (ui->Chart1->SeriesCount() > kAidDensityFirst)
         for (int i = 0; i < kAidDensityCount; ++i)
             ui->Chart1->Series(kAidDensityFirst + i).Clear();
-    ListImpurityLevels();
     ApplyBandEdgeRange();
 }
 
@@ -166,7 +165,8 @@ void TForm1::AddTeachingAidPoints(std::span<const duva::PointResult> points) {
 }
 
 void TForm1::FinishTeachingAids() {
-    degeneracyPanel_->setText(Text(degeneracy_.StatusText(workerParameters_.statistics)));
+    degeneracyPanel_->setText(Text(degeneracy_.StatusText(
+        workerParameters_.statistics, workerParameters_.sweep.temperatureStep)));
     // Each degenerate span reaches half a step beyond its end points, so a
     // single point shows as a band too.
     const double half = workerParameters_.sweep.temperatureStep / 2;
@@ -220,8 +220,10 @@ void TForm1::AddAidSeriesPoints(std::span<const duva::PointResult> points) {
     if (densities) {
         ChartWidget* chart = ui->Chart1;
         chart->Series(kAidDensityFirst + 0).AddPoints(x, ni);
-        chart->Series(kAidDensityFirst + 1).AddPoints(x, ndPlus);
-        chart->Series(kAidDensityFirst + 2).AddPoints(x, naMinus);
+        if (run.doping.donorDensity > 0)
+            chart->Series(kAidDensityFirst + 1).AddPoints(x, ndPlus);
+        if (run.doping.acceptorDensity > 0)
+            chart->Series(kAidDensityFirst + 2).AddPoints(x, naMinus);
     }
 }
 
@@ -231,28 +233,32 @@ void TForm1::BandEdges1Click() {
     ChartWidget* chart = ui->Chart2;
     const bool on = ui->BandEdges1->isChecked();
     if (on && chart->SeriesCount() == kBandEdgeFirst) {
-        chart->Series(0).SetStyle(Qt::SolidLine, QStringLiteral("EF フェルミ準位"));
+        // An impurity level has points (and so a legend entry) only when
+        // the run has that impurity.
         const struct {
             QColor color;
             Qt::PenStyle style;
-            const char* name;
+            const char* legend;
+            const char* readout;
         } lines[kBandEdgeCount] = {
-            {Qt::blue, Qt::SolidLine, "Ec 伝導帯の下端"},
-            {QColor(0xc0, 0x00, 0xc0), Qt::DashLine, "Ed ドナー準位"},
-            {Qt::darkGray, Qt::DotLine, "Ei 真性フェルミ準位"},
-            {QColor(0xc0, 0x60, 0x00), Qt::DashDotLine, "Ea アクセプタ準位"},
-            {QColor(0x00, 0x80, 0x00), Qt::SolidLine, "Ev 価電子帯の上端"},
+            {Qt::blue, Qt::SolidLine, "Ec 伝導帯の下端", "伝導帯の下端 Ec"},
+            {QColor(0xc0, 0x00, 0xc0), Qt::DashLine, "Ed ドナー準位", "ドナー準位 Ed"},
+            {Qt::darkGray, Qt::DotLine, "Ei 真性フェルミ準位", "真性フェルミ準位 Ei"},
+            {QColor(0xc0, 0x60, 0x00), Qt::DashDotLine, "Ea アクセプタ準位", "アクセプタ準位 Ea"},
+            {QColor(0x00, 0x80, 0x00), Qt::SolidLine, "Ev 価電子帯の上端", "価電子帯の上端 Ev"},
         };
-        for (const auto& l : lines)
-            chart->AddSeries(l.color).SetStyle(l.style, QString::fromUtf8(l.name));
+        for (const auto& l : lines) {
+            ChartSeries& series = chart->AddSeries(l.color);
+            series.SetStyle(l.style);
+            series.SetLegendText(QString::fromUtf8(l.legend));
+            series.SetReadout(QString::fromUtf8(l.readout), ReadoutFormat::ElectronVolts);
+        }
         AddAidSeriesPoints(RunPointsSoFar());
     }
-    if (chart->SeriesCount() > kBandEdgeFirst) {
+    // Kept runs' band edges show and hide with these.
+    if (chart->SeriesCount() > kBandEdgeFirst)
         for (int i = 0; i < kBandEdgeCount; ++i)
             chart->Series(kBandEdgeFirst + i).SetActive(on);
-        ListImpurityLevels();
-    }
-    chart->SetLegendCorner(Qt::AlignBottom | Qt::AlignRight);
     ApplyBandEdgeRange();
 }
 
@@ -266,37 +272,20 @@ void TForm1::ApplyBandEdgeRange() {
         return;
     }
     // Ev = 0 up to the widest Ec of the sweep (Eg falls with T, but a
-    // material may say otherwise), with the run's own margin of 0.05 eV.
+    // material may say otherwise), and the kept runs' lines, with the run's
+    // own margin of 0.05 eV.
     const duva::RunParameters& run = workerParameters_;
     double top = std::max({startPoint.bandGap, endPoint.bandGap, run.doping.acceptorLevel});
     double bottom = std::min(
         {duva::kValenceEdge, std::min(startPoint.bandGap, endPoint.bandGap) -
                                  (run.doping.donorDensity > 0 ? run.doping.donorLevel : 0)});
+    double keptLow = 0, keptHigh = 0;
+    if (ui->Chart2->KeptValueRange(keptLow, keptHigh)) {
+        top = std::max(top, keptHigh);
+        bottom = std::min(bottom, keptLow);
+    }
     axis.SetMinMax(std::min(bottom - 0.05, runFermiMinimum_),
                    std::max(top + 0.05, runFermiMaximum_));
-}
-
-void TForm1::ListImpurityLevels() {
-    // The legend names an impurity level only when the run has that impurity.
-    ChartWidget* chart = ui->Chart2;
-    if (chart->SeriesCount() == kBandEdgeFirst)
-        return;
-    // With the band edges off none of them is listed, and the legend goes
-    // unless earlier runs are kept.
-    const bool on = ui->BandEdges1->isChecked();
-    const bool listed[kBandEdgeFirst + kBandEdgeCount] = {
-        on,
-        on,
-        on && workerParameters_.doping.donorDensity > 0,
-        on,
-        on && workerParameters_.doping.acceptorDensity > 0,
-        on};
-    // Listed again in series order, so the legend keeps Ec above Ev.
-    for (int i = 0; i < kBandEdgeFirst + kBandEdgeCount; ++i)
-        chart->Series(i).SetInLegend(false);
-    for (int i = 0; i < kBandEdgeFirst + kBandEdgeCount; ++i)
-        if (listed[i])
-            chart->Series(i).SetInLegend(true);
 }
 
 // ------------------------------------------------------------ ni, Nd+, Na-
@@ -305,9 +294,21 @@ void TForm1::Intrinsic1Click() {
     ChartWidget* chart = ui->Chart1;
     const bool on = ui->Intrinsic1->isChecked();
     if (on && chart->SeriesCount() == kAidDensityFirst) {
-        chart->AddSeries(QColor(0x00, 0x00, 0xff));
-        chart->AddSeries(QColor(0xc0, 0x00, 0xc0));
-        chart->AddSeries(QColor(0xc0, 0x60, 0x00));
+        // Named as the legend beside the chart names them.
+        const struct {
+            QColor color;
+            const char* legend;
+            const char* readout;
+        } curves[kAidDensityCount] = {
+            {QColor(0x00, 0x00, 0xff), "ni(T) 真性濃度", "真性濃度 ni"},
+            {QColor(0xc0, 0x00, 0xc0), "Nd+(T) イオン化ドナー", "イオン化ドナー濃度 Nd+"},
+            {QColor(0xc0, 0x60, 0x00), "Na-(T) イオン化アクセプタ", "イオン化アクセプタ濃度 Na-"},
+        };
+        for (const auto& c : curves) {
+            ChartSeries& series = chart->AddSeries(c.color);
+            series.SetLegendText(QString::fromUtf8(c.legend));
+            series.SetReadout(QString::fromUtf8(c.readout), ReadoutFormat::Density);
+        }
         AddAidSeriesPoints(RunPointsSoFar());
     }
     for (QWidget* w : AidDensityLegend(*ui))

@@ -11,6 +11,8 @@
 #include "platform/chart_widget.h"
 #include "ui_form1.h"
 
+#include <iterator>
+
 namespace {
 
 struct ChartDesign {
@@ -52,6 +54,14 @@ void TForm1::SetupCharts() {
     ui->Chart2->AddSeries(Qt::red);   // Series2, Fermi level
     ui->Chart3->AddSeries(Qt::red);   // Series3, band gap
 
+    // The legend names the curves where the chart shows more than one; the
+    // carrier chart has its own key beside it, and lists them in figures.
+    ui->Chart1->Series(0).SetLegendText(QStringLiteral("n(T) 電子濃度"));
+    ui->Chart1->Series(1).SetLegendText(QStringLiteral("p(T) 正孔濃度"));
+    ui->Chart2->Series(0).SetLegendText(QStringLiteral("EF フェルミ準位"));
+    ui->Chart3->Series(0).SetLegendText(QStringLiteral("Eg(T) バンドギャップ"));
+    ui->Chart1->SetCurveKeyOnScreen(false);
+
     // The hover readout's names and units.
     ui->Chart1->Series(0).SetReadout(QStringLiteral("電子濃度"), ReadoutFormat::Density);
     ui->Chart1->Series(1).SetReadout(QStringLiteral("正孔濃度"), ReadoutFormat::Density);
@@ -90,4 +100,25 @@ void TForm1::SetCarrierChartTitleByDoping(const duva::DopingParameters& doping) 
 
 void TForm1::SetCarrierChartTitleByDoping() {
     SetCarrierChartTitleByDoping(runParameters.doping);
+}
+
+QString TForm1::CarrierFigureAxisTitle() const {
+    // Series of Chart1 by index: n, p, then ni, Nd+, Na- once switched on.
+    static const char* const kSymbols[] = {"n(T)", "p(T)", "ni(T)", "Nd+(T)", "Na-(T)"};
+    ChartWidget* chart = ui->Chart1;
+    QStringList drawn;
+    bool aids = false;
+    for (int i = 0; i < chart->SeriesCount() && i < int(std::size(kSymbols)); ++i) {
+        ChartSeries& s = chart->Series(i);
+        if (s.Active() && s.Count() > 0) {
+            drawn << QString::fromUtf8(kSymbols[i]);
+            aids = aids || i >= 2;
+        }
+    }
+    if (!aids)
+        return {};
+    const QString last = drawn.takeLast();
+    return (drawn.isEmpty() ? last
+                            : drawn.join(QStringLiteral(", ")) + QStringLiteral(" & ") + last) +
+           QStringLiteral(" (cm^-3)");
 }

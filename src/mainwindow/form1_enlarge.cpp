@@ -19,6 +19,8 @@
 #include "platform/report_grid.h"
 #include "ui_form1.h"
 
+#include <algorithm>
+
 namespace {
 // The outer size the form was drawn for exceeds its central area
 // (763 x 441) by this much: frame, caption, menu bar and status bar.
@@ -51,11 +53,20 @@ QSize TForm1::OuterSize() const {
 
 namespace {
 // Charts and report grid for the page control's current size. The grid keeps
-// the height of its page, which its anchor follows.
+// the height of its page, which its anchor follows. A chart never reaches
+// below its page, where its bottom-axis title would be cut off: the tab row of
+// this style can be taller than the margin allows for, and Chart3 stands 8
+// pixels down its page.
 void SizeResultPages(Ui::TForm1& u) {
     const QSize pages = u.PageControl1->size();
-    for (ChartWidget* chart : {u.Chart1, u.Chart2, u.Chart3})
-        chart->resize(pages.width() - kChartWidthMargin, pages.height() - kChartHeightMargin);
+    for (ChartWidget* chart : {u.Chart1, u.Chart2, u.Chart3}) {
+        // The page's own height may not follow the page control yet; its
+        // place in it (tab row above, frame at the side and below) does.
+        const QPoint at = chart->parentWidget()->mapTo(u.PageControl1, QPoint(0, 0));
+        const int onPage = pages.height() - at.y() - at.x() - chart->y();
+        chart->resize(pages.width() - kChartWidthMargin,
+                      std::min(pages.height() - kChartHeightMargin, onPage));
+    }
     ReportGrid* grid = u.StringGrid1;
     grid->resize(pages.width() - kGridWidthMargin, grid->parentWidget()->height());
 }

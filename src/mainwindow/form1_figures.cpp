@@ -17,6 +17,8 @@
 #include "platform/dialogs.h"
 #include "ui_form1.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -89,13 +91,19 @@ void TForm1::SaveFigure1Click() {
     const QString target = WithExtension(chosen, ext);
     if (!ConfirmSaveTarget(this, target))
         return;
+    PrepareFigure();
     const QByteArray bytes = figureFilterIndex_ == PngType   ? chart->ToPng(kPngScale)
                              : figureFilterIndex_ == SvgType ? chart->ToSvg()
                                                              : chart->ToPdf();
     SaveFileBytes(target, bytes);
 }
 
+void TForm1::PrepareFigure() {
+    ui->Chart1->SetFigureLeftTitle(CarrierFigureAxisTitle());
+}
+
 void TForm1::CopyFigure1Click() {
+    PrepareFigure();
     if (ChartWidget* chart = FrontChart())
         QGuiApplication::clipboard()->setImage(chart->ToImage(1.0));
 }
@@ -112,6 +120,7 @@ void TForm1::PrintFrontChart(bool preview) {
     ChartWidget* chart = FrontChart();
     if (!chart)
         return;
+    PrepareFigure();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(chart->Title());
     if (preview) {
@@ -132,20 +141,29 @@ void TForm1::PrintFrontChart(bool preview) {
 
 // ------------------------------------------------------------------ kept runs
 
-QString TForm1::RunLegendName(const duva::FieldTexts& texts) const {
+RunSummary TForm1::SummariseRun(const duva::FieldTexts& texts) const {
     QString material = ui->ComboBox1->currentText();
     if (const duva::MaterialPreset* preset =
             duva::FindPresetByIndexText(texts[duva::Field::Edit13]))
         material = QString::fromUtf8(preset->comboText);
-    return material + QStringLiteral(" Nd=") + QString::fromStdString(texts[duva::Field::Edit2]) +
-           QStringLiteral(" Na=") + QString::fromStdString(texts[duva::Field::Edit4]);
+    return ::SummariseRun(material, texts, runParameters.statistics);
 }
 
 void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
-    if (ui->KeepRuns1->isChecked() && !latestRunName_.isEmpty())
+    bool kept = false;
+    if (ui->KeepRuns1->isChecked() && !runSummaries_.empty()) {
+        // A kept run remembers the Fermi axis of its own curves, not the
+        // band edges' stretch of it.
+        if (aidRunPrepared_)
+            ui->Chart2->LeftAxis().SetMinMax(runFermiMinimum_, runFermiMaximum_);
         for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-            chart->KeepRun(latestRunName_, kMaxKeptRuns);
-    latestRunName_ = RunLegendName(texts);
+            kept = chart->KeepRun(QString(), kMaxKeptRuns) || kept;
+    }
+    if (!kept && !runSummaries_.empty())
+        runSummaries_.erase(runSummaries_.begin());
+    runSummaries_.insert(runSummaries_.begin(), SummariseRun(texts));
+    runSummaries_.resize(
+        std::min(runSummaries_.size(), std::size_t(1 + ui->Chart1->KeptRunCount())));
     UpdateKeptRunLegend();
 }
 
@@ -155,14 +173,18 @@ void TForm1::CoverKeptRuns() {
 }
 
 void TForm1::UpdateKeptRunLegend() {
-    const bool kept = ui->Chart1->KeptRunCount() > 0;
+    const QStringList names = RunNames(runSummaries_);
+    const QString latest = names.value(0);
+    const QStringList kept = names.mid(1);
     for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-        chart->Series(0).SetLegendText(kept ? latestRunName_ : QString());
-    ui->ClearKeptRuns1->setEnabled(kept);
+        chart->SetRunNames(latest, kept);
+    ui->ClearKeptRuns1->setEnabled(ui->Chart1->KeptRunCount() > 0);
 }
 
 void TForm1::ClearKeptRuns1Click() {
     for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
         chart->ClearKeptRuns();
+    if (runSummaries_.size() > 1)
+        runSummaries_.resize(1);
     UpdateKeptRunLegend();
 }

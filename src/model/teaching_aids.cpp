@@ -3,7 +3,9 @@
 #include "model/numtext.h"
 #include "model/statistics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace duva {
 
@@ -58,27 +60,57 @@ void DegeneracySpans::Clear() {
 void DegeneracySpans::Add(const PointResult& point) {
     const bool degenerate = IsDegenerate(point);
     if (degenerate) {
-        if (lastDegenerate_)
-            spans_.back().high = point.temperature;
-        else
+        if (!lastDegenerate_)
             spans_.push_back({point.temperature, point.temperature});
+        Span& span = spans_.back();
+        span.high = point.temperature;
+        const double kT = kBoltzmann * point.temperature;
+        span.narrowGap = span.narrowGap || point.bandGap < 2 * kDegeneracyMargin * kT;
     }
     lastDegenerate_ = degenerate;
 }
 
-std::string DegeneracySpans::StatusText(Statistics statistics) const {
+int TemperatureDecimals(double step) {
+    constexpr int kMaxDecimals = 6;
+    step = std::fabs(step);
+    if (!std::isfinite(step) || step == 0)
+        return kMaxDecimals;
+    double scaled = step;
+    for (int d = 0; d < kMaxDecimals; ++d, scaled *= 10)
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, scaled))
+            return d;
+    return kMaxDecimals;
+}
+
+namespace {
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+} // namespace
+
+std::string DegeneracySpans::StatusText(Statistics statistics, double temperatureStep) const {
     if (spans_.empty())
         return {};
+    const int decimals = TemperatureDecimals(temperatureStep);
     std::string text = "縮退領域 ";
+    bool narrowGap = false;
     for (std::size_t i = 0; i < spans_.size(); ++i) {
         if (i > 0)
             text += "、";
-        text += FormatGeneral(spans_[i].low);
-        if (spans_[i].high != spans_[i].low)
-            text += "〜" + FormatGeneral(spans_[i].high);
+        const std::string low = Fixed(spans_[i].low, decimals);
+        const std::string high = Fixed(spans_[i].high, decimals);
+        text += low;
+        if (high != low)
+            text += "〜" + high;
+        narrowGap = narrowGap || spans_[i].narrowGap;
     }
-    text += statistics == Statistics::FermiDirac ? " K: フェルミ・ディラック統計で計算しています"
-                                                 : " K: ボルツマン近似が成り立ちません";
+    text += " K: フェルミ準位がバンド端から 3kT 以内にあり、";
+    text += statistics == Statistics::FermiDirac ? "フェルミ・ディラック統計で計算しています"
+                                                 : "ボルツマン近似が成り立ちません";
+    if (narrowGap)
+        text += "（バンドギャップが 6kT より狭い高温では、不純物が少なくても起こります）";
     return text;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/chart_widget.h"
 
+#include "platform/chart_legend.h"
+#include "platform/svg_fonts.h"
+
 #include <qcustomplot.h>
 
 #include <QBuffer>
@@ -18,6 +21,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -501,13 +505,26 @@ struct ChartWidget::Impl {
     // A replot was asked for while the chart was hidden in a shown window.
     bool replotOnShow = false;
 
-    // Earlier runs, newest first.
+    // Earlier runs, newest first. Each curve is the copy of series
+    // `series`, read out under that series' name and the run's.
+    struct KeptCurve {
+        QCPGraph* graph;
+        int series;
+        QString readoutName;
+        ReadoutFormat format;
+    };
     struct KeptRun {
         QString name;
-        std::vector<ReadoutCurve> curves;
+        std::vector<KeptCurve> curves;
         double xMin, xMax, yMin, yMax;
     };
     std::deque<KeptRun> kept;
+    QString latestRunName;
+
+    // The legend, and what figures do differently.
+    std::unique_ptr<ChartLegend> legend;
+    bool curveKeyOnScreen = true;
+    QString figureLeftTitle;
 
     // Shaded x ranges behind the curves.
     QList<QCPItemRect*> shading;
@@ -594,6 +611,11 @@ bool ChartSeries::Active() const {
 
 void ChartSeries::SetActive(bool active) {
     graph_->setVisible(active);
+    // Kept copies show and hide with their series.
+    for (const ChartWidget::Impl::KeptRun& run : chart_->d->kept)
+        for (const ChartWidget::Impl::KeptCurve& c : run.curves)
+            if (c.series == index_)
+                c.graph->setVisible(active);
     chart_->RequestReplot();
 }
 
@@ -618,29 +640,20 @@ QString ChartSeries::ReadoutName() const {
     return readoutName_;
 }
 
-void ChartSeries::SetStyle(Qt::PenStyle style, const QString& name) {
+void ChartSeries::SetStyle(Qt::PenStyle style) {
     QPen pen = graph_->pen();
     pen.setStyle(style);
     graph_->setPen(pen);
-    graph_->setName(name);
     chart_->RequestReplot();
 }
 
-void ChartSeries::SetInLegend(bool listed) {
-    if (listed)
-        graph_->addToLegend();
-    else
-        graph_->removeFromLegend();
-    chart_->UpdateLegend();
+void ChartSeries::SetLegendText(const QString& text) {
+    legendText_ = text;
+    chart_->RequestReplot();
 }
 
-void ChartSeries::SetLegendText(const QString& text) {
-    graph_->setName(text);
-    if (text.isEmpty())
-        graph_->removeFromLegend();
-    else
-        graph_->addToLegend();
-    chart_->UpdateLegend();
+QString ChartSeries::LegendText() const {
+    return legendText_;
 }
 
 // ------------------------------------------------------------------ ChartAxis
@@ -790,12 +803,16 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d(new Impl) {
     QCustomPlot* plot = d->plot;
     plot->setBackground(Qt::white);
     plot->axisRect()->setBackground(Qt::white);
-    plot->legend->setVisible(false);
     plot->setAutoAddPlottableToLegend(false);
     plot->setInteractions(QCP::Interactions());
     const QFont font = ChartFont();
     plot->setFont(font);
     plot->legend->setFont(font);
+    d->legend = std::make_unique<ChartLegend>(plot);
+    // The legend's entries follow the curves shown, and its place the
+    // curves drawn, at every replot.
+    connect(plot, &QCustomPlot::beforeReplot, this, [this] { UpdateLegend(false); });
+    connect(plot, &QCustomPlot::afterLayout, this, [this] { PlaceLegend(); });
     for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
         axis->setTickLabelFont(font);
         axis->setLabelFont(font);
@@ -844,7 +861,7 @@ ChartSeries& ChartWidget::AddSeries(const QColor& color) {
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     graph->setAdaptiveSampling(true);
-    d->series.emplace_back(new ChartSeries(this, graph));
+    d->series.emplace_back(new ChartSeries(this, graph, int(d->series.size())));
     return *d->series.back();
 }
 
@@ -1040,6 +1057,15 @@ bool ChartWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
+        if (d->dragButton == Qt::NoButton && e->button() == Qt::LeftButton &&
+            d->legend->Press(e->position().toPoint())) {
+            // On the legend: a drag moves it.
+            d->dragButton = e->button();
+            d->pressPos = e->position().toPoint();
+            d->dragging = false;
+            d->readout->Clear();
+            return true;
+        }
         if (d->dragButton == Qt::NoButton &&
             (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)) {
             d->dragButton = e->button();
@@ -1055,14 +1081,26 @@ bool ChartWidget::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint pos = e->position().toPoint();
         if (d->dragButton == Qt::NoButton) {
-            UpdateReadout(pos);
+            const bool onLegend = d->legend->Visible() && d->legend->Rect().contains(pos);
+            if (onLegend)
+                d->plot->setCursor(Qt::OpenHandCursor);
+            else
+                d->plot->unsetCursor();
+            if (onLegend)
+                d->readout->Clear();
+            else
+                UpdateReadout(pos);
             return true;
         }
         if (!d->dragging && (pos - d->pressPos).manhattanLength() >= kClickSlop)
             d->dragging = true;
         if (!d->dragging)
             return true;
-        if (d->dragButton == Qt::LeftButton) {
+        if (d->legend->Dragging()) {
+            d->plot->setCursor(Qt::ClosedHandCursor);
+            d->legend->DragTo(pos);
+            RequestReplot();
+        } else if (d->dragButton == Qt::LeftButton) {
             d->band->setGeometry(QRect(d->pressPos, pos).normalized());
             d->band->show();
         } else {
@@ -1080,9 +1118,17 @@ bool ChartWidget::eventFilter(QObject* watched, QEvent* event) {
         const QPoint pos = e->position().toPoint();
         const Qt::MouseButton button = d->dragButton;
         const bool dragged = d->dragging;
+        const bool legendDrag = d->legend->Dragging();
         d->dragButton = Qt::NoButton;
         d->dragging = false;
         d->band->hide();
+        d->legend->Release();
+        if (legendDrag) {
+            d->plot->setCursor(Qt::OpenHandCursor);
+            if (!dragged && d->plot->rect().contains(pos))
+                emit clicked();
+            return true;
+        }
         if (button == Qt::LeftButton) {
             if (!dragged) {
                 if (d->plot->rect().contains(pos))
@@ -1111,12 +1157,18 @@ bool ChartWidget::eventFilter(QObject* watched, QEvent* event) {
 // --------------------------------------------------------------- the readout
 
 QString ChartWidget::ReadoutText(QPoint pos) const {
+    // In the legend's order: the latest curves, then the kept runs.
     std::vector<ReadoutCurve> curves;
     for (const auto& s : d->series)
         if (!s->readoutName_.isEmpty())
             curves.push_back({s->graph_, s->readoutName_, s->readoutFormat_});
     for (const Impl::KeptRun& run : d->kept)
-        curves.insert(curves.end(), run.curves.begin(), run.curves.end());
+        for (const Impl::KeptCurve& c : run.curves)
+            if (!c.readoutName.isEmpty())
+                curves.push_back({c.graph,
+                                  c.readoutName + QStringLiteral("（") + run.name.trimmed() +
+                                      QStringLiteral("）"),
+                                  c.format});
     if (!d->plot->axisRect()->rect().contains(pos))
         return {};
     const double x = d->plot->xAxis->pixelToCoord(pos.x());
@@ -1171,19 +1223,45 @@ void ChartWidget::UpdateReadout(QPoint pos) {
         if (!s->readoutName_.isEmpty())
             mark(s->graph_);
     for (const Impl::KeptRun& run : d->kept)
-        for (const ReadoutCurve& c : run.curves)
-            mark(c.graph);
+        for (const Impl::KeptCurve& c : run.curves)
+            if (!c.readoutName.isEmpty())
+                mark(c.graph);
     d->readout->setGeometry(d->plot->rect());
     d->readout->Show(pos, text, std::move(marks));
 }
 
 // ------------------------------------------------------------------- figures
 
+// While a figure is drawn: the figure's legend and left-axis title; the
+// screen's come back afterwards.
+class ChartWidget::FigureScope {
+  public:
+    explicit FigureScope(const ChartWidget* chart) : chart_(chart) {
+        // Figures are drawn at the normal size whatever the screen's scale.
+        chart_->ApplyDisplayLook(1);
+        QCPAxis* left = chart_->d->plot->yAxis;
+        screenTitle_ = left->label();
+        if (!chart_->d->figureLeftTitle.isEmpty())
+            left->setLabel(chart_->d->figureLeftTitle);
+        chart_->UpdateLegend(true);
+    }
+    ~FigureScope() {
+        chart_->d->plot->yAxis->setLabel(screenTitle_);
+        chart_->UpdateLegend(false);
+        chart_->ApplyDisplayLook(chart_->d->displayScale);
+        const_cast<ChartWidget*>(chart_)->RequestReplot();
+    }
+    FigureScope(const FigureScope&) = delete;
+    FigureScope& operator=(const FigureScope&) = delete;
+
+  private:
+    const ChartWidget* chart_;
+    QString screenTitle_;
+};
+
 QImage ChartWidget::ToImage(double scale) const {
-    ApplyDisplayLook(1);
-    QImage image = d->plot->toPixmap(d->plot->width(), d->plot->height(), scale).toImage();
-    ApplyDisplayLook(d->displayScale);
-    return image;
+    FigureScope figure(this);
+    return d->plot->toPixmap(d->plot->width(), d->plot->height(), scale).toImage();
 }
 
 QByteArray ChartWidget::ToPng(double scale) const {
@@ -1223,14 +1301,14 @@ QByteArray ChartWidget::ToSvg() const {
     generator.setTitle(d->titleText);
     QCPPainter painter;
     if (painter.begin(&generator)) {
-        ApplyDisplayLook(1);
+        FigureScope figure(this);
         LogSafeGraph::clipToAxes = true;
         PaintPlot(d->plot, painter, QRect(QPoint(0, 0), size));
         LogSafeGraph::clipToAxes = false;
-        ApplyDisplayLook(d->displayScale);
         painter.end();
     }
-    return bytes;
+    buffer.close();
+    return SvgWithFontFallbacks(bytes);
 }
 
 QByteArray ChartWidget::ToPdf() const {
@@ -1254,27 +1332,107 @@ bool ChartWidget::PaintOn(QPaintDevice* device) const {
     QCPPainter painter;
     if (!painter.begin(device))
         return false;
-    ApplyDisplayLook(1);
+    FigureScope figure(this);
     PaintPlot(d->plot, painter, painter.viewport());
-    ApplyDisplayLook(d->displayScale);
     return painter.end();
+}
+
+void ChartWidget::SetFigureLeftTitle(const QString& title) {
+    d->figureLeftTitle = title;
+}
+
+// ------------------------------------------------------------------- legend
+
+void ChartWidget::SetCurveKeyOnScreen(bool on) {
+    d->curveKeyOnScreen = on;
+    RequestReplot();
+}
+
+ChartLegend& ChartWidget::Legend() const {
+    return *d->legend;
+}
+
+QStringList ChartWidget::LegendTexts(bool figure) const {
+    QStringList texts;
+    for (const LegendEntry& e : LegendEntries(figure))
+        texts << e.text;
+    return texts;
+}
+
+void ChartWidget::UpdateLegend(bool figure) const {
+    d->legend->SetEntries(LegendEntries(figure));
+}
+
+std::vector<LegendEntry> ChartWidget::LegendEntries(bool figure) const {
+    std::vector<LegendEntry> entries;
+    std::vector<const ChartSeries*> shown;
+    for (const auto& s : d->series)
+        if (s->Active() && s->Count() > 0)
+            shown.push_back(s.get());
+    if (shown.size() > 1 && (figure || d->curveKeyOnScreen))
+        for (const ChartSeries* s : shown)
+            if (!s->legendText_.isEmpty())
+                entries.push_back({s->graph_->pen(), s->legendText_});
+    if (!d->kept.empty()) {
+        if (!d->latestRunName.isEmpty()) {
+            const ChartSeries* first = shown.empty() ? d->series.front().get() : shown.front();
+            entries.push_back({first->graph_->pen(), d->latestRunName.trimmed()});
+        }
+        for (const Impl::KeptRun& run : d->kept) {
+            for (const Impl::KeptCurve& c : run.curves) {
+                if (c.graph->visible() && Curve(c.graph)->PointCount() > 0) {
+                    entries.push_back({c.graph->pen(), run.name.trimmed()});
+                    break;
+                }
+            }
+        }
+    }
+    return entries;
+}
+
+void ChartWidget::PlaceLegend() const {
+    if (!d->legend->Visible())
+        return;
+    // Every drawn curve as pixel lines, at most about 2000 points each.
+    std::vector<QPolygonF> lines;
+    QCPAxis* xAxis = d->plot->xAxis;
+    QCPAxis* yAxis = d->plot->yAxis;
+    const bool yLog = yAxis->scaleType() == QCPAxis::stLogarithmic;
+    auto add = [&](const QCPGraph* graph) {
+        if (!graph->visible())
+            return;
+        const LogSafeGraph* curve = Curve(graph);
+        const int n = curve->PointCount();
+        const int step = std::max(1, n / 2000);
+        QPolygonF line;
+        for (int i = 0; i < n; i += step) {
+            const double y = curve->ValueAt(i);
+            if (std::isnan(y) || (yLog && !(y > 0))) {
+                if (!line.isEmpty())
+                    lines.push_back(std::exchange(line, QPolygonF()));
+                continue;
+            }
+            line << QPointF(xAxis->coordToPixel(curve->KeyAt(i)), yAxis->coordToPixel(y));
+        }
+        if (!line.isEmpty())
+            lines.push_back(std::move(line));
+    };
+    for (const auto& s : d->series)
+        add(s->graph_);
+    for (const Impl::KeptRun& run : d->kept)
+        for (const Impl::KeptCurve& c : run.curves)
+            add(c.graph);
+    d->legend->Place(lines);
 }
 
 // --------------------------------------------------------------- kept runs
 
-void ChartWidget::UpdateLegend() {
-    QCPLegend* legend = d->plot->legend;
-    legend->setVisible(legend->itemCount() > 0);
-    RequestReplot();
-}
-
-void ChartWidget::KeepRun(const QString& runName, int maxKept) {
+bool ChartWidget::KeepRun(const QString& runName, int maxKept) {
     if (maxKept <= 0)
-        return;
+        return false;
     Impl::KeptRun run{
         runName,           {}, d->bottom->Minimum(), d->bottom->Maximum(), d->left->Minimum(),
         d->left->Maximum()};
-    bool named = false;
     for (const auto& s : d->series) {
         if (s->Count() == 0)
             continue;
@@ -1287,25 +1445,17 @@ void ChartWidget::KeepRun(const QString& runName, int maxKept) {
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
         graph->setAdaptiveSampling(true);
         graph->setPen(s->graph_->pen()); // restyled below
+        graph->setVisible(s->Active());
         // The series goes on with a container of its own.
         s->graph_->setData(NewSeriesData());
-        if (!named) {
-            graph->setName(runName);
-            graph->addToLegend();
-            named = true;
-        }
-        const QString name =
-            s->readoutName_.isEmpty()
-                ? QString()
-                : s->readoutName_ + QStringLiteral("（") + runName.trimmed() + QStringLiteral("）");
-        run.curves.push_back({graph, name, s->readoutFormat_});
+        run.curves.push_back({graph, s->index_, s->readoutName_, s->readoutFormat_});
     }
     if (run.curves.empty())
-        return;
+        return false;
     d->kept.push_front(std::move(run));
     while (int(d->kept.size()) > maxKept) {
-        for (const ReadoutCurve& c : d->kept.back().curves)
-            d->plot->removeGraph(const_cast<QCPGraph*>(c.graph));
+        for (const Impl::KeptCurve& c : d->kept.back().curves)
+            d->plot->removeGraph(c.graph);
         d->kept.pop_back();
     }
     // Lighter and more broken with age, so each run stays apart from the
@@ -1313,17 +1463,16 @@ void ChartWidget::KeepRun(const QString& runName, int maxKept) {
     static const Qt::PenStyle kStyles[] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                            Qt::DashDotDotLine, Qt::SolidLine};
     for (std::size_t age = 0; age < d->kept.size(); ++age) {
-        for (std::size_t k = 0; k < d->kept[age].curves.size(); ++k) {
-            auto* graph = const_cast<QCPGraph*>(d->kept[age].curves[k].graph);
-            const QColor base =
-                k < d->series.size() ? d->series[k]->graph_->pen().color() : graph->pen().color();
+        for (const Impl::KeptCurve& c : d->kept[age].curves) {
+            const QColor base = d->series[std::size_t(c.series)]->graph_->pen().color();
             QPen pen(Lighter(base, 0.45 + 0.08 * double(age)));
             pen.setStyle(kStyles[age % std::size(kStyles)]);
-            graph->setPen(pen);
+            c.graph->setPen(pen);
         }
     }
     d->readout->Clear();
-    UpdateLegend();
+    RequestReplot();
+    return true;
 }
 
 int ChartWidget::KeptRunCount() const {
@@ -1332,11 +1481,43 @@ int ChartWidget::KeptRunCount() const {
 
 void ChartWidget::ClearKeptRuns() {
     for (const Impl::KeptRun& run : d->kept)
-        for (const ReadoutCurve& c : run.curves)
-            d->plot->removeGraph(const_cast<QCPGraph*>(c.graph));
+        for (const Impl::KeptCurve& c : run.curves)
+            d->plot->removeGraph(c.graph);
     d->kept.clear();
     d->readout->Clear();
-    UpdateLegend();
+    RequestReplot();
+}
+
+void ChartWidget::SetRunNames(const QString& latest, const QStringList& kept) {
+    d->latestRunName = latest;
+    for (std::size_t age = 0; age < d->kept.size() && age < std::size_t(kept.size()); ++age)
+        d->kept[age].name = kept[qsizetype(age)];
+    d->readout->Clear();
+    RequestReplot();
+}
+
+QString ChartWidget::KeptRunName(int age) const {
+    return age >= 0 && age < KeptRunCount() ? d->kept[std::size_t(age)].name : QString();
+}
+
+bool ChartWidget::KeptValueRange(double& low, double& high) const {
+    bool any = false;
+    for (const Impl::KeptRun& run : d->kept) {
+        for (const Impl::KeptCurve& c : run.curves) {
+            if (!c.graph->visible())
+                continue;
+            const LogSafeGraph* curve = Curve(c.graph);
+            for (int i = 0, n = curve->PointCount(); i < n; ++i) {
+                const double y = curve->ValueAt(i);
+                if (!std::isfinite(y))
+                    continue;
+                low = any ? std::min(low, y) : y;
+                high = any ? std::max(high, y) : y;
+                any = true;
+            }
+        }
+    }
+    return any;
 }
 
 void ChartWidget::CoverKeptRuns() {
@@ -1359,12 +1540,7 @@ void ChartWidget::CoverKeptRuns() {
     }
 }
 
-// ------------------------------------------------------------ legend, shading
-
-void ChartWidget::SetLegendCorner(Qt::Alignment corner) {
-    d->plot->axisRect()->insetLayout()->setInsetAlignment(0, corner);
-    RequestReplot();
-}
+// ------------------------------------------------------------------ shading
 
 void ChartWidget::SetShadedRanges(const QVector<QPair<double, double>>& ranges,
                                   const QColor& color) {

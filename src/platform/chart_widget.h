@@ -41,10 +41,12 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QCustomPlot;
 class QPaintDevice;
@@ -52,6 +54,8 @@ class QCPGraph;
 class QCPAxis;
 
 class ChartWidget;
+class ChartLegend;
+struct LegendEntry;
 
 // How the hover readout writes a curve's value.
 enum class ReadoutFormat {
@@ -98,19 +102,19 @@ class ChartSeries {
     // without a name is not read out.
     void SetReadout(const QString& name, ReadoutFormat format);
     QString ReadoutName() const;
-    // The curve's entry in the legend; empty (the default): no entry. The
-    // legend shows only while some curve has an entry.
+    // The curve's name in the legend (see ChartWidget for when it is listed).
     void SetLegendText(const QString& text);
-    // Line style and the name the curve goes by (in the legend once listed).
-    void SetStyle(Qt::PenStyle style, const QString& name);
-    // Lists the curve in the legend under its name, or takes it out.
-    void SetInLegend(bool listed);
+    QString LegendText() const;
+    void SetStyle(Qt::PenStyle style);
 
   private:
     friend class ChartWidget;
-    ChartSeries(ChartWidget* chart, QCPGraph* graph) : chart_(chart), graph_(graph) {}
+    ChartSeries(ChartWidget* chart, QCPGraph* graph, int index)
+        : chart_(chart), graph_(graph), index_(index) {}
     ChartWidget* chart_;
     QCPGraph* graph_;
+    int index_ = 0;
+    QString legendText_;
     QString readoutName_;
     ReadoutFormat readoutFormat_ = ReadoutFormat::Plain;
 };
@@ -200,7 +204,10 @@ class ChartWidget : public QWidget {
     // the plot area.
     QString ReadoutText(QPoint pos) const;
 
-    // ---- Figures. The chart as it is drawn now, at its widget size.
+    // ---- Figures. The chart as it is drawn now, at its widget size, with
+    // the curves' legend entries listed whenever it shows more than one
+    // curve (also where the screen leaves them out) and the figure's own
+    // left-axis title. SVG text names the font actually used and fallbacks.
     QImage ToImage(double scale) const;
     QByteArray ToPng(double scale) const;
     QByteArray ToSvg() const;
@@ -209,6 +216,8 @@ class ChartWidget : public QWidget {
     // its page and keeping its proportions.
     // False when nothing could be drawn (the device refused to start).
     bool PaintOn(QPaintDevice* device) const;
+    // The left-axis title of figures; empty (the default): the chart's own.
+    void SetFigureLeftTitle(const QString& title);
 
     // ---- Size on screen (a projector). Fonts, line widths, tick marks and
     // legend icons are drawn `scale` times their normal size; 1 is normal.
@@ -219,19 +228,37 @@ class ChartWidget : public QWidget {
 
     // ---- Earlier runs kept beside the latest one.
     // Moves the points of every series into a kept copy, drawn in a lighter
-    // tone, the first series listed in the legend as `runName`; the series
-    // are left empty. At most `maxKept` runs are kept: the oldest goes first.
-    // The axis ranges the run had (Minimum/Maximum) are remembered.
-    void KeepRun(const QString& runName, int maxKept);
+    // tone and a broken line, shown while its series is active; the series
+    // are left empty. At most `maxKept` runs are kept: the oldest goes
+    // first. The axis ranges the run had (Minimum/Maximum) are remembered.
+    // False when no series had points (nothing was kept).
+    bool KeepRun(const QString& runName, int maxKept);
     int KeptRunCount() const;
-    // Drops every kept run; the legend goes with them.
+    // Drops every kept run.
     void ClearKeptRuns();
     // Widens both axes (SetMinMax) to cover the ranges of every kept run.
     void CoverKeptRuns();
+    // The lowest and highest y of the kept curves shown now; false when
+    // none is shown.
+    bool KeptValueRange(double& low, double& high) const;
+    // The legend names of the latest run and of the kept runs, newest first;
+    // kept runs' readout names end in their run's name.
+    void SetRunNames(const QString& latest, const QStringList& kept);
+    QString KeptRunName(int age) const;
 
-    // Where inside the plot area the legend stands (it shows while some
-    // curve is listed in it).
-    void SetLegendCorner(Qt::Alignment corner);
+    // ---- The legend. It lists, in this order:
+    //   - each shown series that has points and a legend text, when more
+    //     than one series is shown (on screen only when
+    //     SetCurveKeyOnScreen(true), the default; figures always);
+    //   - while runs are kept: the latest run, then each kept run with a
+    //     curve shown, newest first, by their run names.
+    // It stands in the plot area's emptiest corner until the user drags it
+    // elsewhere with the left button (which neither zooms nor clicks).
+    void SetCurveKeyOnScreen(bool on);
+    // The entries' texts as listed on screen, or in figures.
+    QStringList LegendTexts(bool figure = false) const;
+    ChartLegend& Legend() const;
+
     // Shades the given x ranges over the full height of the plot area,
     // behind the curves; an empty list removes the shading.
     void SetShadedRanges(const QVector<QPair<double, double>>& ranges, const QColor& color);
@@ -249,8 +276,11 @@ class ChartWidget : public QWidget {
     friend class ChartAxis;
     friend class ChartSeries;
     struct Impl;
+    class FigureScope;
     void StopZoomAnimation();
-    void UpdateLegend();
+    std::vector<LegendEntry> LegendEntries(bool figure) const;
+    void UpdateLegend(bool figure) const;
+    void PlaceLegend() const;
     void ShowRanges(double x0, double x1, double y0, double y1, bool animate);
     void AfterViewChange();
     void UpdateReadout(QPoint pos);

@@ -7,6 +7,7 @@
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 #include <cmath>
@@ -129,7 +130,12 @@ void TestForm1Aids::degeneracyWarningAndShading() {
     QVERIFY(RunAndWait(w));
     const QString text = w.form1.DegeneracyText();
     QVERIFY2(text.startsWith(QStringLiteral("縮退領域 ")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral(" K: ボルツマン近似が成り立ちません")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral(
+                 " K: フェルミ準位がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません")),
+             qPrintable(text));
+    // Temperatures to the step's precision (1 K: whole kelvins).
+    static const QRegularExpression kRange(QStringLiteral("^縮退領域 \\d+(〜\\d+)? K"));
+    QVERIFY2(kRange.match(text).hasMatch(), qPrintable(text));
     QVERIFY(u.Chart2->ShadedRangeCount() >= 1);
     QCOMPARE(w.form1.StatusText(), QStringLiteral("終了しました"));
     QVERIFY(dialogs.calls.empty());

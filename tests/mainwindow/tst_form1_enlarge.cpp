@@ -126,9 +126,13 @@ void TestForm1Enlarge::layouts() {
     const bool changed = commands != QStringList{QStringLiteral("chart2")};
     if (changed) {
         QCOMPARE(u.PageControl1->geometry(), pages);
-        const QSize chart(pages.width() - 90, pages.height() - 25);
+        // Each chart as tall as the margin gives, unless that would reach
+        // below its page (Chart3 stands 8 pixels down it).
         for (ChartWidget* c : {u.Chart1, u.Chart2, u.Chart3}) {
-            QCOMPARE(c->size(), chart);
+            u.PageControl1->setCurrentWidget(c->parentWidget());
+            const int onPage = c->parentWidget()->height() - c->y();
+            QCOMPARE(c->size(), QSize(pages.width() - 90, std::min(pages.height() - 25, onPage)));
+            QVERIFY(c->parentWidget()->rect().contains(c->geometry()));
             QVERIFY(!c->isHidden());
         }
         QCOMPARE(u.StringGrid1->width(), pages.width() - 3);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -43,14 +44,54 @@ bool RunAndWait(Windows& w) {
     return QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000);
 }
 
-QStringList LegendNames(ChartWidget* chart) {
-    QStringList names;
-    QCPLegend* legend = chart->Plot()->legend;
-    for (int i = 0; i < legend->itemCount(); ++i)
-        if (auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i)))
-            names << item->plottable()->name();
-    names.sort();
-    return names;
+// What a chart shows, checked as a user reads it: every legend entry has a
+// text; the curves are listed once each when more than one is drawn (on the
+// carrier chart only in figures), then the runs, the same on every chart;
+// every drawn curve is read out with a label and a unit.
+void CheckLegendAndReadout(Windows& w, const QString& step) {
+    Ui::TForm1& u = w.ui();
+    const std::pair<QWidget*, ChartWidget*> pages[] = {
+        {u.TabSheet1, u.Chart1}, {u.TabSheet2, u.Chart2}, {u.TabSheet3, u.Chart3}};
+    QStringList runs;
+    for (const auto& [page, chart] : pages) {
+        u.PageControl1->setCurrentWidget(page);
+        chart->Plot()->replot();
+        const QStringList texts = chart->LegendTexts();
+        for (const QString& t : texts)
+            QVERIFY2(!t.trimmed().isEmpty(), qPrintable(step));
+        int shown = 0, visibleGraphs = 0;
+        QStringList curves;
+        for (int i = 0; i < chart->SeriesCount(); ++i) {
+            if (chart->Series(i).Active() && chart->Series(i).Count() > 0) {
+                ++shown;
+                curves << chart->Series(i).LegendText();
+            }
+        }
+        for (int i = 0; i < chart->Plot()->graphCount(); ++i)
+            visibleGraphs += chart->Plot()->graph(i)->visible();
+        int activeSeries = 0;
+        for (int i = 0; i < chart->SeriesCount(); ++i)
+            activeSeries += chart->Series(i).Active();
+        const int keptShown = visibleGraphs - activeSeries;
+        const bool listCurves = shown > 1 && chart != u.Chart1;
+        QCOMPARE(texts.mid(0, listCurves ? shown : 0), listCurves ? curves : QStringList());
+        const QStringList tail = texts.mid(listCurves ? shown : 0);
+        QCOMPARE(tail.isEmpty(), chart->KeptRunCount() == 0);
+        if (chart == u.Chart1)
+            runs = tail;
+        else
+            QVERIFY2(tail == runs,
+                     qPrintable(step + ": " + tail.join('|') + " / " + runs.join('|')));
+
+        const QPoint at = chart->Plot()->axisRect()->rect().center();
+        const QStringList lines = chart->ReadoutText(at).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == (shown + keptShown > 0 ? 1 + shown + keptShown : 0),
+                 qPrintable(step + ": " + lines.join(" / ")));
+        static const QRegularExpression kLine(
+            "^\\S[^ ]*( \\S+)?(（.+）)?  -?[0-9.]+((×10\\^-?[0-9]+)? cm\\^-3| eV)(（.* K）)?$");
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            QVERIFY2(kLine.match(lines[i]).hasMatch(), qPrintable(step + ": " + lines[i]));
+    }
 }
 
 } // namespace
@@ -69,6 +110,10 @@ class TestForm1Figures : public QObject {
     void namedPipeRefusedBeforeAsking();
     void copyPutsAnImageOnTheClipboard();
     void keptRunsLeaveTheResultsAlone();
+    void runNamesSayWhatDiffers_data();
+    void runNamesSayWhatDiffers();
+    void optionCombinationsKeepLegendAndReadoutWhole();
+    void carrierFigureHasAKeyAndFittingAxisTitle();
     void progressGoesWhateverEndsTheSweep();
     void dragOnCarrierChartZoomsClickEnlarges();
 };
@@ -292,13 +337,14 @@ void TestForm1Figures::keptRunsLeaveTheResultsAlone() {
             QCOMPARE(b->Cell(col, row), a->Cell(col, row));
     QCOMPARE(kept.ui().Chart1->Series(0).Count(), plain.ui().Chart1->Series(0).Count());
 
-    // Two earlier runs on every chart, each named; the latest named too.
-    const QStringList names({" Si Nd=1E15 Na=0", " Si Nd=1E16 Na=0", " Si Nd=1E17 Na=0"});
+    // Two earlier runs on every chart, each named; the latest named too,
+    // newest first.
+    const QStringList names({"Si Nd=1E17 Na=0", "Si Nd=1E16 Na=0", "Si Nd=1E15 Na=0"});
     for (ChartWidget* chart : {kept.ui().Chart1, kept.ui().Chart2, kept.ui().Chart3}) {
         QCOMPARE(chart->KeptRunCount(), 2);
-        QCOMPARE(LegendNames(chart), names);
+        QCOMPARE(chart->LegendTexts(), names);
     }
-    QVERIFY(!plain.ui().Chart1->Plot()->legend->visible());
+    QCOMPARE(plain.ui().Chart1->LegendTexts(), QStringList());
     // The density axis covers the kept runs' ranges too.
     QVERIFY(kept.ui().Chart1->LeftAxis().Maximum() >= plain.ui().Chart1->LeftAxis().Maximum());
     QVERIFY(kept.ui().Chart2->LeftAxis().Minimum() < plain.ui().Chart2->LeftAxis().Minimum());
@@ -307,9 +353,142 @@ void TestForm1Figures::keptRunsLeaveTheResultsAlone() {
     kept.ui().ClearKeptRuns1->trigger();
     for (ChartWidget* chart : {kept.ui().Chart1, kept.ui().Chart2, kept.ui().Chart3}) {
         QCOMPARE(chart->KeptRunCount(), 0);
-        QVERIFY(!chart->Plot()->legend->visible());
+        QCOMPARE(chart->LegendTexts(), QStringList());
     }
     QVERIFY(!kept.ui().ClearKeptRuns1->isEnabled());
+}
+
+void TestForm1Figures::runNamesSayWhatDiffers_data() {
+    // Field edits of a second run against the start-up inputs.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fermiDirac");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("donor density, written as the report writes it")
+        << "Edit2"
+        << "1e16" << false << "Si Nd=0 Na=0"
+        << "Si Nd=1E16 Na=0";
+    QTest::newRow("donor level") << "Edit1"
+                                 << "54" << false << "Si Nd=0 Na=0 ΔEd=45 meV"
+                                 << "Si Nd=0 Na=0 ΔEd=54 meV";
+    QTest::newRow("statistics") << "Edit1"
+                                << "45" << true << "Si Nd=0 Na=0 ボルツマン"
+                                << "Si Nd=0 Na=0 フェルミ・ディラック";
+    QTest::newRow("a material value") << "Edit10"
+                                      << "1.2" << false << "Si Nd=0 Na=0 Eg(0)=1.17 eV"
+                                      << "Si Nd=0 Na=0 Eg(0)=1.2 eV";
+    QTest::newRow("the same inputs") << "Edit1"
+                                     << "45" << false << "Si Nd=0 Na=0"
+                                     << "Si Nd=0 Na=0";
+}
+
+void TestForm1Figures::runNamesSayWhatDiffers() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, fermiDirac);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    duva::FieldTexts texts = duva::FieldTexts::Defaults();
+    texts[duva::Field::Edit1] = "45";
+    texts[duva::Field::Edit10] = "1.17";
+    const RunSummary a = SummariseRun(" Si", texts, duva::Statistics::Boltzmann);
+    for (std::size_t f = 0; f < duva::kFieldCount; ++f)
+        if (field == duva::FieldName(duva::Field(f)))
+            texts.text[f] = text.toStdString();
+    const RunSummary b = SummariseRun(
+        " Si", texts, fermiDirac ? duva::Statistics::FermiDirac : duva::Statistics::Boltzmann);
+    QCOMPARE(RunNames({b, a}), QStringList({second, first}));
+}
+
+void TestForm1Figures::optionCombinationsKeepLegendAndReadoutWhole() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    u.Edit15->setText("300");
+    u.Edit16->setText("5");
+    u.Edit1->setText("45");
+    u.Edit2->setText("1E16");
+    // Band edges and kept runs chosen before the first run.
+    u.BandEdges1->trigger();
+    u.KeepRuns1->trigger();
+    CheckLegendAndReadout(w, "options on, no run");
+    QVERIFY(RunAndWait(w));
+    CheckLegendAndReadout(w, "first run");
+    QCOMPARE(u.Chart2->LegendTexts(),
+             QStringList({"EF フェルミ準位", "Ec 伝導帯の下端", "Ed ドナー準位",
+                          "Ei 真性フェルミ準位", "Ev 価電子帯の上端"}));
+    u.Edit1->setText("54");
+    QVERIFY(RunAndWait(w));
+    CheckLegendAndReadout(w, "second run, kept first");
+    QCOMPARE(u.Chart3->LegendTexts(),
+             QStringList({"Si Nd=1E16 Na=0 ΔEd=54 meV", "Si Nd=1E16 Na=0 ΔEd=45 meV"}));
+    u.Intrinsic1->trigger();
+    CheckLegendAndReadout(w, "densities on");
+
+    // Band edges off: the kept runs' go too, and the axis comes back to the
+    // Fermi levels.
+    u.BandEdges1->trigger();
+    CheckLegendAndReadout(w, "band edges off");
+    QVERIFY(u.Chart2->LeftAxis().Minimum() > 0.5); // Ev = 0 is not in it
+
+    u.FermiDirac1->trigger();
+    QVERIFY(RunAndWait(w));
+    CheckLegendAndReadout(w, "Fermi-Dirac run");
+    QVERIFY(u.Chart1->LegendTexts().first().endsWith("フェルミ・ディラック"));
+    QVERIFY(u.Chart2->LeftAxis().Minimum() > 0.5); // Ev = 0 is not in it
+    u.BandEdges1->trigger();
+    CheckLegendAndReadout(w, "band edges on again");
+    QCOMPARE(u.Chart2->LegendTexts().first(), QString("EF フェルミ準位"));
+
+    u.ClearKeptRuns1->trigger();
+    CheckLegendAndReadout(w, "overlay cleared");
+    QCOMPARE(u.Chart2->LegendTexts().size(), 5);
+    u.CheckBox3->click();
+    CheckLegendAndReadout(w, "electrons hidden");
+    u.BandEdges1->trigger();
+    CheckLegendAndReadout(w, "band edges off, no kept runs");
+    QCOMPARE(u.Chart2->LegendTexts(), QStringList());
+    QVERIFY(dialogs.calls.empty());
+}
+
+void TestForm1Figures::carrierFigureHasAKeyAndFittingAxisTitle() {
+    QTemporaryDir dir;
+    SaveAnswer dialogs;
+    dialogs.type = 2;
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    u.Edit15->setText("300");
+    u.Edit1->setText("45");
+    u.Edit2->setText("1E16");
+    QVERIFY(RunAndWait(w));
+    u.PageControl1->setCurrentWidget(u.TabSheet1);
+    auto figure = [&](const char* name) {
+        dialogs.name = dir.filePath(name);
+        w.form1.SaveFigure1Click();
+        QFile file(dialogs.name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    // n and p: a key for both, the design's axis title.
+    QString svg = figure("np.svg");
+    QCOMPARE(u.Chart1->LegendTexts(true), QStringList({"n(T) 電子濃度", "p(T) 正孔濃度"}));
+    QVERIFY(svg.contains("n(T) &amp; p(T) (cm^-3)"));
+    // On screen the key beside the chart is enough.
+    QCOMPARE(u.Chart1->LegendTexts(), QStringList());
+    u.Intrinsic1->trigger();
+    svg = figure("aids.svg");
+    QCOMPARE(u.Chart1->LegendTexts(true), QStringList({"n(T) 電子濃度", "p(T) 正孔濃度",
+                                                       "ni(T) 真性濃度", "Nd+(T) イオン化ドナー"}));
+    QVERIFY(svg.contains("n(T), p(T), ni(T) &amp; Nd+(T) (cm^-3)"));
+    QCOMPARE(u.Chart1->LeftAxis().Title(), QString("n(T) & p(T) (cm^-3)"));
+    // Only n drawn: one curve, no key.
+    u.CheckBox4->click();
+    u.Intrinsic1->trigger();
+    svg = figure("n.svg");
+    QCOMPARE(u.Chart1->LegendTexts(true), QStringList());
+    QVERIFY(svg.contains("n(T) (cm^-3)"));
 }
 
 void TestForm1Figures::progressGoesWhateverEndsTheSweep() {

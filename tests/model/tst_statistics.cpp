@@ -2,6 +2,7 @@
 #include "model/neutrality_walk.h"
 #include "model/statistics.h"
 #include "model/sweep_walk.h"
+#include "model/teaching_aids.h"
 #include "model/text_result.h"
 
 #include <QTest>
@@ -45,6 +46,8 @@ class TestStatistics : public QObject {
     void sweepAndEndpointsUseTheChosenStatistics();
     void degeneracy_data();
     void degeneracy();
+    void degeneracyMessage_data();
+    void degeneracyMessage();
     void batchTextHasStatisticsLineOnlyForFermiDirac();
 };
 
@@ -200,6 +203,54 @@ void TestStatistics::degeneracy() {
     QFETCH(double, fermi);
     QFETCH(bool, degenerate);
     QCOMPARE(IsDegenerate(PointResult{t, 0, 0, fermi, 1.1}), degenerate);
+}
+
+void TestStatistics::degeneracyMessage_data() {
+    // Points as (T, Eg): with EF = Eg each is degenerate, T = 0 marks one
+    // that is not (EF mid-gap at 300 K).
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QList<double>>("points");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<bool>("narrowGapNote");
+    const QString tail =
+        " K: フェルミ準位がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません";
+    // Temperatures as a sweep sums them, a little off the step's grid.
+    QTest::newRow("0.001 K step") << 0.001
+                                  << QList<double>{66.1229999999518, 1.1, 999.999999983265, 1.1}
+                                  << "66.123〜1000.000" << false;
+    QTest::newRow("0.1 K step") << 0.1 << QList<double>{65.99999999997, 1.1, 999.9000000001, 1.1}
+                                << "66.0〜999.9" << false;
+    QTest::newRow("1 K step, two spans")
+        << 1.0 << QList<double>{10.0000000001, 1.1, 11, 1.1, 0, 0, 50, 1.1} << "10〜11、50"
+        << false;
+    // Ge at 1000 K: Eg about 0.5 eV < 6kT = 0.52 eV.
+    QTest::newRow("narrow gap at high temperature")
+        << 0.25 << QList<double>{990, 0.5, 1000.0000001, 0.5} << "990.00〜1000.00" << true;
+}
+
+void TestStatistics::degeneracyMessage() {
+    QFETCH(double, step);
+    QFETCH(QList<double>, points);
+    QFETCH(QString, range);
+    QFETCH(bool, narrowGapNote);
+    DegeneracySpans spans;
+    for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
+        const double t = points[i] > 0 ? points[i] : 300;
+        const double gap = points[i + 1] > 0 ? points[i + 1] : 1.1;
+        spans.Add(PointResult{t, 0, 0, points[i] > 0 ? gap : gap / 2, gap});
+    }
+    const QString text = QString::fromStdString(spans.StatusText(Statistics::Boltzmann, step));
+    const QString expected =
+        "縮退領域 " + range +
+        " K: フェルミ準位がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません";
+    const QString note = "（バンドギャップが 6kT より狭い高温では、不純物が少なくても起こります）";
+    QCOMPARE(text, narrowGapNote ? expected + note : expected);
+    const QString fd = QString::fromStdString(spans.StatusText(Statistics::FermiDirac, step));
+    QVERIFY2(fd.contains(range + " K: フェルミ準位がバンド端から 3kT "
+                                 "以内にあり、フェルミ・ディラック統計で計算しています"),
+             qPrintable(fd));
+    QCOMPARE(QString::fromStdString(DegeneracySpans().StatusText(Statistics::Boltzmann, step)),
+             QString());
 }
 
 void TestStatistics::batchTextHasStatisticsLineOnlyForFermiDirac() {

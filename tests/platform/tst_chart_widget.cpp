@@ -1,5 +1,8 @@
 #include "platform/chart_widget.h"
 
+#include "platform/chart_legend.h"
+#include "platform/svg_fonts.h"
+
 #include <qcustomplot.h>
 
 #include <QRegularExpression>
@@ -67,6 +70,9 @@ class TestChartWidget : public QObject {
     void readoutPicksNearestVisiblePoint();
     void figuresInEachFormat();
     void keptRunsStayUntilCleared();
+    void legendListsShownCurvesOnScreenOrInFigures();
+    void legendTakesAnEmptyCornerAndCanBeDragged();
+    void svgNamesTheFontUsedAndFallbacks();
     void hiddenPageReplotsWhenShown();
 };
 
@@ -704,18 +710,16 @@ void TestChartWidget::keptRunsStayUntilCleared() {
         }
     };
     run(1, 10);
-    chart.KeepRun(" Si Nd=1E16 Na=0", 5);
+    QVERIFY(chart.KeepRun(" Si Nd=1E16 Na=0", 5));
     QCOMPARE(chart.Series(0).Count(), 0);
     QCOMPARE(chart.Series(1).Count(), 0);
     QCOMPARE(chart.KeptRunCount(), 1);
     QCOMPARE(chart.Plot()->graphCount(), 4);
+    QCOMPARE(chart.LegendTexts(), QStringList({"Si Nd=1E16 Na=0"}));
+    chart.Plot()->replot();
     QVERIFY(chart.Plot()->legend->visible());
-    QCOMPARE(chart.Plot()->legend->itemCount(), 1);
-    auto* item = qobject_cast<QCPPlottableLegendItem*>(chart.Plot()->legend->item(0));
-    QVERIFY(item);
-    QCOMPARE(item->plottable()->name(), QString(" Si Nd=1E16 Na=0"));
     // Lighter than the latest run's curve.
-    QVERIFY(item->plottable()->pen().color().lightness() > QColor(Qt::red).lightness());
+    QVERIFY(chart.Legend().Entries()[0].pen.color().lightness() > QColor(Qt::red).lightness());
 
     // The next run's ranges widen over the kept one.
     chart.BottomAxis().SetMinMax(2, 5);
@@ -731,6 +735,16 @@ void TestChartWidget::keptRunsStayUntilCleared() {
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const QPoint at(int(chart.Plot()->xAxis->coordToPixel(3)), 100);
     QVERIFY(chart.ReadoutText(at).contains("電子濃度（Si Nd=1E16 Na=0）  3.00×10^0 cm^-3"));
+    // Kept curves show and hide with their series; so do their readout and
+    // their run's entry.
+    chart.Series(0).SetActive(false);
+    QVERIFY(!chart.ReadoutText(at).contains("電子濃度"));
+    QCOMPARE(chart.LegendTexts(), QStringList({"Si Nd=1E16 Na=0"})); // by its p curve
+    chart.Series(1).SetActive(false);
+    QCOMPARE(chart.LegendTexts(), QStringList());
+    chart.Series(0).SetActive(true);
+    chart.Series(1).SetActive(true);
+    QVERIFY(chart.ReadoutText(at).contains("電子濃度（Si Nd=1E16 Na=0）"));
 
     // At most five: the oldest goes first.
     for (int k = 2; k <= 7; ++k) {
@@ -739,23 +753,124 @@ void TestChartWidget::keptRunsStayUntilCleared() {
     }
     QCOMPARE(chart.KeptRunCount(), 5);
     QCOMPARE(chart.Plot()->graphCount(), 2 + 10);
-    QCOMPARE(chart.Plot()->legend->itemCount(), 5);
-    QStringList names;
-    for (int i = 0; i < chart.Plot()->legend->itemCount(); ++i)
-        names << qobject_cast<QCPPlottableLegendItem*>(chart.Plot()->legend->item(i))
-                     ->plottable()
-                     ->name();
-    names.sort();
-    QCOMPARE(names, QStringList({"run 3", "run 4", "run 5", "run 6", "run 7"}));
+    // Newest first, after the latest run once it is named; renaming renames
+    // the readout too.
+    QCOMPARE(chart.LegendTexts(), QStringList({"run 7", "run 6", "run 5", "run 4", "run 3"}));
+    chart.SetRunNames("latest", {"A", "B", "C", "D", "E"});
+    QCOMPARE(chart.LegendTexts(), QStringList({"latest", "A", "B", "C", "D", "E"}));
+    QVERIFY(chart.ReadoutText(at).contains("電子濃度（A）"));
 
     // An empty chart keeps nothing.
-    chart.KeepRun("empty", 5);
+    QVERIFY(!chart.KeepRun("empty", 5));
     QCOMPARE(chart.KeptRunCount(), 5);
 
     chart.ClearKeptRuns();
     QCOMPARE(chart.KeptRunCount(), 0);
     QCOMPARE(chart.Plot()->graphCount(), 2);
+    QCOMPARE(chart.LegendTexts(), QStringList());
+    chart.Plot()->replot();
     QVERIFY(!chart.Plot()->legend->visible());
+}
+
+void TestChartWidget::legendListsShownCurvesOnScreenOrInFigures() {
+    ShownChart c;
+    ChartWidget& chart = c.chart;
+    chart.Series(0).SetLegendText("EF フェルミ準位");
+    // One curve needs no key.
+    QCOMPARE(chart.LegendTexts(), QStringList());
+    ChartSeries& ec = chart.AddSeries(Qt::blue);
+    ec.SetLegendText("Ec 伝導帯の下端");
+    QCOMPARE(chart.LegendTexts(), QStringList()); // no points yet
+    ChartSeries& ev = chart.AddSeries(Qt::darkGreen);
+    ev.SetLegendText("Ev 価電子帯の上端");
+    for (int i = 1; i <= 100; ++i) {
+        ec.AddXY(i, 90);
+        ev.AddXY(i, 10);
+    }
+    QCOMPARE(chart.LegendTexts(),
+             QStringList({"EF フェルミ準位", "Ec 伝導帯の下端", "Ev 価電子帯の上端"}));
+    ec.SetActive(false);
+    QCOMPARE(chart.LegendTexts(), QStringList({"EF フェルミ準位", "Ev 価電子帯の上端"}));
+
+    // Where the screen has a key of its own, only figures list the curves.
+    chart.SetCurveKeyOnScreen(false);
+    QCOMPARE(chart.LegendTexts(), QStringList());
+    chart.SetFigureLeftTitle("図の縦軸");
+    const QString svg = QString::fromUtf8(chart.ToSvg());
+    // (Text is written in pieces: by script and word.)
+    QVERIFY(svg.contains(">Ev </text>") && svg.contains(">価電子帯</text>"));
+    QVERIFY(!svg.contains(">Ec </text>"));
+    QCOMPARE(chart.LegendTexts(true), QStringList({"EF フェルミ準位", "Ev 価電子帯の上端"}));
+    QVERIFY(svg.contains(">縦軸</text>"));
+    QCOMPARE(chart.LegendTexts(), QStringList());
+    QCOMPARE(chart.Plot()->yAxis->label(), QString());
+}
+
+void TestChartWidget::legendTakesAnEmptyCornerAndCanBeDragged() {
+    ShownChart c; // y = x: the diagonal runs through the upper right corner
+    ChartWidget& chart = c.chart;
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.KeepRun("run 1", 5);
+    for (int i = 1; i <= 100; ++i)
+        chart.Series(0).AddXY(i, i);
+    chart.SetRunNames("run 2", {"run 1"});
+    chart.Plot()->replot();
+    const QRect area = chart.Plot()->axisRect()->rect();
+    QRect legend = chart.Legend().Rect();
+    QVERIFY(area.contains(legend));
+    QVERIFY(!chart.Legend().UserPlaced());
+    const Qt::Alignment corner = chart.Legend().Corner();
+    QVERIFY2(corner == (Qt::AlignTop | Qt::AlignLeft) ||
+                 corner == (Qt::AlignBottom | Qt::AlignRight),
+             qPrintable(QString::number(int(corner))));
+
+    // A curve along the top and the bottom as well: the legend takes the
+    // corner that hides the least.
+    ChartSeries& top = chart.AddSeries(Qt::blue);
+    for (int i = 1; i <= 100; ++i)
+        top.AddXY(i, corner & Qt::AlignTop ? 92 : 8);
+    chart.Plot()->replot();
+    QVERIFY(chart.Legend().Corner() != corner);
+
+    // Dragged: it moves, the view stays, no click, no zoom.
+    QSignalSpy clicks(&chart, &ChartWidget::clicked);
+    const double xMin = chart.BottomAxis().ShownMinimum();
+    legend = chart.Legend().Rect();
+    const QPoint grab = legend.center();
+    const QPoint to = area.center();
+    Drag(chart.Plot(), Qt::LeftButton, grab, to);
+    chart.Plot()->replot();
+    QVERIFY(chart.Legend().UserPlaced());
+    QVERIFY((chart.Legend().Rect().center() - to).manhattanLength() <= 2);
+    QCOMPARE(chart.BottomAxis().ShownMinimum(), xMin);
+    QCOMPARE(clicks.count(), 0);
+    // It stays there as runs come and go, inside the plot area.
+    Drag(chart.Plot(), Qt::LeftButton, to, QPoint(area.right() + 200, area.bottom() + 200));
+    chart.Plot()->replot();
+    QVERIFY(area.contains(chart.Legend().Rect()));
+    chart.SetRunNames("a much longer name of the latest run", {"run 1"});
+    chart.Plot()->replot();
+    QVERIFY(area.contains(chart.Legend().Rect()));
+    // A click on it is a click on the chart.
+    QTest::mouseClick(chart.Plot(), Qt::LeftButton, {}, chart.Legend().Rect().center());
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestChartWidget::svgNamesTheFontUsedAndFallbacks() {
+    ShownChart c;
+    c.chart.SetTitle("フェルミ準位の温度依存性");
+    const QString svg = QString::fromUtf8(c.chart.ToSvg());
+    static const QRegularExpression family("font-family=\"([^\"]*)\"");
+    int count = 0;
+    const QString used = QFontInfo(c.chart.Plot()->font()).family();
+    for (auto m = family.globalMatch(svg); m.hasNext(); ++count) {
+        const QString list = m.next().captured(1);
+        QVERIFY2(list.endsWith(", serif") || list.endsWith(", sans-serif"), qPrintable(list));
+        QVERIFY2(list.contains("'" + used + "'") || !list.contains("ＭＳ Ｐ明朝"),
+                 qPrintable(list));
+    }
+    QVERIFY(count > 0);
+    QCOMPARE(FontFamilyList("ＭＳ Ｐ明朝").section(", ", 0, 0), "'" + used + "'");
 }
 
 void TestChartWidget::hiddenPageReplotsWhenShown() {

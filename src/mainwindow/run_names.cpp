@@ -1,0 +1,90 @@
+#include "mainwindow/run_names.h"
+
+#include "model/numtext.h"
+#include "model/report_layout.h"
+
+#include <functional>
+
+namespace {
+
+using duva::Field;
+
+QString Number(const RunSummary& run, Field f) {
+    return run.numbers[static_cast<std::size_t>(f)];
+}
+
+// One part of a name, in the order the parts are written.
+struct NamePart {
+    bool always;
+    std::function<QString(const RunSummary&)> text;
+};
+
+std::vector<NamePart> Parts() {
+    auto field = [](const char* label, Field f, const char* unit) {
+        return [=](const RunSummary& run) {
+            return QString::fromUtf8(label) + Number(run, f) + QString::fromUtf8(unit);
+        };
+    };
+    return {
+        {true, [](const RunSummary& run) { return run.material; }},
+        {true, field("Nd=", Field::Edit2, "")},
+        {true, field("Na=", Field::Edit4, "")},
+        {false, field("ΔEd=", Field::Edit1, " meV")},
+        {false, field("ΔEa=", Field::Edit3, " meV")},
+        {false, field("me/m0=", Field::Edit7, "")},
+        {false, field("mh/m0=", Field::Edit8, "")},
+        {false, field("Mc=", Field::Edit9, "")},
+        {false, field("Eg(0)=", Field::Edit10, " eV")},
+        {false, field("α=", Field::Edit11, "")},
+        {false, field("β=", Field::Edit12, " K")},
+        {false,
+         [](const RunSummary& run) {
+             return Number(run, Field::Edit14) + QStringLiteral("〜") + Number(run, Field::Edit15) +
+                    QStringLiteral(" K");
+         }},
+        {false, field("ΔT=", Field::Edit16, " K")},
+        {false,
+         [](const RunSummary& run) {
+             return run.statistics == duva::Statistics::FermiDirac
+                        ? QStringLiteral("フェルミ・ディラック")
+                        : QStringLiteral("ボルツマン");
+         }},
+    };
+}
+
+} // namespace
+
+RunSummary SummariseRun(const QString& material, const duva::FieldTexts& texts,
+                        duva::Statistics statistics) {
+    RunSummary run;
+    run.material = material.trimmed();
+    run.statistics = statistics;
+    for (std::size_t i = 0; i < duva::kFieldCount; ++i) {
+        std::string text;
+        try {
+            text = duva::ReportHeaderNumber(texts, static_cast<int>(i));
+        } catch (const duva::ParseError&) {
+            text = texts.text[i];
+        }
+        run.numbers[i] = QString::fromStdString(text);
+    }
+    return run;
+}
+
+QStringList RunNames(const std::vector<RunSummary>& runs) {
+    const std::vector<NamePart> parts = Parts();
+    QStringList names;
+    for (const RunSummary& run : runs) {
+        QStringList words;
+        for (const NamePart& part : parts) {
+            const QString text = part.text(run);
+            bool differs = false;
+            for (const RunSummary& other : runs)
+                differs = differs || part.text(other) != text;
+            if (part.always || differs)
+                words << text;
+        }
+        names << words.join(QLatin1Char(' '));
+    }
+    return names;
+}

@@ -1,0 +1,200 @@
+#include "platform/chart_legend.h"
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// An entry drawn as a short piece of its line, then its text.
+class LineLegendItem : public QCPAbstractLegendItem {
+  public:
+    LineLegendItem(QCPLegend* legend, const LegendEntry& entry)
+        : QCPAbstractLegendItem(legend), entry_(entry) {}
+
+    QSize minimumOuterSizeHint() const override {
+        const QSize icon = mParentLegend->iconSize();
+        const QFontMetrics metrics(mFont);
+        const QRect text =
+            metrics.boundingRect(0, 0, 0, icon.height(), Qt::TextDontClip, entry_.text);
+        return QSize(icon.width() + mParentLegend->iconTextPadding() + text.width(),
+                     std::max(text.height(), icon.height())) +
+               QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+    }
+
+  protected:
+    void draw(QCPPainter* painter) override {
+        const QSize icon = mParentLegend->iconSize();
+        painter->setFont(mFont);
+        painter->setPen(QPen(mTextColor));
+        const QRectF text = painter->fontMetrics().boundingRect(0, 0, 0, icon.height(),
+                                                                Qt::TextDontClip, entry_.text);
+        const double height = std::max(text.height(), double(icon.height()));
+        painter->drawText(QRectF(mRect.x() + icon.width() + mParentLegend->iconTextPadding(),
+                                 mRect.y(), text.width(), height),
+                          Qt::TextDontClip, entry_.text);
+        const double y = mRect.y() + height / 2;
+        painter->setPen(entry_.pen);
+        painter->drawLine(QLineF(mRect.x(), y, mRect.x() + icon.width(), y));
+    }
+
+  private:
+    LegendEntry entry_;
+};
+
+// Liang-Barsky: does the segment a-b meet the rectangle?
+bool SegmentMeets(QPointF a, QPointF b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+bool Finite(QPointF p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+} // namespace
+
+int SegmentsThrough(const std::vector<QPolygonF>& curves, const QRectF& rect) {
+    int count = 0;
+    for (const QPolygonF& curve : curves) {
+        if (curve.size() == 1 && Finite(curve[0]) && rect.contains(curve[0]))
+            ++count;
+        for (qsizetype i = 0; i + 1 < curve.size(); ++i)
+            if (Finite(curve[i]) && Finite(curve[i + 1]) &&
+                SegmentMeets(curve[i], curve[i + 1], rect))
+                ++count;
+    }
+    return count;
+}
+
+ChartLegend::ChartLegend(QCustomPlot* plot) : plot_(plot), legend_(plot->legend) {
+    legend_->setVisible(false);
+    // Curves under the legend still show through.
+    legend_->setBrush(QColor(255, 255, 255, 215));
+    legend_->setBorderPen(QPen(QColor(128, 128, 128)));
+}
+
+void ChartLegend::SetEntries(const std::vector<LegendEntry>& entries) {
+    if (entries == entries_ && legend_->visible() == !entries.empty())
+        return;
+    entries_ = entries;
+    legend_->clearItems();
+    for (const LegendEntry& entry : entries_) {
+        auto* item = new LineLegendItem(legend_, entry);
+        item->setFont(legend_->font());
+        item->setTextColor(legend_->textColor());
+        legend_->addItem(item);
+    }
+    legend_->setVisible(!entries_.empty());
+}
+
+bool ChartLegend::Visible() const {
+    return legend_->visible() && legend_->itemCount() > 0;
+}
+
+QRect ChartLegend::InsetArea() const {
+    return plot_->axisRect()->insetLayout()->rect();
+}
+
+QRect ChartLegend::Rect() const {
+    return legend_->outerRect();
+}
+
+void ChartLegend::Place(const std::vector<QPolygonF>& curves) {
+    if (!Visible())
+        return;
+    QCPLayoutInset* inset = plot_->axisRect()->insetLayout();
+    const QRect area = InsetArea();
+    const QSize size = legend_->minimumOuterSizeHint();
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    if (userPlaced_) {
+        ApplyFree(area, size);
+    } else {
+        // The corner that hides the fewest pieces of line; the one taken
+        // already wins a tie, so the legend does not wander while a sweep
+        // draws.
+        static const Qt::Alignment kCorners[] = {
+            Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
+            Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft};
+        auto at = [&](Qt::Alignment corner) {
+            QRect r(QPoint(0, 0), size);
+            if (corner & Qt::AlignRight)
+                r.moveRight(area.right());
+            else
+                r.moveLeft(area.left());
+            if (corner & Qt::AlignBottom)
+                r.moveBottom(area.bottom());
+            else
+                r.moveTop(area.top());
+            return QRectF(r).adjusted(-2, -2, 2, 2);
+        };
+        int best = SegmentsThrough(curves, at(corner_));
+        for (Qt::Alignment corner : kCorners) {
+            const int hidden = SegmentsThrough(curves, at(corner));
+            if (hidden < best) {
+                best = hidden;
+                corner_ = corner;
+            }
+        }
+        inset->setInsetPlacement(0, QCPLayoutInset::ipBorderAligned);
+        inset->setInsetAlignment(0, corner_);
+    }
+    inset->update(QCPLayoutElement::upLayout);
+}
+
+void ChartLegend::ApplyFree(QRect area, QSize size) {
+    QCPLayoutInset* inset = plot_->axisRect()->insetLayout();
+    double x = area.left() + userRatio_.x() * area.width();
+    double y = area.top() + userRatio_.y() * area.height();
+    x = std::max(double(area.left()), std::min(x, double(area.right() + 1 - size.width())));
+    y = std::max(double(area.top()), std::min(y, double(area.bottom() + 1 - size.height())));
+    inset->setInsetPlacement(0, QCPLayoutInset::ipFree);
+    inset->setInsetRect(
+        0, QRectF((x - area.left()) / area.width(), (y - area.top()) / area.height(),
+                  double(size.width()) / area.width(), double(size.height()) / area.height()));
+}
+
+bool ChartLegend::Press(QPoint pos) {
+    if (!Visible() || !Rect().contains(pos))
+        return false;
+    dragging_ = true;
+    grabOffset_ = pos - Rect().topLeft();
+    return true;
+}
+
+void ChartLegend::DragTo(QPoint pos) {
+    if (!dragging_)
+        return;
+    const QRect area = InsetArea();
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    const QPoint topLeft = pos - grabOffset_;
+    userRatio_ = QPointF(double(topLeft.x() - area.left()) / area.width(),
+                         double(topLeft.y() - area.top()) / area.height());
+    userPlaced_ = true;
+    ApplyFree(area, legend_->minimumOuterSizeHint());
+    plot_->axisRect()->insetLayout()->update(QCPLayoutElement::upLayout);
+}
+
+void ChartLegend::Release() {
+    dragging_ = false;
+}
