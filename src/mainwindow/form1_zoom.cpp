@@ -36,7 +36,7 @@ void TForm1::SetupChartZoom() {
     zoomIn_ = add("ZoomIn1", QStringLiteral("グラフの表示を大きく(&L)"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                   &TForm1::ZoomIn1Click);
-    zoomOut_ = add("ZoomOut1", QStringLiteral("グラフの表示を小さく(&M)"),
+    zoomOut_ = add("ZoomOut1", QStringLiteral("グラフの表示を小さく(&S)"),
                    {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::ZoomOut1Click);
     add("ZoomReset1", QStringLiteral("グラフの表示を標準の大きさに(&0)"),
         {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::ZoomReset1Click);

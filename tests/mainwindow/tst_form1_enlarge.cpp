@@ -237,8 +237,13 @@ void TestForm1Enlarge::enlargedPagesFollowTheWindow() {
     u.N7->trigger();
     QVERIFY(SetOuterSize(w, QSize(1200, 900)));
     QCOMPARE(u.PageControl1->geometry(), QRect(0, 0, 1190, 820));
-    for (ChartWidget* c : {u.Chart1, u.Chart2, u.Chart3})
-        QCOMPARE(c->size(), QSize(1100, 795));
+    // As tall as the margin gives, unless that would reach below the page.
+    for (ChartWidget* c : {u.Chart1, u.Chart2, u.Chart3}) {
+        u.PageControl1->setCurrentWidget(c->parentWidget());
+        const int onPage = c->parentWidget()->height() - c->y();
+        QCOMPARE(c->size(), QSize(1100, std::min(795, onPage)));
+        QVERIFY(c->parentWidget()->rect().contains(c->geometry()));
+    }
     QCOMPARE(u.StringGrid1->width(), 1187);
     QVERIFY(!u.Button2->isVisible());
 
