@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fit of the doping to measured densities, and one model curve as a
 // slider move computes it.
 #include "model/doping_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carrier model's cost: one Fermi-level search, and whole sweeps reported
 // per point.
 #include "model/batch_run.h"

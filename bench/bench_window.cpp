@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end in the window, offscreen: from the run command to the idle
 // arrangement of the run controls, for a sweep of 9,900 points and one of
 // about 1,000,000. Reported beside the model-only walk of the same points,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # duva_add_test(NAME SOURCES a.cpp ... LIBS lib ...)
 # Every test runs offscreen, in a fixed locale and a fresh temporary home,
 # so it behaves the same on every machine and never needs a display.

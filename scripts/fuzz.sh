@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer harnesses of tests/fuzz/ with clang into build-fuzz/
 # (only the harnesses and the libraries they link: no window, no tests) and
 # runs each for a fixed time, starting from its seed corpus in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the named Debian packages that are missing, with apt-get
 # (as root, or through sudo). Does nothing when all of them are there.
 #   bash scripts/install-packages.sh PACKAGE...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the PNG icons from the scalable one (needs rsvg-convert from
 # librsvg2-bin). The PNGs are kept in the repository, so a build does not
 # need this; run it after changing the SVG.

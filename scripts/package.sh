@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/duvadovudiva_<version>_<arch>.deb with CPack.
 #   bash scripts/package.sh          set up and build (see setup.sh), then package
 #   bash scripts/package.sh --check  also validate the desktop entry, the

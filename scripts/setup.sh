@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing from Debian's packages, then configures and builds
 # everything into build/. Does nothing slow when all is already there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set up (see setup.sh), then run every test. The window tests run offscreen.
 #
 #   bash scripts/test.sh                   the normal build in build/

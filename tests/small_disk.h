@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small file system of its own for tests of saving onto a full disk or a
 // read-only one: a 64 KiB tmpfs mounted on a fresh temporary folder and
 // unmounted again when the object goes. Mounting needs root (or at least

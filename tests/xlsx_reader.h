@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an .xlsx file back with openpyxl (Debian's python3-openpyxl), a
 // reader written independently of the writer under test. The script runs as
 // a child process and prints the first sheet as JSON. It reads the sheet as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, the main window Form1 and the hidden
 // About (Form2) and usage (Form3) windows, in this order, then the message
 // loop until the main window has closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "auxwindows/explain_window.h"
 
 #include "model/neutrality.h"

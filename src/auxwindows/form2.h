@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: title, version, two credit lines and the emblem. Shown
 // without blocking the main window and hidden again by its button or its
 // close box; it lives until the application ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usage window: a fixed, editable help text. Shown without blocking the
 // main window and hidden again by its button or its close box; what the user
 // types into the text stays until the application ends.

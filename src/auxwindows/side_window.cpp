@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "auxwindows/side_window.h"
 
 #include <QAbstractButton>

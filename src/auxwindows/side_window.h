@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the About and usage windows share: shown beside the main window
 // without blocking it, at their designed place on the screen, hidden again by
 // their button, their close box or Escape, and left out when the application asks

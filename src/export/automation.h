@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Late-bound automation: objects driven by member names resolved at call
 // time, in the manner of COM's IDispatch. Names compare without regard to
 // case. An unknown name or a wrong number of arguments throws ExportError.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one failure type of the spreadsheet export and of the file writers: a
 // call that cannot be carried out (unknown member, wrong argument count,
 // unknown class, a sheet a format cannot hold, a file that cannot be

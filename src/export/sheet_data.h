@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells of one worksheet of the stand-in spreadsheet application.
 //
 // A cell is empty, a number (64-bit double) or a text. Every non-empty cell

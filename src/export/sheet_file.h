@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing files: a whole file in one go, a sheet as comma-separated text, and
 // a sheet saved in the format its file name's extension says.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export sequence that drives the spreadsheet application through late-
 // bound automation, in this fixed order:
 //   1 create "Excel.Application"              -> handles.excelApplication

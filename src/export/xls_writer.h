@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Excel 97-2003 workbook (BIFF8 in an OLE2 compound document) holding one
 // worksheet "Sheet1" with the cells of a sheet.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Excel 2007 and later workbook (Office Open XML, .xlsx) holding one
 // worksheet "Sheet1" with the cells of a sheet: a number cell as a number, a
 // text cell as a text, each in its own row and column. Written with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/measured_file.h"
 
 #include <freexl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measured data files: text tables and spreadsheets read into one table.
 //
 // ".xls" (Excel 97-2003) is read with libfreexl, ".xlsx" and ".ods" with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/chart_titles.h"
 
 DopingType DopingTypeOf(double donorDensity, double acceptorDensity) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Titles of the carrier-density chart: the doping type of the last captured
 // run and which of the two curves are shown.
 #pragma once

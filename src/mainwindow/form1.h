@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: parameter pages, run buttons, result pages, menu and
 // status bar. The controls come from forms/form1.ui under their design names
 // (ui->Edit1, ui->Button2, ui->Chart1, ...). Each handler is named after its

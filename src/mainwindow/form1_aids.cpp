@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Teaching aids beside the run's own results, all off at start-up: band
 // edges and impurity levels on the Fermi chart, the intrinsic density and the
 // ionised impurities on the density chart, common dopants by name, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three result charts: set-up of titles, axes and series, the two check
 // boxes that show or hide the electron and hole curves, and the title of the
 // carrier chart by doping type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart enlargement: the result pages over nearly the whole window, and back.
 //
 // There is no layout variable: the caption of Button7 tells which layout is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on the front result page as a figure: saved as PNG, SVG or PDF,
 // copied to the clipboard as an image, printed (with a preview). On the
 // report page there is no chart and the commands are disabled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parameter entry: material presets and the detail panel, the reference
 // panel, the dopant example values, the key filter and the colours of the
 // input fields, and the aids of the temperature page.

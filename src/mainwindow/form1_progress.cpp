@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep's progress in the status bar: a bar from the start temperature to
 // the end temperature and the temperature reached, shown while a sweep runs
 // and removed however it ends; "一時停止中" before them while the run is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: pause, resume and abort from the buttons and the menu, the
 // button swaps on mouse release, and ending a running sweep before the
 // window closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running sweep as the window sees it. The worker computes on its own
 // thread and queues its results; this file applies them on the window
 // thread, in the worker's order: report rows, text buffer lines and chart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run command, second half: text buffer, report header, the curves
 // emptied, the chart axes sized from the two end temperatures, the density
 // curves hidden, and the worker started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run command, first half: blank dopant fields become "0", the inputs
 // are checked (model: CheckRunInputs) and captured into runParameters. A
 // refusal shows its message and paints its field yellow; a text that is not

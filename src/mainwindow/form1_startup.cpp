@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction and wiring of the main window, its creation and activation
 // handlers, closing, and the Help menu.
 #include "mainwindow/form1.h"

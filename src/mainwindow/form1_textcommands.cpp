@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save and open commands of the File menu.
 //
 // Save: the dialog's file type decides the action: 1 the text buffer as a

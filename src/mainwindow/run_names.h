@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the runs drawn side by side: each is named by its material, Nd
 // and Na, and every other input in which the runs differ, numbers written
 // as the report writes them ("Si Nd=1E16 Na=0 ΔEd=45 meV").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every save command of the window does between its file dialog and the
 // write: refuse a name no save can write, then ask once before an existing
 // file is replaced (the file dialog itself asks nothing).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/activation_energy.h"
 
 #include "model/carrier_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Activation energy read off the slope of ln n against 1/T.
 //
 //   E = -k d(ln n) / d(1/T)      least squares over the points of a range

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run without a window: the same steps the run command and the worker
 // take, in the same order, collecting the text result.
 #pragma once

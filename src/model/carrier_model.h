@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrier model of a doped semiconductor.
 //
 // Units: temperatures in K, energies in eV measured from the valence-band

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carrier densities of EvaluateCharges in plain double arithmetic, for
 // the inner loop of the Fermi-level search.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/doping_fit.h"
 
 #include "model/exact_neutrality.h"

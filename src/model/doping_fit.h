@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Least-squares fit of the carrier model to measured densities.
 //
 // Residuals are relative, in logarithms: r_i = (ln y_i - ln y_model(T_i)) / s_i,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fermi level by charge neutrality, solved to machine precision.
 //
 // The sweep walks the Fermi level with a shrinking step and stops at a ratio

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourteen input fields of the main window, held as the texts the user
 // typed. The order of the enumeration is the order of the text result's
 // first fourteen lines and of the report header's column 0.

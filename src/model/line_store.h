@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An ordered list of text lines: the hidden text buffer of the main window.
 //
 // Two kinds of line are kept. A text line (the input texts at the head of a

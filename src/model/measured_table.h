@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measured data as a table of text cells, and the points read from it.
 //
 // A lab's file is a table: comma, tab or blank separated text (UTF-8 with or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fermi level by charge neutrality at one temperature.
 //
 // A walk driven by the sign of the imbalance between the positive charge

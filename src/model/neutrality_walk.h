@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neutrality search's passes in checked arithmetic, with the charge
 // densities supplied by the caller. WalkToNeutrality makes exactly the
 // passes of SolveNeutrality (see neutrality.h); `evaluate(fermiLevel)`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers read one after another from a text stream, the way a formatted
 // read of a floating-point number takes them: white space (blanks, tabs,
 // line ends) before a number is skipped, then an optional sign, digits with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one number-to-text rule and the one text-to-number rule. Both are
 // independent of the process locale: the decimal separator is always ".".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points of one sweep, in the order they were computed, kept once and
 // read by everything that shows them: the report table's rows, the text
 // buffer's point lines and the charts' main curves refer to the same log

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the report table: a header block that repeats the inputs, a row
 // of column titles, then one row per sweep point from row 23 on.
 #pragma once

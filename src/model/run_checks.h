@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run command's input checks, as one pure function over the field texts.
 //
 // Order: the sweep texts are converted (start, end, step), then the eleven

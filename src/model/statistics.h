@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrier statistics: the Boltzmann densities of the carrier model, or the
 // same densities with Fermi-Dirac occupancy of the bands.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temperature sweep of one run, as the worker walks it.
 //
 // T starts at the start temperature and grows by repeated addition of the

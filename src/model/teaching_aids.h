@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quantities the charts can show beside the run's own results, the common
 // dopants by name, and the temperature spans where the Fermi level comes
 // within 3 kT of a band edge.

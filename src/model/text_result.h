@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text result of a run: the fourteen input texts as they stood when the
 // run started, then one line per computed temperature: T, three blanks, the
 // Fermi level, both written with FormatGeneral. On file every line, the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers at the head of a saved text result, read as the open command
 // reads them: one NumberStream read after another, each number counted
 // whether it stands on a line of its own or beside others.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legend of a chart: one entry per line (a sample of the line and its
 // text), standing inside the plot area. On its own it takes the corner of
 // the plot area that hides the least of the curves; once the user has

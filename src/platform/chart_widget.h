@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line chart with series addressed by index, axes with fixed ranges and
 // titles: what the window needs of a chart component, on QCustomPlot.
 //

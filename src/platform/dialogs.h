@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes, file dialogs and the application's error display behind one
 // seam. Window code calls the free functions below; they pass the call to the
 // current DialogHandler, which is the real, modal Qt dialogs unless a test has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps widgets at a fixed distance from the right and bottom edges of their
 // parent while the parent is resized, or as tall as the parent: what the
 // form's absolute geometry cannot say by itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/event_hook.h"
 
 EventHook::EventHook(QObject* owner, Handler handler)

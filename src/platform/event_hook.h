@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands the events of watched objects to a function, which returns true to
 // stop an event before it reaches the object.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program's file dialogs (Qt's own widget dialog) are set up beyond
 // their defaults: they decide file types by name only, never by reading a
 // file, they size their columns to what they show, and they show sizes and

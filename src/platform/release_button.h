@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that reports every mouse-button release it receives, once
 // its own handling of the release (and so the click that the release may
 // complete) is done.

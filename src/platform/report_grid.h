@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report table: a grid of text cells addressed by column and row, with a
 // row count that can grow and cut, shown by a table view. Result rows are held
 // as numbers, or read from the sweep's log of points, and turned into text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells of the report table. Text cells live in a small sparse store;
 // result rows are held as the five numbers of a duva::PointResult (40 bytes
 // plus one presence bit per row) and become text through duva::FormatGeneral

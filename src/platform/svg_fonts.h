@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SVG text names one font family, and a renderer that lacks it may drop the
 // text. This names, for each family in the file, the family the program
 // actually drew with, the family asked for, and a generic family:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep of one run on a thread of its own.
 //
 // The worker computes; it never touches a control. It walks duva::SweepWalk

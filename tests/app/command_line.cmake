@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program with --help and --version and no display configured: each
 # answers on standard output and exits 0 without starting the window; a
 # standard output that cannot be written is an error.

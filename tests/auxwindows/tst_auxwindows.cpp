@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About and usage windows: their contents, and hiding by their buttons,
 // close boxes and Escape without losing what they hold.
 #include "auxwindows/form2.h"

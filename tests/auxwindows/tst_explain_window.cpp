@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation window: what it says of the search agrees with the model,
 // and its formulas and symbols are set in one proportional face.
 #include "auxwindows/explain_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .xls files are read back with libfreexl, a reader written
 // independently of this writer.
 #include "export/export_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .xlsx files are read back with openpyxl, a reader written independently
 // of libxlsxwriter: numbers come back as numbers, texts as texts, every cell
 // in its place.

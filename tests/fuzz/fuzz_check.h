@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broken property of a fuzzed input: say which, then stop as a crash does,
 // so libFuzzer keeps the input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A measured data file as the measured-data command reads it. Any bytes must
 // give a table or a TableError, never a crash; every point read from a table
 // must be a positive, finite temperature and density.

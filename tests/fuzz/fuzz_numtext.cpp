@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one text-to-number and number-to-text rule.
 //
 // The input read as text: a text that reads as a number writes a text that

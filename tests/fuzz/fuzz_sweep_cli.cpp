@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch tool's command line: the input is its arguments, separated by
 // NUL bytes. Any arguments must end in one of the tool's exit codes with a
 // message for every failure, never a crash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head of a text result file as the open command reads it. Any bytes
 // must give a reason or numbers, never a crash; the quoted text must be
 // printable; every number read must come back from the text the window

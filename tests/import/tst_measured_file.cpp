@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three spreadsheet fixtures hold the same sheet "測定" (a header, a row
 // with an empty cell, numbers of 17 digits) and a second sheet "メモ";
 // measured.xls was written by Python's xlwt, measured.ods by odfpy and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the main-window tests: scripted dialogs that record what would
 // have been shown, and the three windows created and shown as at start-up.
 #pragma once

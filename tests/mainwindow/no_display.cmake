@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program with no display configured: it must end with a plain
 # Japanese message and a non-zero exit code, not crash.
 execute_process(

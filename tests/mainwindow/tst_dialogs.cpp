@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialogs behind the seam, answered by a timer: OK / Cancel and
 // Escape, the save dialog's filters, index and overwrite question, a typed
 // extension that picks its type, file lists that never read a file, and the

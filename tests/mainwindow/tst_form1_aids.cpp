@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teaching aids in the window: dopants by name, the statistics choice in
 // the text result and the report, the degeneracy warning and its shading,
 // the extra chart series, and the explanation window.

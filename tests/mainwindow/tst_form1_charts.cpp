@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The electron and hole check boxes: curve visibility, the left-axis title
 // and the carrier chart's title by the doping type of the last captured run.
 #include "form1_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart enlargement: the layouts each command gives at the designed window
 // size (and one other), the caption and menu states, the reference panel on
 // restore, and the run button a restore shows during a run.

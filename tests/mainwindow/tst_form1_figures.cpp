@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts as a teacher works with them in the window: the figure commands
 // of the front page, runs kept side by side, the sweep's progress, and a
 // drag on the carrier chart that zooms instead of enlarging.

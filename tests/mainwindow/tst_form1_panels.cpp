@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter side as it reads: the detail panel's values readable yet
 // closed to input, and the tab order of the dopant page.
 #include "form1_fixture.h"

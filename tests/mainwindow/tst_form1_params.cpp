@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parameter entry: material presets and the detail and reference panels, the
 // dopant example values, the key filter, the melting warning and the
 // automatic step.

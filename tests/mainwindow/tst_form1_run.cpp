@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run in the window: report rows, text buffer, chart points and axes,
 // the end of the sweep, and a sweep that stops on an arithmetic error.
 #include "form1_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: which run buttons and menu items each event shows, with real
 // mouse releases of every button, Space clicks and menu commands; counted
 // holds; abort mid-sweep; a new run while one is active; closing during a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run command's checks: refusals with their message, yellow field and
 // page, the order of message and highlight, captured parameters, conversion
 // errors, and the yellow cleared by leaving a field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it starts, closing with and without confirmation,
 // activation when the focus comes back from the About window, the Help menu,
 // the menus' access keys and the error display.

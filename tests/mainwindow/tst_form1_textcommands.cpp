@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save and open commands: file names and types, the text file's bytes,
 // the round trip through a saved file, the number-stream reading and its
 // staging in the report, refused files, the spreadsheet export as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/carrier_model.h"
 #include "model/neutrality.h"
 #include "model/sweep_walk.h"

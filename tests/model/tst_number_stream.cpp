@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers taken from a text stream: where a number ends, what is not one,
 // that nothing is read after the first failure, and why the head of a text
 // result holds fewer numbers than asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/line_store.h"
 #include "model/presets.h"
 #include "model/report_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart drawn larger on screen (a projector): fonts, lines and tick marks
 // grow with the display scale, and figures stay the same bytes.
 #include "platform/chart_widget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/chart_widget.h"
 
 #include "platform/chart_legend.h"

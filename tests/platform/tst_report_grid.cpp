@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/report_grid.h"
 #include "platform/report_grid_model.h"
 

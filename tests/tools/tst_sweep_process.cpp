@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // duvadovudiva-sweep run as its own process: signals, memory, and a
 // standard output that cannot be written.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep worker: order and content of the delivered points, the single
 // wake-up per batch, counted holds, stop, destruction and failed sweeps.
 #include "model/input_fields.h"

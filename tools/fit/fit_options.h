@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of duvadovudiva-fit, parsed into a plain struct. The
 // material, dopant and statistics options are the sweep tool's, read by its
 // parser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/fit/fit_cli.h"
 #include "tools/sweep/output_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file named by -o, written as the sweep goes.
 //
 // A regular file, or a name not yet taken, is written into a temporary file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line front end of a batch sweep. Kept apart from main() so tests
 // can run it in process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of --help and --version.
 #include "sweep_cli.h"
 #include "sweep_options.h"

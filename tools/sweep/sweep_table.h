@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The csv and tsv table the batch tools write: its columns, how a cell
 // writes its number, and csv quoting.
 #pragma once
