@@ -128,44 +128,95 @@ void ChartLegend::Place(const std::vector<QPolygonF>& curves) {
     if (area.width() <= 0 || area.height() <= 0)
         return;
     if (userPlaced_) {
-        ApplyFree(area, size);
+        ApplyFree(area, size, userRatio_);
     } else {
-        // The corner that hides the fewest pieces of line; the one taken
-        // already wins a tie, so the legend does not wander while a sweep
-        // draws.
-        static const Qt::Alignment kCorners[] = {
-            Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
-            Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft};
-        auto at = [&](Qt::Alignment corner) {
-            QRect r(QPoint(0, 0), size);
-            if (corner & Qt::AlignRight)
-                r.moveRight(area.right());
-            else
-                r.moveLeft(area.left());
-            if (corner & Qt::AlignBottom)
-                r.moveBottom(area.bottom());
-            else
-                r.moveTop(area.top());
-            return QRectF(r).adjusted(-2, -2, 2, 2);
-        };
-        int best = SegmentsThrough(curves, at(corner_));
-        for (Qt::Alignment corner : kCorners) {
-            const int hidden = SegmentsThrough(curves, at(corner));
-            if (hidden < best) {
-                best = hidden;
-                corner_ = corner;
-            }
-        }
-        inset->setInsetPlacement(0, QCPLayoutInset::ipBorderAligned);
-        inset->setInsetAlignment(0, corner_);
+        PlaceAutomatically(curves, area, size);
     }
     inset->update(QCPLayoutElement::upLayout);
 }
 
-void ChartLegend::ApplyFree(QRect area, QSize size) {
+// The place that hides the fewest pieces of line: a corner first, else a
+// spot along a side (band edges run along the top and the foot of the Fermi
+// chart and leave room between them). The place taken already wins a tie,
+// so the legend does not wander while a sweep draws.
+void ChartLegend::PlaceAutomatically(const std::vector<QPolygonF>& curves, QRect area, QSize size) {
+    static const Qt::Alignment kCorners[] = {
+        Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
+        Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft};
+    const auto cornerRect = [&](Qt::Alignment corner) {
+        QRect r(QPoint(0, 0), size);
+        if (corner & Qt::AlignRight)
+            r.moveRight(area.right());
+        else
+            r.moveLeft(area.left());
+        if (corner & Qt::AlignBottom)
+            r.moveBottom(area.bottom());
+        else
+            r.moveTop(area.top());
+        return r;
+    };
+    const auto ratioRect = [&](QPointF ratio) {
+        return QRect(QPoint(area.left() + int(std::lround(ratio.x() * area.width())),
+                            area.top() + int(std::lround(ratio.y() * area.height()))),
+                     size);
+    };
+    const auto hidden = [&](const QRect& r) {
+        return SegmentsThrough(curves, QRectF(r).adjusted(-2, -2, 2, 2));
+    };
+    const auto ratioOf = [&](const QRect& r) {
+        return QPointF(double(r.left() - area.left()) / area.width(),
+                       double(r.top() - area.top()) / area.height());
+    };
+
+    QRect current = corner_ ? cornerRect(corner_) : ratioRect(autoRatio_);
+    if (!area.contains(current))
+        current = cornerRect(corner_ = Qt::AlignTop | Qt::AlignRight);
+    int best = hidden(current);
+    for (Qt::Alignment corner : kCorners) {
+        if (best == 0)
+            break;
+        const int h = hidden(cornerRect(corner));
+        if (h < best) {
+            best = h;
+            corner_ = corner;
+        }
+    }
+    // Along the right and left sides, then the top and the foot, in steps
+    // of at least 8 pixels and at most 24 spots a side (this runs at every
+    // layout, a sweep's redraws included).
+    const int freeX = area.width() - size.width(), freeY = area.height() - size.height();
+    const int stepY = std::max(8, freeY / 24), stepX = std::max(8, freeX / 24);
+    std::vector<QRect> spots;
+    for (int y = stepY; y < freeY; y += stepY)
+        for (int x : {freeX, 0})
+            spots.emplace_back(QPoint(area.left() + x, area.top() + y), size);
+    for (int x = stepX; x < freeX; x += stepX)
+        for (int y : {0, freeY})
+            spots.emplace_back(QPoint(area.left() + x, area.top() + y), size);
+    for (const QRect& spot : spots) {
+        if (best == 0)
+            break;
+        const int h = hidden(spot);
+        if (h < best) {
+            best = h;
+            corner_ = Qt::Alignment();
+            autoRatio_ = ratioOf(spot);
+        }
+    }
+
     QCPLayoutInset* inset = plot_->axisRect()->insetLayout();
-    double x = area.left() + userRatio_.x() * area.width();
-    double y = area.top() + userRatio_.y() * area.height();
+    if (corner_) {
+        inset->setInsetPlacement(0, QCPLayoutInset::ipBorderAligned);
+        inset->setInsetAlignment(0, corner_);
+    } else {
+        ApplyFree(area, size, autoRatio_);
+    }
+}
+
+void ChartLegend::ApplyFree(QRect area, QSize size, QPointF ratio) {
+    QCPLayoutInset* inset = plot_->axisRect()->insetLayout();
+    double x = area.left() + ratio.x() * area.width();
+    double y = area.top() + ratio.y() * area.height();
     x = std::max(double(area.left()), std::min(x, double(area.right() + 1 - size.width())));
     y = std::max(double(area.top()), std::min(y, double(area.bottom() + 1 - size.height())));
     inset->setInsetPlacement(0, QCPLayoutInset::ipFree);
@@ -192,7 +243,7 @@ void ChartLegend::DragTo(QPoint pos) {
     userRatio_ = QPointF(double(topLeft.x() - area.left()) / area.width(),
                          double(topLeft.y() - area.top()) / area.height());
     userPlaced_ = true;
-    ApplyFree(area, legend_->minimumOuterSizeHint());
+    ApplyFree(area, legend_->minimumOuterSizeHint(), userRatio_);
     plot_->axisRect()->insetLayout()->update(QCPLayoutElement::upLayout);
 }
 

@@ -39,7 +39,8 @@ class ChartLegend {
     // Positions the legend for the plot area as laid out now; `curves` are
     // the drawn lines in plot pixels. Call after every layout.
     void Place(const std::vector<QPolygonF>& curves);
-    // The corner taken when the user has not placed the legend.
+    // The corner taken when the user has not placed the legend; none when
+    // it stands at a spot along a side.
     Qt::Alignment Corner() const { return corner_; }
     bool UserPlaced() const { return userPlaced_; }
     // The legend's rectangle in plot pixels, as last placed.
@@ -54,13 +55,15 @@ class ChartLegend {
 
   private:
     QRect InsetArea() const;
-    void ApplyFree(QRect area, QSize size);
+    void PlaceAutomatically(const std::vector<QPolygonF>& curves, QRect area, QSize size);
+    void ApplyFree(QRect area, QSize size, QPointF ratio);
     QCustomPlot* plot_;
     QCPLegend* legend_;
     std::vector<LegendEntry> entries_;
     Qt::Alignment corner_ = Qt::AlignTop | Qt::AlignRight;
     bool userPlaced_ = false;
     QPointF userRatio_; // top-left, as a fraction of the inset area
+    QPointF autoRatio_; // the same, of a spot along a side
     bool dragging_ = false;
     QPoint grabOffset_;
 };
