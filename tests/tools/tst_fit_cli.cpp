@@ -55,6 +55,7 @@ class TestFitCli : public QObject {
     void curveAndSlope();
     void refusals_data();
     void refusals();
+    void helpAndVersion();
 };
 
 void TestFitCli::fitsTheSweepToolsOwnTable() {
@@ -155,6 +156,24 @@ void TestFitCli::refusals() {
     QVERIFY2(r.code == code, r.err.c_str());
     QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
     QVERIFY(r.err.starts_with("duvadovudiva-fit: "));
+}
+
+void TestFitCli::helpAndVersion() {
+    for (const char* option : {"-h", "--help"}) {
+        const Run r = Fit({"DATA-NOT-READ", option});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, FitCliHelp());
+    }
+    // Every line fits an 80-column terminal; a non-ASCII character takes two.
+    for (const std::string& line : Lines(FitCliHelp())) {
+        int width = 0;
+        for (const QChar c : QString::fromStdString(line))
+            width += c.unicode() < 0x80 ? 1 : 2;
+        QVERIFY2(width <= 80, line.c_str());
+    }
+    const Run version = Fit({"--version"});
+    QCOMPARE(version.code, 0);
+    QVERIFY(version.out.starts_with("duvadovudiva-fit "));
 }
 
 QTEST_GUILESS_MAIN(TestFitCli)
