@@ -10,6 +10,10 @@
 #   bash scripts/fuzz.sh [seconds]     seconds per harness, 30 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache (where installed) hashes the paths inside the tree relative to it,
+# so another clone of the tree reuses what this one compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 seconds="${1:-30}"
 fuzzers=(fuzz_text_result_reader fuzz_numtext fuzz_sweep_cli fuzz_measured_table)
 

@@ -4,9 +4,13 @@
 # everything into build/. Does nothing slow when all is already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache (where installed) hashes the paths inside the tree relative to it,
+# so another clone of the tree reuses what this one compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libqcustomplot-dev libgsf-1-dev libbenchmark-dev libfreexl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fontconfig

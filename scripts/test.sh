@@ -9,6 +9,10 @@
 #                                          ThreadSanitizer in build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache (where installed) hashes the paths inside the tree relative to it,
+# so another clone of the tree reuses what this one compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 mode="${1:-}"
 case "$mode" in
   "" | --sanitize | --sanitize=thread) ;;
