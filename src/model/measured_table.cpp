@@ -319,6 +319,10 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
                 point.sigma = density * (u * scale) / std::fabs(raw);
             else
                 point.sigma = u * scale;
+            if (!std::isfinite(point.sigma))
+                throw TableError(
+                    CellName(row, choice.uncertaintyColumn, cell(choice.uncertaintyColumn)) +
+                    "は不確かさとして大きすぎます");
         }
         series.points.push_back(point);
     }

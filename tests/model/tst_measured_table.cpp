@@ -148,6 +148,20 @@ void TestMeasuredTable::unitsAndUncertainties() {
     const double n = 1 / (kElementaryCharge * 6250);
     QVERIFY(std::fabs(s.points[0].density / n - 1) < 1e-12);
     QVERIFY(std::fabs(s.points[0].sigma / (0.1 * n) - 1) < 1e-12);
+
+    // An uncertainty too large for a double once converted is refused with
+    // its cell, never passed on as infinite (found by fuzzing).
+    for (const char* text :
+         {"Temp\tR_H(m^6/C)\terr(%)\n77\t-6.25e-3\t5e300\n", "T\tRH\terr\n77\t-1e-10\t1e300\n"}) {
+        table = ParseMeasuredTable(text);
+        choice = *RecogniseColumns(table.header);
+        try {
+            ReadMeasuredSeries(table, choice);
+            QFAIL(text);
+        } catch (const TableError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith("2 行目の 3 列目"), e.what());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMeasuredTable)
