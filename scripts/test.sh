@@ -37,17 +37,22 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
+# configure_sanitized FOLDER SANITIZERS: a build with -fsanitize=SANITIZERS,
+# configured once.
+configure_sanitized() {
+  [ -f "$1/build.ninja" ] && return 0
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=$2 -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$2" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=$2" \
+    -DDUVA_BUILD_BENCH=OFF "${launcher[@]}"
+}
+
 if [ "$mode" = "--sanitize=thread" ]; then
   # The tests with a worker thread, and only what they link.
   tsan_tests=(tst_run_thread tst_form1_run tst_form1_runcontrol tst_form1_runstart)
-  if [ ! -f build-tsan/build.ninja ]; then
-    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
-      -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
-      -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread" \
-      -DDUVA_BUILD_BENCH=OFF "${launcher[@]}"
-  fi
+  configure_sanitized build-tsan thread
   cmake --build build-tsan -j 2 --target "${tsan_tests[@]}"
   # Each test reads its TSAN_OPTIONS (the suppressions) from cmake/DuvaTest.cmake.
   regex="^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
@@ -55,14 +60,7 @@ if [ "$mode" = "--sanitize=thread" ]; then
   exit 0
 fi
 
-if [ ! -f build-asan/build.ninja ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DDUVA_BUILD_BENCH=OFF "${launcher[@]}"
-fi
+configure_sanitized build-asan address,undefined
 cmake --build build-asan -j "$(nproc)"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0"

@@ -112,25 +112,16 @@ bool ParseFitOptions(const std::vector<std::string>& args, FitOptions& o, std::s
             o.action = FitOptions::Action::Version;
             return true;
         }
-        std::string name = arg, value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-            hasValue = true;
-        }
+        OptionArgument option = SplitOptionArgument(arg);
+        const std::string& name = option.name;
+        const std::string& value = option.value;
         const bool model = IsModelOption(name);
         if (!model && !IsFitValueOption(name)) {
             error = program + "不明なオプションです: " + arg + "\n(--help で使い方を表示します)";
             return false;
         }
-        if (!hasValue) {
-            if (i + 1 >= args.size()) {
-                error = program + name + " には値が必要です";
-                return false;
-            }
-            value = args[++i];
-        }
+        if (!TakeOptionValue(args, i, option, program, error))
+            return false;
         if (model) {
             modelArgs.push_back(name + "=" + value);
         } else if (name == "--fit") {

@@ -145,6 +145,26 @@ std::string RefusedOption(FieldTexts texts, const BatchRunResult& result) {
     return {};
 }
 
+OptionArgument SplitOptionArgument(const std::string& arg) {
+    OptionArgument option{arg, {}, false};
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos)
+        option = {arg.substr(0, eq), arg.substr(eq + 1), true};
+    return option;
+}
+
+bool TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option,
+                     const std::string& program, std::string& error) {
+    if (option.hasValue)
+        return true;
+    if (i + 1 >= args.size()) {
+        error = program + option.name + " には値が必要です";
+        return false;
+    }
+    option.value = args[++i];
+    option.hasValue = true;
+    return true;
+}
+
 std::span<const FieldOption> FieldOptions() {
     return kFieldOptions;
 }
@@ -194,16 +214,11 @@ bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, st
             error = program + "余分な引数です: " + arg + "\n(--help で使い方を表示します)";
             return false;
         }
-        std::string name = arg;
-        std::string value;
-        bool hasValue = false;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-            hasValue = true;
-        }
+        OptionArgument option = SplitOptionArgument(arg);
+        const std::string& name = option.name;
+        const std::string& value = option.value;
         if (IsFlag(name)) {
-            if (hasValue) {
+            if (option.hasValue) {
                 error = program + name + " は値をとりません";
                 return false;
             }
@@ -222,13 +237,8 @@ bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, st
             error = program + "不明なオプションです: " + arg + "\n(--help で使い方を表示します)";
             return false;
         }
-        if (!hasValue) {
-            if (i + 1 >= args.size()) {
-                error = program + name + " には値が必要です";
-                return false;
-            }
-            value = args[++i];
-        }
+        if (!TakeOptionValue(args, i, option, program, error))
+            return false;
         if (name == "-o") {
             if (value.empty()) {
                 error = program + "-o: ファイル名が空です";

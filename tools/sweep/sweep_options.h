@@ -66,6 +66,21 @@ struct SweepOptions {
     FieldTexts SweepTexts(std::size_t index) const;
 };
 
+// One argument of a command line: "--name=value" gives both, anything else
+// is a name alone.
+struct OptionArgument {
+    std::string name;
+    std::string value;
+    bool hasValue = false;
+};
+OptionArgument SplitOptionArgument(const std::string& arg);
+
+// Makes sure `option` has its value: the one after "=", else the next
+// argument (`i` then moves on to it). false with a message in `error`, which
+// starts with `program` ("name: "), when there is none.
+bool TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option,
+                     const std::string& program, std::string& error);
+
 // The option whose value a refused sweep stops at: the field the window
 // would mark, or for a text that is not a number the first such field in
 // the order the run reads them. Empty when no option is to blame.
