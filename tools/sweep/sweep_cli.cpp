@@ -10,8 +10,10 @@
 #include "model/text_result.h"
 #include "output_file.h"
 #include "sweep_options.h"
+#include "tools/sweep/sweep_columns.h"
 #include "sweep_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string_view>
@@ -98,6 +100,42 @@ class Destination {
     std::string buffer_;
 };
 
+// The comment lines of --columns: with the material varied, the transport
+// parameters of each material in the order the sweeps first take it.
+std::string ExtraColumnComments(const SweepOptions& o) {
+    std::string c = ColumnCommentLines(o.columns);
+    if (!o.VariesMaterial())
+        return c + TransportCommentLines(o.columns, o.SweepTexts(0), {});
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < o.SweepCount(); ++i) {
+        const std::string label = o.SweepLabel(i);
+        if (std::find(seen.begin(), seen.end(), label) != seen.end())
+            continue;
+        seen.push_back(label);
+        c += TransportCommentLines(o.columns, o.SweepTexts(i), label);
+    }
+    return c;
+}
+
+// What a sweep's optional columns are computed with.
+struct ColumnInputs {
+    RunParameters run;
+    TransportParameters transport;
+};
+
+// The run's values and the transport parameters of the sweep with `texts`.
+// false, with the option to blame and the reason, when a transport value is
+// refused.
+bool PrepareColumns(const SweepOptions& o, const FieldTexts& texts, ColumnInputs& inputs,
+                    std::string& option, std::string& message) {
+    if (!o.columns.set.Any())
+        return true;
+    FieldTexts checkedTexts = texts;
+    CheckBatchRun(checkedTexts, inputs.run);
+    inputs.run.statistics = o.statistics;
+    return SweepTransport(o.columns, texts, inputs.transport, option, message);
+}
+
 // The lines above a csv or tsv header that --comment asks for.
 std::string CommentLines(const SweepOptions& o) {
     std::string c = std::string("# ") + kSweepProgram + " " + DUVA_VERSION + "\n";
@@ -119,7 +157,7 @@ std::string CommentLines(const SweepOptions& o) {
         c += std::string("# ") + f.name + "=" +
              (isVaried ? o.overrides.at(f.field) : first[f.field]) + "\n";
     }
-    return c;
+    return c + ExtraColumnComments(o);
 }
 
 // --help and --version: the text, or exit 4 when it cannot be written.
@@ -168,6 +206,11 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
         const BatchRunResult checked = CheckBatchRun(checkedTexts, ignored);
         if (checked.outcome != BatchRunResult::Outcome::Finished)
             return refused(i, texts, checked);
+        ColumnInputs inputs;
+        if (std::string option, message; !PrepareColumns(o, texts, inputs, option, message)) {
+            err << kSweepProgram << ": " << option << ": " << message << where(i) << "\n";
+            return kExitRefused;
+        }
     }
 
     OutputFile file;
@@ -209,6 +252,7 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                     row += separator;
                 row += TableColumns()[c].title;
             }
+            AppendCurveTitles(row, separator, o.columns.set);
             row += '\n';
             dest.append(row);
         }
@@ -219,6 +263,9 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
             const std::string label =
                 o.Varies() ? (o.format == SweepFormat::Csv ? CsvCell(value) : value) + separator
                            : std::string();
+            ColumnInputs inputs;
+            std::string ignoredOption, ignoredMessage;
+            PrepareColumns(o, texts, inputs, ignoredOption, ignoredMessage);
             BatchRunSink sink;
             if (o.format == SweepFormat::Text) {
                 sink.start = [&](const FieldTexts& used) {
@@ -245,6 +292,9 @@ int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::os
                             row += separator;
                         TableColumns()[c].append(row, p, number);
                     }
+                    if (o.columns.set.Any())
+                        AppendCurveCells(row, separator, o.columns.set, p, inputs.run,
+                                         inputs.transport, number);
                     row += '\n';
                     dest.append(row);
                 };

@@ -233,6 +233,12 @@ bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, st
             o.comment = true;
             continue;
         }
+        if (IsColumnOption(name)) {
+            if (!TakeOptionValue(args, i, option, program, error) ||
+                !TakeColumnOption(program, name, option.value, o.columns, error))
+                return false;
+            continue;
+        }
         if (!TakesValue(name)) {
             error = program + "不明なオプションです: " + arg + "\n(--help で使い方を表示します)";
             return false;
@@ -283,7 +289,8 @@ bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, st
         }
     }
 
-    if (!FindVariedOption(program, o, error) || !CheckMaterials(program, o, error))
+    if (!FindVariedOption(program, o, error) || !CheckMaterials(program, o, error) ||
+        !CheckColumnOptions(program, o.columns, o.format != SweepFormat::Text, error))
         return false;
     if (o.format == SweepFormat::Text) {
         for (const auto& [given, option] :
