@@ -12,6 +12,7 @@
 
 #include "export/sheet_file.h"
 #include "export/spreadsheet_export.h"
+#include "mainwindow/conduction_page.h"
 #include "mainwindow/save_target.h"
 #include "model/presets.h"
 #include "platform/chart_widget.h"
@@ -58,6 +59,8 @@ ChartWidget* TForm1::FrontChart() const {
         return ui->Chart2;
     if (page == ui->TabSheet3)
         return ui->Chart3;
+    if (page == ui->TabSheet9 && conduction_)
+        return conduction_->ShownChart();
     return nullptr;
 }
 
@@ -157,7 +160,7 @@ void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
         // band edges' stretch of it.
         if (aidRunPrepared_)
             ui->Chart2->LeftAxis().SetMinMax(runFermiMinimum_, runFermiMaximum_);
-        for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+        for (ChartWidget* chart : KeptRunCharts())
             kept = chart->KeepRun(QString(), kMaxKeptRuns) || kept;
     }
     if (!kept && !runSummaries_.empty())
@@ -169,7 +172,7 @@ void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
 }
 
 void TForm1::CoverKeptRuns() {
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+    for (ChartWidget* chart : KeptRunCharts())
         chart->CoverKeptRuns();
 }
 
@@ -177,13 +180,13 @@ void TForm1::UpdateKeptRunLegend() {
     const QStringList names = RunNames(runSummaries_);
     const QString latest = names.value(0);
     const QStringList kept = names.mid(1);
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+    for (ChartWidget* chart : KeptRunCharts())
         chart->SetRunNames(latest, kept);
     ui->ClearKeptRuns1->setEnabled(ui->Chart1->KeptRunCount() > 0);
 }
 
 void TForm1::ClearKeptRuns1Click() {
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+    for (ChartWidget* chart : KeptRunCharts())
         chart->ClearKeptRuns();
     if (runSummaries_.size() > 1)
         runSummaries_.resize(1);

@@ -222,6 +222,7 @@ void TForm1::ApplyPoints(const duva::PointResult* data, std::size_t size) {
     ui->StringGrid1->ShowResultRows(duva::kReportFirstResultRow, sweepPoints_, pointsApplied_);
     Memo1.AppendPoints(sweepPoints_, logged, points.size());
     AddTeachingAidPoints(points);
+    AddTransportPoints(points);
     if (!sweepReplot_->isActive())
         sweepReplot_->start();
     if (count > 0)

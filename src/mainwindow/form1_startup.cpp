@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ConnectHandlers();
     SetupFigureCommands();
     SetupTeachingAids();
+    SetupTransport();
     SetupChartZoom();
     FormCreate();
 }

@@ -9,7 +9,7 @@ namespace duva {
 
 namespace {
 
-const char* const kAidTitles[] = {"Ec(eV)",   "Ed(eV)",     "Ea(eV)",    "Ei(eV)",
+const char* const kAidTitles[] = {"Ec(eV)",    "Ed(eV)",     "Ea(eV)",    "Ei(eV)",
                                   "ni(cm^-3)", "Nd+(cm^-3)", "Na-(cm^-3)"};
 const char* const kTransportTitles[] = {"mu_n(cm^2/Vs)", "mu_p(cm^2/Vs)", "sigma(S/cm)",
                                         "rho(Ohm cm)", "R_H(cm^3/C)"};
@@ -65,11 +65,10 @@ void AppendCurveCells(std::string& row, char separator, const CurveColumnSet& se
             cell(v);
     }
     if (set.transport) {
-        const TransportPoint t =
-            EvaluateTransport(point.temperature, point.electrons, point.holes, a.ionisedDonors,
-                              a.ionisedAcceptors, transport);
-        for (double v : {t.electronMobility, t.holeMobility, t.conductivity, t.resistivity,
-                         t.hallCoefficient})
+        const TransportPoint t = EvaluateTransport(point.temperature, point.electrons, point.holes,
+                                                   a.ionisedDonors, a.ionisedAcceptors, transport);
+        for (double v :
+             {t.electronMobility, t.holeMobility, t.conductivity, t.resistivity, t.hallCoefficient})
             cell(v);
     }
 }

@@ -65,9 +65,9 @@ TransportPoint EvaluateTransport(double temperature, double electrons, double ho
     r.electronMobility =
         CombinedMobility(temperature, impurities, t.electronMobility, t.electronMobilityExponent,
                          t.permittivity, t.electronConductivityMass);
-    r.holeMobility = CombinedMobility(temperature, impurities, t.holeMobility,
-                                      t.holeMobilityExponent, t.permittivity,
-                                      t.holeConductivityMass);
+    r.holeMobility =
+        CombinedMobility(temperature, impurities, t.holeMobility, t.holeMobilityExponent,
+                         t.permittivity, t.holeConductivityMass);
     const double q = kElementaryCharge;
     const double sum = electrons * r.electronMobility + holes * r.holeMobility;
     r.conductivity = q * sum;
@@ -113,9 +113,8 @@ double TransportValue(const TransportParameters& t, TransportField field) {
 bool CheckTransportParameters(const TransportParameters& t, TransportField& field,
                               std::string& message) {
     static const char* const kNames[kTransportFieldCount] = {
-        "比誘電率",           "電子の移動度",     "正孔の移動度",
-        "電子の温度指数",     "正孔の温度指数",   "電子の伝導有効質量",
-        "正孔の伝導有効質量", "ホール因子",
+        "比誘電率",       "電子の移動度",       "正孔の移動度",       "電子の温度指数",
+        "正孔の温度指数", "電子の伝導有効質量", "正孔の伝導有効質量", "ホール因子",
     };
     for (int i = 0; i < kTransportFieldCount; ++i) {
         const auto f = static_cast<TransportField>(i);

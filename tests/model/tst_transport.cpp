@@ -37,16 +37,15 @@ class TstTransport : public QObject {
         QTest::addColumn<double>("sigma");
         QTest::addColumn<double>("rho");
         QTest::addColumn<double>("hall");
-        QTest::newRow("Si n 300 K") << 1 << 300.0 << 1e17 << 1e3 << 1e17 << 0.0 << 1.0
-                                    << 1174.35519657915 << 424.419166596967 << 18.815244559756
-                                    << 0.0531483923487714 << -62.4150907446071;
-        QTest::newRow("Ge n 77 K") << 2 << 77.0 << 1e15 << 1e-5 << 1e15 << 0.0 << 1.0
-                                   << 32684.1957647692 << 36550.0807446385 << 5.2365854755395
-                                   << 0.19096413200378 << -6241.50907446076;
-        QTest::newRow("GaAs p 500 K rH") << 3 << 500.0 << 1e8 << 2e16 << 0.0 << 2e16 << 1.18
-                                         << 4944.00190097579 << 136.546394593056
-                                         << 0.437542964959519 << 2.28548983776375
-                                         << 368.246488220783;
+        QTest::newRow("Si n 300 K")
+            << 1 << 300.0 << 1e17 << 1e3 << 1e17 << 0.0 << 1.0 << 1174.35519657915
+            << 424.419166596967 << 18.815244559756 << 0.0531483923487714 << -62.4150907446071;
+        QTest::newRow("Ge n 77 K")
+            << 2 << 77.0 << 1e15 << 1e-5 << 1e15 << 0.0 << 1.0 << 32684.1957647692
+            << 36550.0807446385 << 5.2365854755395 << 0.19096413200378 << -6241.50907446076;
+        QTest::newRow("GaAs p 500 K rH")
+            << 3 << 500.0 << 1e8 << 2e16 << 0.0 << 2e16 << 1.18 << 4944.00190097579
+            << 136.546394593056 << 0.437542964959519 << 2.28548983776375 << 368.246488220783;
     }
     void HandComputedPoints() {
         QFETCH(int, material);
@@ -119,8 +118,8 @@ class TstTransport : public QObject {
         QVERIFY(Near(e.hallCoefficient, -1 / (kElementaryCharge * 1e16), 1e-14));
         // Where p mu_p^2 = n mu_n^2 it changes sign.
         const TransportPoint at = EvaluateTransport(300, 1e14, 1e15, nd, na, kGe);
-        const double ratio = at.holeMobility * at.holeMobility /
-                             (at.electronMobility * at.electronMobility);
+        const double ratio =
+            at.holeMobility * at.holeMobility / (at.electronMobility * at.electronMobility);
         const double balanced = 1e15 * ratio;
         QVERIFY(EvaluateTransport(300, balanced * 0.99, 1e15, nd, na, kGe).hallCoefficient > 0);
         QVERIFY(EvaluateTransport(300, balanced * 1.01, 1e15, nd, na, kGe).hallCoefficient < 0);

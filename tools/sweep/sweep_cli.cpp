@@ -10,8 +10,8 @@
 #include "model/text_result.h"
 #include "output_file.h"
 #include "sweep_options.h"
-#include "tools/sweep/sweep_columns.h"
 #include "sweep_table.h"
+#include "tools/sweep/sweep_columns.h"
 
 #include <algorithm>
 #include <cmath>

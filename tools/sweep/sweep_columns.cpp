@@ -50,8 +50,8 @@ bool IsColumnOption(std::string_view name) {
     return name == "--columns" || FindTransportOption(name);
 }
 
-bool TakeColumnOption(const std::string& program, const std::string& name,
-                      const std::string& value, ColumnOptions& o, std::string& error) {
+bool TakeColumnOption(const std::string& program, const std::string& name, const std::string& value,
+                      ColumnOptions& o, std::string& error) {
     if (name != "--columns") {
         o.transport[FindTransportOption(name)->field] = value;
         return true;

@@ -31,8 +31,8 @@ struct ColumnOptions {
 bool IsColumnOption(std::string_view name);
 // Takes one of them. false with a message in `error` (starting `program`,
 // "name: ") when its value is wrong.
-bool TakeColumnOption(const std::string& program, const std::string& name,
-                      const std::string& value, ColumnOptions& options, std::string& error);
+bool TakeColumnOption(const std::string& program, const std::string& name, const std::string& value,
+                      ColumnOptions& options, std::string& error);
 // After every option is read: the transport options need --columns
 // transport, and --columns needs csv or tsv (`table`).
 bool CheckColumnOptions(const std::string& program, const ColumnOptions& options, bool table,

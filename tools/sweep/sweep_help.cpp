@@ -97,9 +97,8 @@ std::string SweepCliHelp() {
                                         "(既定: boltzmann)。fermi-dirac では text 形式の",
                                         "15 行目に「統計: フェルミ・ディラック」が", "入ります。"});
     h += HelpEntry("--columns 列", {"csv, tsv に列を加えます: aids (バンド端, 準位, ni,",
-                                     "Nd+, Na-) と transport (移動度, 伝導率,",
-                                     "抵抗率, ホール係数)。コンマで両方を指定",
-                                     "できます"});
+                                    "Nd+, Na-) と transport (移動度, 伝導率,",
+                                    "抵抗率, ホール係数)。コンマで両方を指定", "できます"});
     for (const auto& o : TransportOptions())
         h += HelpEntry(std::string(o.name) + " 値", {o.help});
     h += HelpEntry("--format text|csv|tsv", {"書き出す形式 (既定: text)"});
