@@ -89,7 +89,9 @@ class TstTransport : public QObject {
     void HugeImpurityDensityIsImpurityLimited() {
         const double mu = CombinedMobility(300, 1e30, 1350, 2.4, 11.9, 0.26);
         QVERIFY(mu > 0 && mu < 1);
-        QVERIFY(Near(mu, ImpurityMobility(300, 1e30, 11.9, 0.26), 1e-6));
+        // 1/mu = 1/mu_L + 1/mu_I: off mu_I by about mu_I / mu_L.
+        const double impurity = ImpurityMobility(300, 1e30, 11.9, 0.26);
+        QVERIFY(Near(mu, impurity, 2 * impurity / 1350));
     }
 
     void TinyTemperatureStaysFinite() {
