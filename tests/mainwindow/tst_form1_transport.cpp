@@ -189,6 +189,27 @@ class TestForm1Transport : public QObject {
         QCOMPARE(w.form1.CurveCsv(), QByteArray::fromStdString(out.str()));
     }
 
+    // Kept runs and the display scale reach the 伝導 page's charts too.
+    void KeptRunsAndScaleOnTheConductionPage() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        PTypeGe(w);
+        w.form1.Transport().SetEnabled(true);
+        w.ui().KeepRuns1->setChecked(true);
+        QVERIFY(RunAndWait(w));
+        w.ui().Edit4->setText(QStringLiteral("1E16"));
+        QVERIFY(RunAndWait(w));
+        for (ChartWidget* chart : w.form1.ConductionCharts())
+            QCOMPARE(chart->KeptRunCount(), 1);
+        w.ui().ClearKeptRuns1->trigger();
+        for (ChartWidget* chart : w.form1.ConductionCharts())
+            QCOMPARE(chart->KeptRunCount(), 0);
+        w.form1.ZoomIn1Click();
+        for (ChartWidget* chart : w.form1.ConductionCharts())
+            QCOMPARE(chart->DisplayScale(), w.form1.ChartScale());
+    }
+
     void ExportWithoutARunSaysSo() {
         ScriptedDialogs dialogs;
         Windows w;
