@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auxwindows/explain_window.h"
 
+#include "auxwindows/explain_transport.h"
 #include "model/neutrality.h"
 
 #include <QKeySequence>
@@ -134,6 +135,8 @@ p 型では <span class="m"><i>p</i> ≈ <i>N</i><sub>a</sub> − <i>N</i><sub>d
     // which moves the level but compares no more; the last step it moved by
     // was set by the pass before, Eg / (2 (kPassCap - 1)).
     const int passes = int(duva::kPassCap) - 1;
+    html.replace(QStringLiteral("</body></html>"),
+                 TransportExplanationHtml() + QStringLiteral("</body></html>"));
     html.replace(QStringLiteral("@FAMILY@"), FormulaFamily());
     html.replace(QStringLiteral("@PASSES@"), QString::number(passes));
     html.replace(QStringLiteral("@LASTDIV@"), QString::number(2 * passes));

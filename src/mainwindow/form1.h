@@ -23,6 +23,7 @@
 //                           impurities, dopants by name, statistics,
 //                           degeneracy warning, explanation window
 //   form1_zoom.cpp          chart size on screen (Ctrl++, Ctrl+-, Ctrl+0)
+//   form1_transport.cpp     transport: 移動度 page, 伝導 page, curve export
 #pragma once
 
 #include "export/spreadsheet_export.h"
@@ -34,6 +35,7 @@
 #include "model/neutrality.h"
 #include "model/point_log.h"
 #include "model/teaching_aids.h"
+#include "model/transport.h"
 #include "worker/run_thread.h"
 
 #include <QColor>
@@ -45,6 +47,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -61,6 +64,8 @@ class SweepProgress;
 class AidCurves;
 class FigureExport;
 class KeptRuns;
+class TransportInputs;
+class ConductionPage;
 
 namespace Ui {
 class TForm1;
@@ -217,6 +222,20 @@ class TForm1 : public QMainWindow, private SweepView {
     void ZoomReset1Click();
     double ChartScale() const;
 
+  public:
+    // Transport (form1_transport.cpp): the 移動度 page, the 伝導 page, the
+    // charts of that page, and the current run's curves as the batch tool's
+    // csv (its columns for what the run computed).
+    TransportInputs& Transport() const;
+    ConductionPage& Conduction() const;
+    std::vector<ChartWidget*> ConductionCharts() const;
+    // Every chart of the result pages: Chart1, Chart2, Chart3, then the
+    // 伝導 page's.
+    std::vector<ChartWidget*> KeptRunCharts() const;
+    QByteArray CurveCsv() const;
+  public slots:
+    void ExportCurves1Click();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -320,4 +339,17 @@ class TForm1 : public QMainWindow, private SweepView {
     // The points of the current run so far, as the report table holds them,
     // for series switched on after the points arrived.
     std::vector<duva::PointResult> RunPointsSoFar() const;
+    // Transport (form1_transport.cpp).
+    void SetupTransport();
+    // At the run command, after the other checks: false when a transport
+    // value is refused (its message shown, its field marked).
+    bool CheckTransportInputs();
+    void PrepareTransport();
+    void AddTransportPoints(std::span<const duva::PointResult> points);
+    TransportInputs* transportInputs_ = nullptr;
+    ConductionPage* conduction_ = nullptr;
+    bool runTransportOn_ = false;
+    duva::TransportParameters runTransport_;
+    QString curveFileName_;
+    int curveFilterIndex_ = 1;
 };

@@ -11,6 +11,7 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/aid_curves.h"
+#include "mainwindow/conduction_page.h"
 #include "mainwindow/figure_export.h"
 #include "mainwindow/kept_runs.h"
 #include "model/presets.h"
@@ -39,6 +40,8 @@ ChartWidget* TForm1::FrontChart() const {
         return ui->Chart2;
     if (page == ui->TabSheet3)
         return ui->Chart3;
+    if (page == ui->TabSheet9 && conduction_)
+        return conduction_->ShownChart();
     return nullptr;
 }
 

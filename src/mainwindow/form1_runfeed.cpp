@@ -66,6 +66,7 @@ void TForm1::ShowSweepPoints(std::span<const duva::PointResult> points) {
     ui->StringGrid1->ShowResultRows(duva::kReportFirstResultRow, log, feed_->PointsApplied());
     Memo1.AppendPoints(log, log->Size() - points.size(), points.size());
     AddTeachingAidPoints(points);
+    AddTransportPoints(points);
     if (!points.empty())
         ShowSweepProgress(points.back().temperature);
 }

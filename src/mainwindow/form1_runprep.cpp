@@ -94,4 +94,5 @@ void TForm1::PrepareRun() {
     StartWorker();
     // The worker's points reach the window only after this command returns.
     PrepareTeachingAids();
+    PrepareTransport();
 }

@@ -51,5 +51,7 @@ void TForm1::Button2Click() {
     case RunCheckResult::Outcome::Accepted:
         break;
     }
+    if (!CheckTransportInputs())
+        return;
     PrepareRun();
 }

@@ -49,11 +49,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
     SetupParameterFields();
     SetupCharts();
-    keptRuns_ = std::make_unique<KeptRuns>(std::vector{ui->Chart1, ui->Chart2, ui->Chart3});
     SetupAnchors();
     ConnectHandlers();
     SetupFigureCommands();
     SetupTeachingAids();
+    SetupTransport();
+    // Runs are kept on every result chart, the 伝導 page's too.
+    keptRuns_ = std::make_unique<KeptRuns>(KeptRunCharts());
     SetupChartZoom();
     FormCreate();
 }

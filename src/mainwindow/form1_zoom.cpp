@@ -50,7 +50,7 @@ double TForm1::ChartScale() const {
 
 void TForm1::SetChartScaleIndex(int index) {
     chartScaleIndex_ = std::clamp(index, 0, kScaleCount - 1);
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
+    for (ChartWidget* chart : KeptRunCharts())
         chart->SetDisplayScale(ChartScale());
     zoomIn_->setEnabled(chartScaleIndex_ < kScaleCount - 1);
     zoomOut_->setEnabled(chartScaleIndex_ > 0);

@@ -41,6 +41,9 @@ void CheckSweeps(const SweepOptions& o) {
         const BatchRunResult checked = CheckBatchRun(checkedTexts, ignored);
         if (checked.outcome != BatchRunResult::Outcome::Finished)
             throw Refused(o, i, texts, checked);
+        // The transport values of each sweep are checked here too.
+        if (o.columns.set.Any())
+            SweepTransport(o.columns, texts, Where(o, i));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of --help and --version.
 #include "tools/sweep/sweep_cli.h"
+#include "tools/sweep/sweep_columns.h"
 #include "tools/sweep/sweep_options.h"
 
 #include <initializer_list>
@@ -95,6 +96,9 @@ std::string SweepCliHelp() {
         HelpEntry("--statistics 統計", {"キャリアの統計: boltzmann か fermi-dirac",
                                         "(既定: boltzmann)。fermi-dirac では text 形式の",
                                         "15 行目に「統計: フェルミ・ディラック」が", "入ります。"});
+    h += HelpEntry("--columns 列", {"csv, tsv に列を加えます: aids (バンド端, 準位, ni,",
+                                    "Nd+, Na-) と transport (移動度, 伝導率,",
+                                    "抵抗率, ホール係数)。コンマで両方を指定", "できます"});
     h += HelpEntry("--format text|csv|tsv", {"書き出す形式 (既定: text)"});
     h += HelpEntry("--precision 桁",
                    {"csv, tsv の数値の桁: 15 (既定) は結果の表と同じ",
@@ -104,6 +108,12 @@ std::string SweepCliHelp() {
     h += HelpEntry("--", {"オプションの終わり"});
     h += HelpEntry("--version", {"版を表示します"});
     h += HelpEntry("-h, --help", {"この説明を表示します"});
+    // The transport options' names are longer than the option column: each
+    // has its description on the line below.
+    h += "\n--columns transport の値 (既定は --material の材料の値、材料を指定しない\n"
+         "ときは Si の値):\n";
+    for (const auto& o : TransportOptions())
+        h += std::string("    ") + o.name + " 値\n        " + o.help + "\n";
     h += "\n"
          "値はコンマで区切って複数指定できます (例: --donor-density 1e14,1e15,1e16)。\n"
          "値ごとに一回ずつ掃引します。複数の値を指定できるのは一つのオプションだけで、\n"
@@ -124,6 +134,12 @@ std::string SweepCliHelp() {
          "  (例: donor-density) の列が加わり、各行にその値が入ります。入力値の行は\n"
          "  ありません。掃引の設定は、--comment を指定したときだけ見出しの前に\n"
          "  # で始まる行で書きます。\n"
+         "  degenerate の後に、--columns aids で Ec(eV),Ed(eV),Ea(eV),Ei(eV),\n"
+         "  ni(cm^-3),Nd+(cm^-3),Na-(cm^-3)、--columns transport で mu_n(cm^2/Vs),\n"
+         "  mu_p(cm^2/Vs),sigma(S/cm),rho(Ohm cm),R_H(cm^3/C) の列が加わります。\n"
+         "  移動度は格子散乱 μL300 (T/300)^-a と Conwell-Weisskopf のイオン化\n"
+         "  不純物散乱 (NI = Nd+ + Na-) をマティーセンの規則で合わせたもの、\n"
+         "  R_H は二種キャリアの式 rH (p μp^2 - n μn^2) / (q (n μn + p μp)^2) です。\n"
          "\n"
          "行は計算しながら書き出します。-o の通常のファイルへは一時ファイルに\n"
          "書いて、掃引が終わってから置き換えます (失敗したときや、SIGINT, SIGTERM,\n"

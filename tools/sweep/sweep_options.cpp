@@ -140,11 +140,12 @@ bool SetFlag(SweepOptions& o, const OptionArgument& option) {
     return false;
 }
 
-// What the options say together: the varied list, the materials, and the
-// options only a table takes.
+// What the options say together: the varied list, the materials, the
+// optional columns, and the options only a table takes.
 void CheckTogether(SweepOptions& o) {
     FindVariedOption(o);
     CheckMaterials(o);
+    CheckColumnOptions(o.columns, o.format != SweepFormat::Text);
     if (o.format != SweepFormat::Text)
         return;
     for (const auto& [given, option] : {std::pair{o.comment, "--comment"},
@@ -257,6 +258,11 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
         if (IsFlag(option.name)) {
             if (SetFlag(o, option))
                 return o;
+            continue;
+        }
+        if (IsColumnOption(option.name)) {
+            TakeOptionValue(args, i, option);
+            TakeColumnOption(option.name, option.value, o.columns);
             continue;
         }
         if (!TakesValue(option.name))

@@ -5,6 +5,7 @@
 #include "model/batch_run.h"
 #include "model/input_fields.h"
 #include "model/statistics.h"
+#include "tools/sweep/sweep_columns.h"
 #include "tools/sweep/tool_error.h"
 
 #include <cstddef>
@@ -50,6 +51,7 @@ struct SweepOptions {
     SweepPrecision precision = SweepPrecision::Report;
     bool comment = false;
     Statistics statistics = Statistics::Boltzmann;
+    ColumnOptions columns; // --columns and the transport parameters
 
     // The option given several values, if any ("--donor-density" or
     // "--material"), and its values in order, as given between the commas.

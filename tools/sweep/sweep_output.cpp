@@ -8,7 +8,9 @@
 #include "tools/sweep/sweep_table.h"
 #include "tools/sweep/tool_error.h"
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 #ifndef DUVA_VERSION
 #define DUVA_VERSION "0"
@@ -23,6 +25,23 @@ bool PresetSetsField(Field f) {
     FieldTexts a, b;
     ApplyPreset(MaterialPresets()[0], a);
     return a[f] != b[f];
+}
+
+// The comment lines of --columns: with the material varied, the transport
+// parameters of each material in the order the sweeps first take it.
+std::string ExtraColumnComments(const SweepOptions& o) {
+    std::string c = ColumnCommentLines(o.columns);
+    if (!o.VariesMaterial())
+        return c + TransportCommentLines(o.columns, o.SweepTexts(0), {});
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < o.SweepCount(); ++i) {
+        const std::string label = o.SweepLabel(i);
+        if (std::find(seen.begin(), seen.end(), label) != seen.end())
+            continue;
+        seen.push_back(label);
+        c += TransportCommentLines(o.columns, o.SweepTexts(i), label);
+    }
+    return c;
 }
 
 // The lines above a csv or tsv header that --comment asks for.
@@ -46,7 +65,7 @@ std::string CommentLines(const SweepOptions& o) {
         c += std::string("# ") + f.name + "=" +
              (isVaried ? o.overrides.at(f.field) : first[f.field]) + "\n";
     }
-    return c;
+    return c + ExtraColumnComments(o);
 }
 
 } // namespace
@@ -115,7 +134,25 @@ void SweepWriter::Begin() {
         header += options_.variedName.substr(2);
         header += separator_;
     }
-    destination_.Append(header + TableHeader(separator_));
+    header += TableHeader(separator_);
+    if (options_.columns.set.Any()) {
+        header.pop_back();
+        AppendCurveTitles(header, separator_, options_.columns.set);
+        header += '\n';
+    }
+    destination_.Append(header);
+}
+
+SweepWriter::ColumnInputs SweepWriter::PrepareColumns(std::size_t index) const {
+    ColumnInputs inputs;
+    if (!options_.columns.set.Any())
+        return inputs;
+    const FieldTexts texts = options_.SweepTexts(index);
+    FieldTexts checkedTexts = texts;
+    CheckBatchRun(checkedTexts, inputs.run);
+    inputs.run.statistics = options_.statistics;
+    inputs.transport = SweepTransport(options_.columns, texts);
+    return inputs;
 }
 
 BatchRunSink SweepWriter::Sink(std::size_t index) {
@@ -127,7 +164,9 @@ BatchRunSink SweepWriter::Sink(std::size_t index) {
             const std::string value = options_.SweepLabel(index);
             label = (options_.format == SweepFormat::Csv ? CsvField(value) : value) + separator_;
         }
-        sink.point = [this, label](const PointResult& p) { AppendRow(label, p); };
+        sink.point = [this, label, inputs = PrepareColumns(index)](const PointResult& p) {
+            AppendRow(label, p, inputs);
+        };
         return sink;
     }
     sink.start = [this](const FieldTexts& used) {
@@ -149,13 +188,17 @@ BatchRunSink SweepWriter::Sink(std::size_t index) {
     return sink;
 }
 
-void SweepWriter::AppendRow(const std::string& label, const PointResult& p) {
+void SweepWriter::AppendRow(const std::string& label, const PointResult& p,
+                            const ColumnInputs& inputs) {
     row_ = label;
     for (std::size_t c = 0; c < TableColumns().size(); ++c) {
         if (c)
             row_ += separator_;
         TableColumns()[c].append(row_, p, number_);
     }
+    if (options_.columns.set.Any())
+        AppendCurveCells(row_, separator_, options_.columns.set, p, inputs.run, inputs.transport,
+                         number_);
     row_ += '\n';
     destination_.Append(row_);
 }

@@ -53,7 +53,15 @@ class SweepWriter {
     BatchRunSink Sink(std::size_t index);
 
   private:
-    void AppendRow(const std::string& label, const PointResult& p);
+    // What a sweep's optional columns are computed with.
+    struct ColumnInputs {
+        RunParameters run;
+        TransportParameters transport;
+    };
+    // The run's values and the transport parameters of the sweep `index`
+    // (checked before anything was written).
+    ColumnInputs PrepareColumns(std::size_t index) const;
+    void AppendRow(const std::string& label, const PointResult& p, const ColumnInputs& inputs);
 
     const SweepOptions& options_;
     Destination& destination_;

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "auxwindows/explain_transport.h"
+
+QString TransportExplanationHtml() {
+    return QStringLiteral(R"(
+<h2>移動度・抵抗率・ホール係数 (「移動度」ページ)</h2>
+<p>「移動度」ページの「輸送特性を計算する」をチェックすると、求めた <span class="m"><i>n</i></span>、<span class="m"><i>p</i></span>
+と各温度のイオン化不純物密度 <span class="m"><i>N</i><sub>I</sub> = <i>N</i><sub>d</sub><sup>+</sup> + <i>N</i><sub>a</sub><sup>−</sup></span>
+から、電子と正孔それぞれの移動度を次の二つの散乱のマティーセンの規則で求めます。</p>
+<p class="f">1/<span class="m">μ</span> = 1/<span class="m">μ<sub>L</sub></span> + 1/<span class="m">μ<sub>I</sub></span></p>
+<p>格子散乱 (音響フォノン散乱などをまとめたべき乗則):</p>
+<p class="f"><span class="m">μ<sub>L</sub></span>(<i>T</i>) = <span class="m">μ<sub>L300</sub></span> · (<i>T</i> / 300 K)<sup>−<i>a</i></sup></p>
+<p>イオン化不純物散乱 (Conwell–Weisskopf の式、SI 単位):</p>
+<p class="f"><span class="m">μ<sub>I</sub></span> = 64 √<span class="m">π</span> <span class="m">ε<sup>2</sup></span> (2<i>kT</i>)<sup>3/2</sup> / (<i>N</i><sub>I</sub> <i>q</i><sup>3</sup> √<i>m</i><sub>c</sub>)
+· 1 / ln[1 + (12<span class="m">π</span> <span class="m">ε</span> <i>kT</i> / (<i>q</i><sup>2</sup> <i>N</i><sub>I</sub><sup>1/3</sup>))<sup>2</sup>]</p>
+<p><span class="m">ε</span> = <span class="m">ε<sub>r</sub></span><span class="m">ε<sub>0</sub></span>、<span class="m"><i>m</i><sub>c</sub></span> は伝導有効質量です。<span class="m"><i>N</i><sub>I</sub> = 0</span> のときは不純物散乱の項を入れません
+(<span class="m">μ</span> = <span class="m">μ<sub>L</sub></span>)。定数は CODATA 2018 の値 <span class="m"><i>q</i> = 1.602176634×10<sup>−19</sup> C</span>、
+<span class="m"><i>k</i> = 1.380649×10<sup>−23</sup> J/K</span>、<span class="m"><span class="m">ε<sub>0</sub></span> = 8.8541878128×10<sup>−12</sup> F/m</span>、
+<span class="m"><i>m</i><sub>0</sub> = 9.1093837015×10<sup>−31</sup> kg</span> です (キャリア濃度の計算に使う
+<span class="m"><i>k</i> = 8.617×10<sup>−5</sup> eV/K</span> とは別に、ここでは SI の値を使います)。</p>
+<p class="f"><span class="m">σ</span> = <i>q</i>(<i>n</i><span class="m">μ<sub>n</sub></span> + <i>p</i><span class="m">μ<sub>p</sub></span>) &nbsp;&nbsp; <span class="m">ρ</span> = 1/<span class="m">σ</span></p>
+<p class="f"><i>R</i><sub>H</sub> = <i>r</i><sub>H</sub> (<i>p</i><span class="m">μ<sub>p</sub><sup>2</sup></span> − <i>n</i><span class="m">μ<sub>n</sub><sup>2</sup></span>) / (<i>q</i>(<i>n</i><span class="m">μ<sub>n</sub></span> + <i>p</i><span class="m">μ<sub>p</sub></span>)<sup>2</sup>)
+&nbsp;&nbsp; ホール移動度 <span class="m">μ<sub>H</sub></span> = |<i>R</i><sub>H</sub>|<span class="m">σ</span></p>
+<p>単位は <span class="m">μ</span> が cm<sup>2</sup>/(V·s)、<span class="m">σ</span> が S/cm、<span class="m">ρ</span> が <span class="m">Ω</span>·cm、<span class="m"><i>R</i><sub>H</sub></span> が cm<sup>3</sup>/C です。
+ホール因子 <span class="m"><i>r</i><sub>H</sub></span> は既定で 1 です (散乱の機構により 1〜2 程度の値をとります)。</p>
+<p>p 型の試料では低温で <span class="m"><i>R</i><sub>H</sub> &gt; 0</span> ですが、高温で真性領域に入り
+<span class="m"><i>n</i><span class="m">μ<sub>n</sub><sup>2</sup></span></span> が <span class="m"><i>p</i><span class="m">μ<sub>p</sub><sup>2</sup></span></span> を超えると符号が負に変わります。
+「伝導」ページでは <span class="m">|<i>R</i><sub>H</sub>|</span> を正の部分 (赤の実線) と負の部分 (青の破線) に分けて描くので、
+符号の変わる温度が見えます。</p>
+<p><b>既定値とその出典.</b> 比誘電率 <span class="m">ε<sub>r</sub></span>、伝導有効質量 <span class="m"><i>m</i><sub>c</sub></span>、300 K の移動度
+<span class="m">μ<sub>L300</sub></span> は S. O. Kasap, “Principles of Electronic Materials and Devices”, 2nd ed. (McGraw-Hill, 2002), Table 5.1 の値です:
+Si <span class="m">ε<sub>r</sub></span> = 11.9、<span class="m"><i>m</i><sub>c</sub>/<i>m</i><sub>0</sub></span> = 0.26 (電子), 0.38 (正孔)、<span class="m">μ</span> = 1350, 450;
+Ge 16、0.12, 0.23、3900, 1900; GaAs 13.1、0.067, 0.40、8500, 400 (cm<sup>2</sup>/(V·s))。
+この表の 300 K の移動度は低濃度試料の値で、ここでは格子散乱だけの値として使っています。
+Ge の温度指数 <span class="m"><i>a</i></span> = 1.66 (電子, 77〜300 K)、2.33 (正孔, 100〜300 K) は Ioffe 研究所の NSM Archive (Ge, Mobility and Hall effect) によります。
+Si の 2.4 (電子), 2.2 (正孔) と GaAs の 1.0, 2.1 は教科書によくある程度の値で、出典で確かめていません。
+どの値も「移動度」ページで変えられます。</p>
+<p><b>このモデルの限界.</b> Conwell–Weisskopf の式は遮蔽を粗く扱うため、<span class="m"><i>N</i><sub>I</sub></span> が
+10<sup>17</sup> cm<sup>−3</sup> 程度を超えると移動度を大きめに見積もり、低温では対数の中が 1 に近づいて
+<span class="m">μ<sub>I</sub></span> が <span class="m"><i>T</i><sup>−1/2</sup></span> のように増えるなど現実から離れます。中性不純物散乱、
+キャリア間の散乱、光学フォノン散乱、谷間散乱は入れていません。<span class="m">μ<sub>L</sub></span> のべき乗則は指数を確かめた温度範囲
+(Ge では上記) の外では目安にすぎません。キャリアがない (<span class="m">σ</span> = 0) 温度では <span class="m">ρ</span> は無限大、<span class="m"><i>R</i><sub>H</sub></span> は求まりません。</p>
+<p>「ファイル」メニューの「曲線をCSVで書き出す...」は、この計算の曲線 (輸送特性を計算したときはその列も) を
+一括計算ツール duvadovudiva-sweep の <span class="m">--columns aids,transport</span> と同じ列で書き出します。</p>
+)");
+}

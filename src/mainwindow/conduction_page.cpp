@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/conduction_page.h"
+
+#include "model/curve_columns.h"
+#include "platform/chart_widget.h"
+
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The decade at or below / at or above a positive value.
+double DecadeBelow(double v) {
+    return std::pow(10.0, std::floor(std::log10(v)));
+}
+double DecadeAbove(double v) {
+    return std::pow(10.0, std::ceil(std::log10(v)));
+}
+
+void Widen(double value, double& low, double& high) {
+    if (!(value > 0) || !std::isfinite(value))
+        return;
+    if (low == 0 || value < low)
+        low = value;
+    if (value > high)
+        high = value;
+}
+
+void SetupResistivityChart(ChartWidget* chart) {
+    chart->SetTitle(QStringLiteral("抵抗率とホール係数の温度依存性"));
+    chart->BottomAxis().SetTitle(QStringLiteral("1000/T (K)"));
+    chart->BottomAxis().SetMinMax(0, 25);
+    ChartAxis& left = chart->LeftAxis();
+    left.SetLogarithmic(true);
+    left.SetLabelFormat(QStringLiteral("0.e+0"));
+    left.SetTitle(QStringLiteral("ρ (Ω cm), |R_H| (cm^3/C)"));
+    left.SetMinMax(1e-3, 1e3);
+    const struct {
+        QColor color;
+        Qt::PenStyle style;
+        const char* legend;
+        const char* readout;
+    } lines[] = {
+        {Qt::black, Qt::SolidLine, "ρ 抵抗率", "抵抗率 (Ω cm)"},
+        {Qt::red, Qt::SolidLine, "|R_H|  R_H > 0 (正孔が優勢)", "ホール係数 R_H > 0 (cm^3/C)"},
+        {Qt::blue, Qt::DashLine, "|R_H|  R_H < 0 (電子が優勢)", "ホール係数 R_H < 0 (cm^3/C)"},
+    };
+    for (const auto& l : lines) {
+        ChartSeries& s = chart->AddSeries(l.color);
+        s.SetStyle(l.style);
+        s.SetLegendText(QString::fromUtf8(l.legend));
+        s.SetReadout(QString::fromUtf8(l.readout), ReadoutFormat::Plain);
+    }
+    chart->RequestReplot();
+}
+
+void SetupMobilityChart(ChartWidget* chart) {
+    chart->SetTitle(QStringLiteral("移動度の温度依存性"));
+    ChartAxis& bottom = chart->BottomAxis();
+    bottom.SetLogarithmic(true);
+    bottom.SetLabelFormat(QStringLiteral("0.e+0"));
+    bottom.SetTitle(QStringLiteral("T (K)"));
+    bottom.SetMinMax(10, 1000);
+    ChartAxis& left = chart->LeftAxis();
+    left.SetLogarithmic(true);
+    left.SetLabelFormat(QStringLiteral("0.e+0"));
+    left.SetTitle(QStringLiteral("μ (cm^2/(V s))"));
+    left.SetMinMax(10, 1e5);
+    ChartSeries& n = chart->AddSeries(Qt::red);
+    n.SetLegendText(QStringLiteral("μn 電子の移動度"));
+    n.SetReadout(QStringLiteral("電子の移動度 (cm^2/(V s))"), ReadoutFormat::Plain);
+    ChartSeries& p = chart->AddSeries(Qt::green);
+    p.SetLegendText(QStringLiteral("μp 正孔の移動度"));
+    p.SetReadout(QStringLiteral("正孔の移動度 (cm^2/(V s))"), ReadoutFormat::Plain);
+    chart->RequestReplot();
+}
+
+} // namespace
+
+ConductionPage::ConductionPage(QWidget* page) : QObject(page) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    choice_ = new QComboBox(page);
+    choice_->setObjectName(QStringLiteral("ConductionChoice"));
+    choice_->addItem(QStringLiteral("抵抗率 ρ と |R_H| − 1000/T"));
+    choice_->addItem(QStringLiteral("移動度 μn, μp − T"));
+    layout->addWidget(choice_, 0, Qt::AlignLeft);
+    auto* stack = new QStackedWidget(page);
+    resistivity_ = new ChartWidget(stack);
+    resistivity_->setObjectName(QStringLiteral("Chart4"));
+    mobility_ = new ChartWidget(stack);
+    mobility_->setObjectName(QStringLiteral("Chart5"));
+    stack->addWidget(resistivity_);
+    stack->addWidget(mobility_);
+    layout->addWidget(stack, 1);
+    SetupResistivityChart(resistivity_);
+    SetupMobilityChart(mobility_);
+    connect(choice_, &QComboBox::currentIndexChanged, stack, &QStackedWidget::setCurrentIndex);
+}
+
+ChartWidget* ConductionPage::ShownChart() const {
+    return choice_->currentIndex() == 1 ? mobility_ : resistivity_;
+}
+
+void ConductionPage::ShowChart(int index) {
+    choice_->setCurrentIndex(index);
+}
+
+void ConductionPage::StartRun(const duva::RunParameters& run,
+                              const duva::TransportParameters* transport) {
+    for (ChartWidget* chart : {resistivity_, mobility_}) {
+        for (int i = 0; i < chart->SeriesCount(); ++i)
+            chart->Series(i).Clear();
+    }
+    drawing_ = transport != nullptr;
+    run_ = run;
+    if (transport)
+        transport_ = *transport;
+    resistivityLow_ = resistivityHigh_ = mobilityLow_ = mobilityHigh_ = 0;
+    const double tLow = run.sweep.startTemperature, tHigh = run.sweep.endTemperature;
+    resistivity_->BottomAxis().SetMinMax(1000.0 / tHigh, 1000.0 / tLow);
+    mobility_->BottomAxis().SetMinMax(tLow, tHigh);
+    for (ChartWidget* chart : {resistivity_, mobility_})
+        chart->RequestReplot();
+}
+
+void ConductionPage::AddPoints(std::span<const duva::PointResult> points) {
+    if (!drawing_ || points.empty())
+        return;
+    QVector<double> x, t, rho, positive, xPositive, negative, xNegative, muN, muP;
+    for (const duva::PointResult& p : points) {
+        const duva::TransportPoint r = duva::EvaluatePointTransport(p, run_, transport_);
+        x.push_back(1000.0 / p.temperature);
+        t.push_back(p.temperature);
+        rho.push_back(r.resistivity);
+        muN.push_back(r.electronMobility);
+        muP.push_back(r.holeMobility);
+        if (r.hallCoefficient > 0) {
+            xPositive.push_back(x.back());
+            positive.push_back(r.hallCoefficient);
+        } else if (r.hallCoefficient < 0) {
+            xNegative.push_back(x.back());
+            negative.push_back(-r.hallCoefficient);
+        }
+        for (double v : {r.resistivity, std::fabs(r.hallCoefficient)})
+            Widen(v, resistivityLow_, resistivityHigh_);
+        for (double v : {r.electronMobility, r.holeMobility})
+            Widen(v, mobilityLow_, mobilityHigh_);
+    }
+    resistivity_->Series(0).AddPoints(x, rho);
+    resistivity_->Series(1).AddPoints(xPositive, positive);
+    resistivity_->Series(2).AddPoints(xNegative, negative);
+    mobility_->Series(0).AddPoints(t, muN);
+    mobility_->Series(1).AddPoints(t, muP);
+    FitAxes();
+}
+
+void ConductionPage::FitAxes() {
+    if (resistivityHigh_ > 0)
+        resistivity_->LeftAxis().SetMinMax(DecadeBelow(resistivityLow_),
+                                           DecadeAbove(resistivityHigh_));
+    if (mobilityHigh_ > 0)
+        mobility_->LeftAxis().SetMinMax(DecadeBelow(mobilityLow_), DecadeAbove(mobilityHigh_));
+    for (ChartWidget* chart : {resistivity_, mobility_})
+        chart->RequestReplot();
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 伝導 result page: resistivity and |R_H| against 1000/T on a log axis
+// (the parts where R_H > 0 and R_H < 0 drawn apart, so a sign change shows),
+// or the electron and hole mobilities against T on log-log axes; a choice at
+// the top shows one of the two charts.
+//
+// Series: ResistivityChart 0 rho, 1 |R_H| where R_H > 0, 2 |R_H| where
+// R_H < 0; MobilityChart 0 mu_n, 1 mu_p.
+#pragma once
+
+#include "model/carrier_model.h"
+#include "model/transport.h"
+
+#include <QObject>
+
+#include <span>
+
+class ChartWidget;
+class QComboBox;
+class QWidget;
+
+class ConductionPage : public QObject {
+    Q_OBJECT
+  public:
+    // Fills `page` with its controls.
+    explicit ConductionPage(QWidget* page);
+
+    ChartWidget* ResistivityChart() const { return resistivity_; }
+    ChartWidget* MobilityChart() const { return mobility_; }
+    // The chart shown now.
+    ChartWidget* ShownChart() const;
+    // 0 shows the resistivity chart, 1 the mobility chart.
+    void ShowChart(int index);
+    QComboBox* Choice() const { return choice_; }
+
+    // A run starts: the curves are emptied, and when `transport` is given
+    // the points that follow are drawn with it (none are drawn otherwise).
+    void StartRun(const duva::RunParameters& run, const duva::TransportParameters* transport);
+    void AddPoints(std::span<const duva::PointResult> points);
+    bool Drawing() const { return drawing_; }
+
+  private:
+    void FitAxes();
+
+    QComboBox* choice_ = nullptr;
+    ChartWidget* resistivity_ = nullptr;
+    ChartWidget* mobility_ = nullptr;
+    bool drawing_ = false;
+    duva::RunParameters run_;
+    duva::TransportParameters transport_;
+    // The lowest and highest positive values drawn, for the axes.
+    double resistivityLow_ = 0, resistivityHigh_ = 0;
+    double mobilityLow_ = 0, mobilityHigh_ = 0;
+};

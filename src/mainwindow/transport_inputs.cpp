@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/transport_inputs.h"
+
+#include "model/numtext.h"
+#include "model/presets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using duva::TransportField;
+
+namespace {
+
+QLineEdit* NewEdit(QWidget* page, const char* name, const char* hint) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(QString::fromUtf8(name));
+    edit->setToolTip(QString::fromUtf8(hint));
+    edit->setFixedWidth(64);
+    return edit;
+}
+
+QLabel* NewLabel(QWidget* page, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), page);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TransportInputs::TransportInputs(QWidget* page) : QObject(page) {
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setVerticalSpacing(6);
+    check_ = new QCheckBox(QStringLiteral("輸送特性を計算する"), page);
+    check_->setObjectName(QStringLiteral("TransportCheckBox"));
+    check_->setToolTip(QStringLiteral("移動度・抵抗率・ホール係数を計算し、「伝導」に描きます"));
+    grid->addWidget(check_, 0, 0, 1, 3);
+    grid->addWidget(NewLabel(page, "電子"), 1, 1);
+    grid->addWidget(NewLabel(page, "正孔"), 1, 2);
+
+    const auto at = [this](TransportField f) -> QLineEdit*& {
+        return edits_[static_cast<std::size_t>(f)];
+    };
+    at(TransportField::ElectronMobility) =
+        NewEdit(page, "ElectronMobilityEdit", "300 K の格子散乱移動度 (cm²/(V·s))");
+    at(TransportField::HoleMobility) =
+        NewEdit(page, "HoleMobilityEdit", "300 K の格子散乱移動度 (cm²/(V·s))");
+    at(TransportField::ElectronMobilityExponent) =
+        NewEdit(page, "ElectronExponentEdit", "μL = μL300 (T/300 K)^-a の a");
+    at(TransportField::HoleMobilityExponent) =
+        NewEdit(page, "HoleExponentEdit", "μL = μL300 (T/300 K)^-a の a");
+    at(TransportField::ElectronConductivityMass) =
+        NewEdit(page, "ElectronConductivityMassEdit", "伝導有効質量 mc/m0");
+    at(TransportField::HoleConductivityMass) =
+        NewEdit(page, "HoleConductivityMassEdit", "伝導有効質量 mc/m0");
+    at(TransportField::Permittivity) =
+        NewEdit(page, "PermittivityEdit", "イオン化不純物散乱に使う比誘電率");
+    at(TransportField::HallFactor) =
+        NewEdit(page, "HallFactorEdit", "ホール係数にかかる因子 (既定 1)");
+
+    const struct {
+        const char* label;
+        TransportField left;
+        TransportField right;
+        bool pair;
+    } rows[] = {
+        {"μL(300K) [cm²/Vs]", TransportField::ElectronMobility, TransportField::HoleMobility, true},
+        {"温度指数 a", TransportField::ElectronMobilityExponent,
+         TransportField::HoleMobilityExponent, true},
+        {"伝導有効質量 mc/m0", TransportField::ElectronConductivityMass,
+         TransportField::HoleConductivityMass, true},
+        {"比誘電率 εr", TransportField::Permittivity, TransportField::Permittivity, false},
+        {"ホール因子 rH", TransportField::HallFactor, TransportField::HallFactor, false},
+    };
+    int row = 2;
+    for (const auto& r : rows) {
+        grid->addWidget(NewLabel(page, r.label), row, 0);
+        grid->addWidget(at(r.left), row, 1);
+        if (r.pair)
+            grid->addWidget(at(r.right), row, 2);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(0, 1);
+    ApplyMaterial(1);
+    Edit(TransportField::HallFactor)->setText(QStringLiteral("1"));
+}
+
+bool TransportInputs::Enabled() const {
+    return check_->isChecked();
+}
+
+void TransportInputs::SetEnabled(bool on) {
+    check_->setChecked(on);
+}
+
+QLineEdit* TransportInputs::Edit(TransportField field) const {
+    return edits_[static_cast<std::size_t>(field)];
+}
+
+void TransportInputs::ApplyMaterial(int materialIndex) {
+    const duva::TransportParameters* defaults = duva::TransportDefaults(materialIndex);
+    if (!defaults)
+        return;
+    // The Hall factor is not a property of the material: it stays as typed.
+    for (int i = 0; i < duva::kTransportFieldCount; ++i) {
+        const auto f = static_cast<TransportField>(i);
+        if (f == TransportField::HallFactor)
+            continue;
+        Edit(f)->setText(QString::fromStdString(duva::FormatGeneral(TransportValue(*defaults, f))));
+        Edit(f)->setCursorPosition(0);
+    }
+}
+
+void TransportInputs::FollowMaterialChoice(QComboBox* combo) {
+    const auto follow = [this, combo] {
+        if (const duva::MaterialPreset* preset =
+                duva::FindPresetByComboText(combo->currentText().toStdString()))
+            ApplyMaterial(static_cast<int>(preset->index));
+    };
+    connect(combo, &QComboBox::textActivated, this, follow);
+    if (combo->lineEdit())
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, follow);
+}
+
+bool TransportInputs::Read(duva::TransportParameters& parameters, TransportField& field,
+                           QString& message) const {
+    for (int i = 0; i < duva::kTransportFieldCount; ++i) {
+        const auto f = static_cast<TransportField>(i);
+        TransportValue(parameters, f) = duva::ParseNumber(Edit(f)->text().toStdString());
+    }
+    std::string why;
+    if (duva::CheckTransportParameters(parameters, field, why))
+        return true;
+    message = QString::fromStdString(why);
+    return false;
+}
+
+void TransportInputs::MarkField(TransportField field) {
+    QPalette palette = Edit(field)->palette();
+    palette.setColor(QPalette::Base, QColor(Qt::yellow));
+    Edit(field)->setPalette(palette);
+}
+
+void TransportInputs::ClearMarks() {
+    const QColor normal =
+        QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
+    for (QLineEdit* edit : edits_) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, normal);
+        edit->setPalette(palette);
+    }
+}

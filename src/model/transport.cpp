@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/transport.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace duva {
+
+namespace {
+
+// eps_r, mu_L300 (n, p), a (n, p), m_c/m0 (n, p), r_H; see the header for
+// where each number comes from.
+const TransportParameters kDefaults[3] = {
+    {11.9, 1350, 450, 2.4, 2.2, 0.26, 0.38, 1},  // Si
+    {16, 3900, 1900, 1.66, 2.33, 0.12, 0.23, 1}, // Ge
+    {13.1, 8500, 400, 1.0, 2.1, 0.067, 0.40, 1}, // GaAs
+};
+
+constexpr double kSquareCentimetre = 1e4; // m^2 -> cm^2
+constexpr double kPerCubicMetre = 1e6;    // cm^-3 -> m^-3
+
+} // namespace
+
+const TransportParameters* TransportDefaults(int materialIndex) {
+    if (materialIndex < 1 || materialIndex > 3)
+        return nullptr;
+    return &kDefaults[materialIndex - 1];
+}
+
+double LatticeMobility(double temperature, double mobility300, double exponent) {
+    return mobility300 * std::pow(temperature / kMobilityReferenceTemperature, -exponent);
+}
+
+double ImpurityMobility(double temperature, double impurityDensity, double permittivity,
+                        double conductivityMass) {
+    if (impurityDensity == 0)
+        return std::numeric_limits<double>::infinity();
+    const double eps = permittivity * kVacuumPermittivity;
+    const double kT = kBoltzmannSI * temperature;
+    const double q = kElementaryCharge;
+    const double n = impurityDensity * kPerCubicMetre;
+    const double mass = conductivityMass * kElectronMass;
+    const double x = 12 * std::numbers::pi * eps * kT / (q * q * std::cbrt(n));
+    const double numerator = 64 * std::sqrt(std::numbers::pi) * eps * eps * std::pow(2 * kT, 1.5);
+    const double denominator = n * q * q * q * std::sqrt(mass);
+    return numerator / denominator / std::log1p(x * x) * kSquareCentimetre;
+}
+
+double CombinedMobility(double temperature, double impurityDensity, double mobility300,
+                        double exponent, double permittivity, double conductivityMass) {
+    const double lattice = LatticeMobility(temperature, mobility300, exponent);
+    if (impurityDensity == 0)
+        return lattice;
+    const double impurity =
+        ImpurityMobility(temperature, impurityDensity, permittivity, conductivityMass);
+    return 1 / (1 / lattice + 1 / impurity);
+}
+
+TransportPoint EvaluateTransport(double temperature, double electrons, double holes,
+                                 double ionisedDonors, double ionisedAcceptors,
+                                 const TransportParameters& t) {
+    const double impurities = ionisedDonors + ionisedAcceptors;
+    TransportPoint r;
+    r.electronMobility =
+        CombinedMobility(temperature, impurities, t.electronMobility, t.electronMobilityExponent,
+                         t.permittivity, t.electronConductivityMass);
+    r.holeMobility =
+        CombinedMobility(temperature, impurities, t.holeMobility, t.holeMobilityExponent,
+                         t.permittivity, t.holeConductivityMass);
+    const double q = kElementaryCharge;
+    const double sum = electrons * r.electronMobility + holes * r.holeMobility;
+    r.conductivity = q * sum;
+    r.resistivity = 1 / r.conductivity;
+    if (sum == 0) {
+        r.hallCoefficient = std::numeric_limits<double>::quiet_NaN();
+        r.hallMobility = std::numeric_limits<double>::quiet_NaN();
+        return r;
+    }
+    const double difference = holes * r.holeMobility * r.holeMobility -
+                              electrons * r.electronMobility * r.electronMobility;
+    r.hallCoefficient = t.hallFactor * difference / (q * sum * sum);
+    r.hallMobility = std::fabs(r.hallCoefficient) * r.conductivity;
+    return r;
+}
+
+double& TransportValue(TransportParameters& t, TransportField field) {
+    switch (field) {
+    case TransportField::Permittivity:
+        return t.permittivity;
+    case TransportField::ElectronMobility:
+        return t.electronMobility;
+    case TransportField::HoleMobility:
+        return t.holeMobility;
+    case TransportField::ElectronMobilityExponent:
+        return t.electronMobilityExponent;
+    case TransportField::HoleMobilityExponent:
+        return t.holeMobilityExponent;
+    case TransportField::ElectronConductivityMass:
+        return t.electronConductivityMass;
+    case TransportField::HoleConductivityMass:
+        return t.holeConductivityMass;
+    case TransportField::HallFactor:
+        break;
+    }
+    return t.hallFactor;
+}
+
+double TransportValue(const TransportParameters& t, TransportField field) {
+    return TransportValue(const_cast<TransportParameters&>(t), field);
+}
+
+bool CheckTransportParameters(const TransportParameters& t, TransportField& field,
+                              std::string& message) {
+    static const char* const kNames[kTransportFieldCount] = {
+        "比誘電率",       "電子の移動度",       "正孔の移動度",       "電子の温度指数",
+        "正孔の温度指数", "電子の伝導有効質量", "正孔の伝導有効質量", "ホール因子",
+    };
+    for (int i = 0; i < kTransportFieldCount; ++i) {
+        const auto f = static_cast<TransportField>(i);
+        const double v = TransportValue(t, f);
+        const bool exponent = f == TransportField::ElectronMobilityExponent ||
+                              f == TransportField::HoleMobilityExponent;
+        if (!std::isfinite(v)) {
+            field = f;
+            message = std::string(kNames[i]) + "が大き過ぎます";
+            return false;
+        }
+        if (!exponent && !(v > 0)) {
+            field = f;
+            message = std::string(kNames[i]) + "は０より大きくしてください";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace duva

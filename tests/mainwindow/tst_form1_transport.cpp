@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Transport in the window: the 移動度 page and its checks, the 伝導 page's
+// curves, a run with the box unchecked left as it was, and the curve export
+// against the batch tool.
+#include "form1_fixture.h"
+
+#include "mainwindow/conduction_page.h"
+#include "mainwindow/transport_inputs.h"
+#include "platform/chart_widget.h"
+#include "platform/report_grid.h"
+#include "tools/sweep/sweep_cli.h"
+#include "tools/sweep/sweep_options.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <sstream>
+
+using duva::TransportField;
+
+namespace {
+
+bool RunAndWait(Windows& w) {
+    QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000);
+}
+
+void PickMaterial(Windows& w, const QString& text) {
+    w.ui().ComboBox1->setCurrentText(text);
+    emit w.ui().ComboBox1->textActivated(text);
+}
+
+// Everything a run leaves outside the charts: the text buffer and the report.
+QStringList RunTexts(Windows& w) {
+    QStringList texts;
+    for (std::size_t i = 0; i < w.form1.Memo1.Count(); ++i)
+        texts << QString::fromStdString(w.form1.Memo1.Line(i));
+    ReportGrid* grid = w.ui().StringGrid1;
+    for (int r = 0; r < grid->RowCount(); ++r)
+        for (int c = 0; c < 4; ++c)
+            texts << grid->Cell(c, r);
+    return texts;
+}
+
+// p-type germanium over a range where it turns intrinsic.
+void PTypeGe(Windows& w) {
+    PickMaterial(w, QStringLiteral(" Ge"));
+    Ui::TForm1& u = w.ui();
+    u.Edit1->setText(QStringLiteral("12"));
+    u.Edit2->setText(QStringLiteral("0"));
+    u.Edit3->setText(QStringLiteral("11"));
+    u.Edit4->setText(QStringLiteral("1E15"));
+    u.Edit14->setText(QStringLiteral("20"));
+    u.Edit15->setText(QStringLiteral("700"));
+    u.Edit16->setText(QStringLiteral("20"));
+}
+
+} // namespace
+
+class TestForm1Transport : public QObject {
+    Q_OBJECT
+  private slots:
+    void OffAtStartAndDefaultsFollowTheMaterial() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        TransportInputs& t = w.form1.Transport();
+        QVERIFY(!t.Enabled());
+        QCOMPARE(w.ui().TabSheet8->parentWidget()->parentWidget(), w.ui().PageControl2);
+        QCOMPARE(w.ui().PageControl2->indexOf(w.ui().TabSheet8), 3);
+        QCOMPARE(w.ui().PageControl1->indexOf(w.ui().TabSheet9), 4);
+        QCOMPARE(t.Edit(TransportField::Permittivity)->text(), QStringLiteral("11.9"));
+        t.Edit(TransportField::HallFactor)->setText(QStringLiteral("1.18"));
+        PickMaterial(w, QStringLiteral(" Ge"));
+        QCOMPARE(t.Edit(TransportField::Permittivity)->text(), QStringLiteral("16"));
+        QCOMPARE(t.Edit(TransportField::ElectronMobilityExponent)->text(), QStringLiteral("1.66"));
+        QCOMPARE(t.Edit(TransportField::HoleMobility)->text(), QStringLiteral("1900"));
+        // The Hall factor belongs to no material.
+        QCOMPARE(t.Edit(TransportField::HallFactor)->text(), QStringLiteral("1.18"));
+        QVERIFY(dialogs.calls.empty());
+    }
+
+    // A value out of range refuses the run as the other fields do: its page
+    // in front, the field yellow, the message; a text that is not a number
+    // is the usual error.
+    void BadValuesRefuseTheRun() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        Ui::TForm1& u = w.ui();
+        TransportInputs& t = w.form1.Transport();
+        t.SetEnabled(true);
+        t.Edit(TransportField::ElectronConductivityMass)->setText(QStringLiteral("0"));
+        QTest::mouseClick(u.Button2, Qt::LeftButton);
+        QVERIFY(!w.form1.RunActive());
+        QCOMPARE(dialogs.calls.size(), std::size_t(1));
+        QCOMPARE(dialogs.calls[0].text,
+                 QStringLiteral("電子の伝導有効質量は０より大きくしてください"));
+        QCOMPARE(u.PageControl2->currentWidget(), u.TabSheet8);
+        QCOMPARE(t.Edit(TransportField::ElectronConductivityMass)
+                     ->palette()
+                     .color(QPalette::Active, QPalette::Base),
+                 QColor(Qt::yellow));
+        QVERIFY(u.StringGrid1->Cell(0, 0).isEmpty());
+
+        t.Edit(TransportField::ElectronConductivityMass)->setText(QStringLiteral("0.26"));
+        t.Edit(TransportField::Permittivity)->setText(QStringLiteral("abc"));
+        dialogs.calls.clear();
+        QTest::mouseClick(u.Button2, Qt::LeftButton);
+        QVERIFY(!w.form1.RunActive());
+        QCOMPARE(dialogs.calls.size(), std::size_t(1));
+        QVERIFY(
+            dialogs.calls[0].text.contains(QStringLiteral("'abc' は浮動小数点数ではありません")));
+    }
+
+    // With the box unchecked nothing of the run differs from a run with it
+    // checked but the 伝導 page and the curve export's extra columns.
+    void UncheckedRunIsUnchanged() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        PTypeGe(w);
+        QVERIFY(RunAndWait(w));
+        const QStringList off = RunTexts(w);
+        const QByteArray csvOff = w.form1.CurveCsv();
+        for (ChartWidget* chart : w.form1.ConductionCharts())
+            for (int i = 0; i < chart->SeriesCount(); ++i)
+                QCOMPARE(chart->Series(i).Count(), 0);
+        QVERIFY(csvOff.startsWith("T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV),degenerate\n"));
+
+        w.form1.Transport().SetEnabled(true);
+        QVERIFY(RunAndWait(w));
+        QCOMPARE(RunTexts(w), off);
+        QVERIFY(w.form1.ConductionCharts()[0]->Series(0).Count() > 0);
+        const QByteArray csvOn = w.form1.CurveCsv();
+        QCOMPARE(csvOn.count('\n'), csvOff.count('\n'));
+        QVERIFY(csvOn.startsWith(csvOff.left(csvOff.indexOf('\n')) + ",mu_n(cm^2/Vs)"));
+        QVERIFY(dialogs.calls.empty());
+    }
+
+    // p-type Ge: |R_H| is drawn as positive at low temperature (large
+    // 1000/T) and negative once intrinsic electrons take over.
+    void SignChangeOnTheConductionPage() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        PTypeGe(w);
+        w.form1.Transport().SetEnabled(true);
+        QVERIFY(RunAndWait(w));
+        ChartWidget* chart = w.form1.Conduction().ResistivityChart();
+        ChartSeries& positive = chart->Series(1);
+        ChartSeries& negative = chart->Series(2);
+        QVERIFY(positive.Count() > 0 && negative.Count() > 0);
+        QCOMPARE(positive.Count() + negative.Count(), chart->Series(0).Count());
+        // x ascending: the positive part lies wholly right of the negative.
+        QVERIFY(positive.X(0) > negative.X(negative.Count() - 1));
+        QCOMPARE(w.form1.Conduction().MobilityChart()->Series(0).Count(), chart->Series(0).Count());
+        // The page's chart is the front chart for figures and print.
+        w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet9);
+        QCOMPARE(w.form1.FrontChart(), chart);
+        QVERIFY(w.ui().SaveFigure1->isEnabled());
+        w.form1.Conduction().ShowChart(1);
+        QCOMPARE(w.form1.FrontChart(), w.form1.Conduction().MobilityChart());
+        QVERIFY(!chart->ToPng(1.0).isEmpty());
+    }
+
+    // The window's curve export is the batch tool's csv for the same inputs.
+    void CurveCsvMatchesTheBatchTool() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        PTypeGe(w);
+        TransportInputs& t = w.form1.Transport();
+        t.SetEnabled(true);
+        t.Edit(TransportField::HallFactor)->setText(QStringLiteral("1.18"));
+        w.ui().BandEdges1->trigger();
+        QVERIFY(RunAndWait(w));
+
+        std::vector<std::string> args = {"--format",       "csv",        "--columns",
+                                         "aids,transport", "--material", "ge"};
+        const duva::FieldTexts texts = w.form1.CurrentFieldTexts();
+        for (const duva::FieldOption& o : duva::FieldOptions())
+            args.push_back(std::string(o.name) + "=" + texts[o.field]);
+        for (const duva::TransportOption& o : duva::TransportOptions())
+            args.push_back(std::string(o.name) + "=" + t.Edit(o.field)->text().toStdString());
+        std::ostringstream out, err;
+        QCOMPARE(duva::RunSweepCli(args, out, err), 0);
+        QCOMPARE(w.form1.CurveCsv(), QByteArray::fromStdString(out.str()));
+    }
+
+    // Kept runs and the display scale reach the 伝導 page's charts too.
+    void KeptRunsAndScaleOnTheConductionPage() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        PTypeGe(w);
+        w.form1.Transport().SetEnabled(true);
+        w.ui().KeepRuns1->setChecked(true);
+        QVERIFY(RunAndWait(w));
+        w.ui().Edit4->setText(QStringLiteral("1E16"));
+        QVERIFY(RunAndWait(w));
+        for (ChartWidget* chart : w.form1.ConductionCharts())
+            QCOMPARE(chart->KeptRunCount(), 1);
+        w.ui().ClearKeptRuns1->trigger();
+        for (ChartWidget* chart : w.form1.ConductionCharts())
+            QCOMPARE(chart->KeptRunCount(), 0);
+        w.form1.ZoomIn1Click();
+        for (ChartWidget* chart : w.form1.ConductionCharts())
+            QCOMPARE(chart->DisplayScale(), w.form1.ChartScale());
+    }
+
+    void ExportWithoutARunSaysSo() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        w.ui().ExportCurves1->trigger();
+        QCOMPARE(dialogs.calls.size(), std::size_t(1));
+        QCOMPARE(dialogs.calls[0].kind, DialogCall::Message);
+    }
+};
+
+QTEST_MAIN(TestForm1Transport)
+#include "tst_form1_transport.moc"

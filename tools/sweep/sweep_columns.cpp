@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/sweep/sweep_columns.h"
+
+#include "model/numtext.h"
+#include "tools/sweep/tool_error.h"
+
+#include <cstdio>
+
+namespace duva {
+
+namespace {
+
+const TransportOption kTransportOptions[] = {
+    {"--permittivity", TransportField::Permittivity, "比誘電率 εr"},
+    {"--electron-mobility", TransportField::ElectronMobility,
+     "電子の格子散乱移動度 μL(300 K) (cm^2/(V s))"},
+    {"--hole-mobility", TransportField::HoleMobility,
+     "正孔の格子散乱移動度 μL(300 K) (cm^2/(V s))"},
+    {"--electron-mobility-exponent", TransportField::ElectronMobilityExponent,
+     "電子の移動度の温度指数 a (μL ∝ T^-a)"},
+    {"--hole-mobility-exponent", TransportField::HoleMobilityExponent,
+     "正孔の移動度の温度指数 a (μL ∝ T^-a)"},
+    {"--electron-conductivity-mass", TransportField::ElectronConductivityMass,
+     "電子の伝導有効質量 mc/m0"},
+    {"--hole-conductivity-mass", TransportField::HoleConductivityMass, "正孔の伝導有効質量 mc/m0"},
+    {"--hall-factor", TransportField::HallFactor, "ホール因子 rH (既定: 1)"},
+};
+
+const TransportOption* FindTransportOption(std::string_view name) {
+    for (const auto& o : kTransportOptions)
+        if (name == o.name)
+            return &o;
+    return nullptr;
+}
+
+const TransportParameters& DefaultsOf(const FieldTexts& texts) {
+    double index = 0;
+    if (TryParseNumber(texts[Field::Edit13], index) && index >= 1 && index <= 3 &&
+        index == static_cast<int>(index))
+        return *TransportDefaults(static_cast<int>(index));
+    return *TransportDefaults(1);
+}
+
+} // namespace
+
+std::span<const TransportOption> TransportOptions() {
+    return kTransportOptions;
+}
+
+bool IsColumnOption(std::string_view name) {
+    return name == "--columns" || FindTransportOption(name);
+}
+
+void TakeColumnOption(const std::string& name, const std::string& value, ColumnOptions& o) {
+    if (name != "--columns") {
+        o.transport[FindTransportOption(name)->field] = value;
+        return;
+    }
+    o.given = true;
+    o.set = {};
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t comma = value.find(',', begin);
+        const std::string part = value.substr(begin, comma - begin);
+        if (part == "aids")
+            o.set.aids = true;
+        else if (part == "transport")
+            o.set.transport = true;
+        else
+            throw UsageError("--columns: '" + part + "' は aids, transport のどちらでもありません");
+        if (comma == std::string::npos)
+            return;
+        begin = comma + 1;
+    }
+}
+
+void CheckColumnOptions(const ColumnOptions& o, bool table) {
+    if (o.given && !table)
+        throw UsageError("--columns は csv と tsv でだけ使えます");
+    if (!o.set.transport && !o.transport.empty())
+        throw UsageError(
+            std::string(TransportOptions()[static_cast<int>(o.transport.begin()->first)].name) +
+            " は --columns transport と一緒に使います");
+}
+
+TransportParameters SweepTransport(const ColumnOptions& o, const FieldTexts& texts,
+                                   const std::string& where) {
+    const auto refused = [&](TransportField field, const std::string& message) {
+        return ToolError(kExitRefused,
+                         std::string(TransportOptions()[static_cast<int>(field)].name) + ": " +
+                             message + where);
+    };
+    TransportParameters t = DefaultsOf(texts);
+    for (const auto& [field, text] : o.transport) {
+        double value = 0;
+        if (!TryParseNumber(text, value))
+            throw refused(field, "'" + text + "' は浮動小数点数ではありません");
+        TransportValue(t, field) = value;
+    }
+    TransportField bad{};
+    if (std::string message; !CheckTransportParameters(t, bad, message))
+        throw refused(bad, message);
+    return t;
+}
+
+std::string ColumnCommentLines(const ColumnOptions& o) {
+    if (!o.given)
+        return {};
+    std::string c = "# --columns=";
+    if (o.set.aids)
+        c += o.set.transport ? "aids,transport" : "aids";
+    else
+        c += "transport";
+    c += "\n";
+    if (o.set.transport) {
+        char constants[200];
+        std::snprintf(constants, sizeof constants,
+                      "# q=%.10g C, k=%.7g J/K, eps0=%.11g F/m, m0=%.11g kg\n", kElementaryCharge,
+                      kBoltzmannSI, kVacuumPermittivity, kElectronMass);
+        c += constants;
+    }
+    return c;
+}
+
+std::string TransportCommentLines(const ColumnOptions& o, const FieldTexts& texts,
+                                  const std::string& materialLabel) {
+    if (!o.set.transport)
+        return {};
+    const TransportParameters& defaults = DefaultsOf(texts);
+    std::string c;
+    for (const auto& option : kTransportOptions) {
+        const auto given = o.transport.find(option.field);
+        c += "# ";
+        if (!materialLabel.empty())
+            c += "(--material=" + materialLabel + ") ";
+        c += std::string(option.name) + "=" +
+             (given != o.transport.end() ? given->second
+                                         : FormatGeneral(TransportValue(defaults, option.field))) +
+             "\n";
+    }
+    return c;
+}
+
+} // namespace duva
