@@ -81,8 +81,10 @@ int Residuals(const gsl_vector* x, void* params, gsl_vector* f) {
     for (size_t i = 0; i < points.size(); ++i) {
         double r = kRejectedResidual;
         try {
+            const FitRequest& request = *problem.request;
             const double model =
-                ModelLogDensity(problem.request->quantity, run, points[i].temperature);
+                request.logModel ? request.logModel(run, points[i].temperature)
+                                 : ModelLogDensity(request.quantity, run, points[i].temperature);
             if (std::isfinite(model))
                 r = (problem.logMeasured[i] - model) * problem.weight[i];
         } catch (const std::domain_error&) {

@@ -24,6 +24,7 @@
 #include "model/carrier_model.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ struct FitRequest {
     std::vector<MeasuredPoint> points; // the points of the range to fit
     int maxIterations = 200;
     const std::atomic<bool>* stop = nullptr; // polled once an iteration
+    // When set, the model's ln y at T in place of ModelLogDensity of
+    // `quantity` (transport_fit.h); NaN or std::domain_error where it has
+    // no value.
+    std::function<double(const RunParameters& run, double temperature)> logModel;
 };
 
 struct FittedValue {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/transport.h"
+#include "model/transport_fit.h"
 
 #include <QTest>
 #include <cmath>
@@ -144,6 +145,25 @@ class TstTransport : public QObject {
         t.holeMobilityExponent = std::numeric_limits<double>::infinity();
         QVERIFY(!CheckTransportParameters(t, field, message));
         QCOMPARE(field, TransportField::HoleMobilityExponent);
+    }
+
+    // The fit's model of a Hall coefficient is the two-carrier Hall density
+    // of the measured sign, and has no value for the other sign.
+    void FitModelTakesTheMeasuredSign() {
+        RunParameters run;
+        run.material = {1.17, 4.73e-4, 636, 1.08, 0.56, 6};
+        run.doping = {0.045, 1e15, 0.045, 0};
+        const TransportParameters t = *TransportDefaults(1);
+        const TransportPoint point = ModelTransport(run, t, 300);
+        QVERIFY(point.hallCoefficient < 0);
+        QCOMPARE(
+            ModelLogTransport(TransportQuantity::Hall, MeasuredQuantity::Electrons, run, t, 300),
+            std::log(t.hallFactor / (kElementaryCharge * -point.hallCoefficient)));
+        QVERIFY(std::isnan(
+            ModelLogTransport(TransportQuantity::Hall, MeasuredQuantity::Holes, run, t, 300)));
+        QCOMPARE(
+            ModelLogTransport(TransportQuantity::Resistivity, MeasuredQuantity::Holes, run, t, 300),
+            std::log(point.resistivity));
     }
 };
 

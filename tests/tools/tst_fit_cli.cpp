@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 using namespace duva;
@@ -53,6 +54,7 @@ class TestFitCli : public QObject {
   private slots:
     void fitsTheSweepToolsOwnTable();
     void curveAndSlope();
+    void transportModels();
     void refusals_data();
     void refusals();
     void helpAndVersion();
@@ -108,6 +110,66 @@ void TestFitCli::curveAndSlope() {
     QVERIFY(r.out.find("21 点") != std::string::npos);
 }
 
+// A p-type Ge sample up to where electrons lower R_H: the two-carrier model
+// gives back its Na, the one-carrier Hall density does not; its resistivity
+// in Ohm m gives back Na too.
+void TestFitCli::transportModels() {
+    QTemporaryDir dir;
+    std::ostringstream out, err;
+    QCOMPARE(RunSweepCli({"--format", "csv", "--columns", "transport", "--material", "ge",
+                          "--acceptor-density", "1e15", "--start", "250", "--end", "340", "--step",
+                          "10"},
+                         out, err),
+             0);
+    std::string hall = "T(K),R_H(cm^3/C)\n", rho = "T(K),rho(Ohm m)\n";
+    const std::vector<std::string> rows = Lines(out.str());
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        std::vector<std::string> cells;
+        std::istringstream in(rows[i]);
+        for (std::string cell; std::getline(in, cell, ',');)
+            cells.push_back(cell);
+        QCOMPARE(int(cells.size()), 12);
+        hall += cells[0] + "," + cells[11] + "\n";
+        char ohmMetre[40];
+        std::snprintf(ohmMetre, sizeof ohmMetre, "%.17g", std::stod(cells[10]) / 100);
+        rho += cells[0] + "," + ohmMetre + "\n";
+    }
+    const auto write = [&](const char* name, const std::string& text) {
+        const std::string path = (dir.path() + "/" + name).toStdString();
+        QFile f(QString::fromStdString(path));
+        f.open(QIODevice::WriteOnly);
+        f.write(text.c_str());
+        return path;
+    };
+    const std::string hallPath = write("hall.csv", hall), rhoPath = write("rho.csv", rho);
+    const auto fitted = [](const Run& r) {
+        const std::vector<std::string> lines = Lines(r.out);
+        return lines.size() > 1 ? std::stod(lines[1].substr(lines[1].find(',') + 1)) : 0.0;
+    };
+    const std::vector<std::string> common = {"--material", "ge",    "--acceptor-density",
+                                             "3e14",       "--fit", "acceptor-density",
+                                             "--format",   "csv"};
+    const auto with = [&](std::vector<std::string> args) {
+        args.insert(args.end(), common.begin(), common.end());
+        return args;
+    };
+    const std::string curve = (dir.path() + "/curve.csv").toStdString();
+    const Run twoCarrier = Fit(with({hallPath, "--transport", "--curve", curve}));
+    QVERIFY2(twoCarrier.code == 0, twoCarrier.err.c_str());
+    QVERIFY2(std::fabs(fitted(twoCarrier) / 1e15 - 1) < 1e-5, twoCarrier.out.c_str());
+    const Run oneCarrier = Fit(with({hallPath}));
+    QCOMPARE(oneCarrier.code, 0);
+    QVERIFY2(std::fabs(fitted(oneCarrier) / 1e15 - 1) > 5e-3, oneCarrier.out.c_str());
+    const Run resistivity = Fit(with({rhoPath, "--quantity", "resistivity"}));
+    QVERIFY2(resistivity.code == 0, resistivity.err.c_str());
+    QVERIFY2(std::fabs(fitted(resistivity) / 1e15 - 1) < 1e-5, resistivity.out.c_str());
+
+    // The fitted model's curve has the sweep tool's transport columns.
+    QFile f(QString::fromStdString(curve));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(Lines(f.readAll().toStdString()).front(), rows.front());
+}
+
 void TestFitCli::refusals_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
@@ -135,6 +197,20 @@ void TestFitCli::refusals_data() {
         << 2 << "測定点が必要です";
     QTest::newRow("slope over one point")
         << QStringList{"DATA", "--slope", "20,20.5"} << 2 << "2 つ以上ありません";
+    QTest::newRow("unknown quantity")
+        << QStringList{"DATA", "--fit", "gap", "--quantity", "rho"} << 1 << "resistivity";
+    QTest::newRow("resistivity slope")
+        << QStringList{"DATA", "--slope", "20,30", "--quantity", "resistivity"} << 1 << "--slope";
+    QTest::newRow("transport for n")
+        << QStringList{"DATA", "--fit", "gap", "--quantity", "n", "--transport"} << 1 << "hall";
+    QTest::newRow("transport for an n column")
+        << QStringList{"DATA", "--fit", "gap", "--hole-mobility", "400"} << 2
+        << "ホール係数か抵抗率";
+    QTest::newRow("no rho column")
+        << QStringList{"DATA", "--fit", "gap", "--quantity", "resistivity"} << 2 << "抵抗率の列";
+    QTest::newRow("bad transport value")
+        << QStringList{"DATA", "--fit", "gap", "--transport", "--permittivity", "-1"} << 2
+        << "--permittivity: ";
     QTest::newRow("curve not writable")
         << QStringList{"DATA", "--fit", "donor-density", "--curve", "/nonexistent/dir/c.csv"} << 4
         << "/nonexistent/dir/c.csv' に書き込めません";

@@ -4,16 +4,20 @@
 #include "import/measured_file.h"
 #include "model/activation_energy.h"
 #include "model/batch_run.h"
+#include "model/curve_columns.h"
 #include "model/exact_neutrality.h"
 #include "model/numtext.h"
+#include "model/transport_fit.h"
 #include "tools/fit/fit_options.h"
 #include "tools/sweep/output_file.h"
 #include "tools/sweep/sweep_cli.h"
+#include "tools/sweep/sweep_columns.h"
 #include "tools/sweep/sweep_output.h"
 #include "tools/sweep/sweep_table.h"
 #include "tools/sweep/tool_error.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -124,9 +128,18 @@ std::string SlopeText(const FitOptions& o, const ActivationReading& a) {
            " meV\n" + "  真性領域なら Eg ≈ 2(E − 3/2·kT) = " + Mev(a.intrinsicGap) + " meV\n";
 }
 
-// The fitted model at the data's temperatures, in the sweep tool's csv table.
-std::string CurveTable(const FitResult& r, const std::vector<MeasuredPoint>& points) {
+// The fitted model at the data's temperatures, in the sweep tool's csv table;
+// with `transport`, its transport columns too.
+std::string CurveTable(const FitResult& r, const std::vector<MeasuredPoint>& points,
+                       const TransportParameters* transport) {
+    CurveColumnSet set;
+    set.transport = transport != nullptr;
     std::string s = TableHeader(',');
+    if (set.transport) {
+        s.pop_back();
+        AppendCurveTitles(s, ',', set);
+        s += '\n';
+    }
     for (const MeasuredPoint& m : points) {
         const ExactPoint e = SolveNeutralityExact(r.fitted.statistics, m.temperature,
                                                   r.fitted.material, r.fitted.doping);
@@ -136,7 +149,13 @@ std::string CurveTable(const FitResult& r, const std::vector<MeasuredPoint>& poi
         p.holes = std::exp(e.logHoles);
         p.fermiLevel = e.fermiLevel;
         p.bandGap = e.band.bandGap;
-        s += TableRow(p, ',', AppendReportNumber);
+        std::string row = TableRow(p, ',', AppendReportNumber);
+        if (transport) {
+            row.pop_back();
+            AppendCurveCells(row, ',', set, p, r.fitted, *transport, AppendReportNumber);
+            row += '\n';
+        }
+        s += row;
     }
     return s;
 }
@@ -157,10 +176,79 @@ RunParameters StartValues(const FitOptions& o) {
     return start;
 }
 
+// The transport parameters of the two-carrier model: the material's
+// defaults, the transport options, and the fit's Hall factor.
+TransportParameters TransportValues(const FitOptions& o) {
+    TransportParameters t = SweepTransport(o.model.columns, o.model.SweepTexts(0));
+    t.hallFactor = o.hallFactor;
+    return t;
+}
+
+// The header cell's name and unit in lower case: "rho(Ohm cm)" gives "rho"
+// and "ohm cm".
+void NameAndUnit(const std::string& cell, std::string& name, std::string& unit) {
+    std::string lower;
+    for (char c : cell)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t open = lower.find_first_of("([");
+    const auto trim = [](std::string t) {
+        const std::size_t b = t.find_first_not_of(" \t");
+        const std::size_t e = t.find_last_not_of(" \t");
+        return b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
+    };
+    name = trim(lower.substr(0, open));
+    unit = open == std::string::npos
+               ? std::string()
+               : trim(lower.substr(open + 1, lower.find_first_of(")]") - open - 1));
+}
+
+// The columns of a resistivity table: the rho column by its header (rho,
+// ρ, resistivity, 抵抗率), with the temperature and uncertainty columns the
+// measured table recognises; without a header the first two columns. The
+// values are read as they are; `scale` turns them into Ohm cm.
+ColumnChoice ResistivityColumns(const FitOptions& o, const MeasuredTable& table, double& scale) {
+    scale = 1;
+    if (table.header.empty())
+        return ColumnChoice{};
+    std::vector<std::string> header = table.header;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        std::string name, unit;
+        NameAndUnit(header[i], name, unit);
+        if (name != "rho" && name != "ρ" && name != "resistivity" && name != "抵抗率")
+            continue;
+        // Read as if a density in cm^-3, which the table takes unscaled.
+        header[i] = "n";
+        std::optional<ColumnChoice> choice = RecogniseColumns(header, QuantityKind::Electrons);
+        if (!choice)
+            break;
+        choice->quantityColumn = int(i);
+        if (unit.find("cm") == std::string::npos && !unit.empty() && unit.back() == 'm')
+            scale = 100; // Ohm m
+        return *choice;
+    }
+    throw ToolError(kExitRefused, "'" + o.dataPath +
+                                      "': 見出しから温度と抵抗率の列が分かりません (T と rho "
+                                      "などの見出しにしてください)");
+}
+
+// A resistivity table's points in Ohm cm.
+MeasuredSeries ReadResistivity(const FitOptions& o, const MeasuredTable& table) {
+    double scale = 1;
+    const ColumnChoice choice = ResistivityColumns(o, table, scale);
+    MeasuredSeries series = ReadMeasuredSeries(table, choice);
+    for (MeasuredPoint& p : series.points) {
+        p.density *= scale;
+        p.sigma *= scale;
+    }
+    return series;
+}
+
 // The measured points of the data file, in its columns.
 MeasuredSeries ReadSeries(const FitOptions& o) {
     try {
         const MeasuredTable table = ReadMeasuredFile(o.dataPath, o.sheet);
+        if (o.resistivity)
+            return ReadResistivity(o, table);
         std::optional<ColumnChoice> choice = RecogniseColumns(table.header, o.quantity);
         if (!choice) {
             if (!table.header.empty())
@@ -172,6 +260,10 @@ MeasuredSeries ReadSeries(const FitOptions& o) {
             if (o.quantity)
                 choice->quantity = *o.quantity;
         }
+        if (o.transport && choice->quantity != QuantityKind::Hall)
+            throw ToolError(kExitRefused,
+                            "'" + o.dataPath +
+                                "': 輸送特性のモデルはホール係数か抵抗率の測定データに使います");
         choice->hallFactor = o.hallFactor;
         return ReadMeasuredSeries(table, *choice);
     } catch (const TableError& e) {
@@ -188,6 +280,13 @@ std::string Fit(const FitOptions& o, const RunParameters& start, const MeasuredS
     request.fitted = o.fitted;
     request.quantity = series.carrier;
     request.points = points;
+    std::optional<TransportParameters> transport;
+    if (o.transport) {
+        transport = TransportValues(o);
+        request = WithTransportModel(
+            request, o.resistivity ? TransportQuantity::Resistivity : TransportQuantity::Hall,
+            *transport);
+    }
     const FitResult result = FitDoping(request);
     if (result.status == FitResult::Status::Failed)
         throw ToolError(kExitRefused, result.error);
@@ -199,7 +298,7 @@ std::string Fit(const FitOptions& o, const RunParameters& start, const MeasuredS
     if (!o.curvePath.empty()) {
         OutputFile file;
         file.Open(o.curvePath);
-        file.Write(CurveTable(result, points));
+        file.Write(CurveTable(result, points, transport ? &*transport : nullptr));
         file.Commit();
     }
     return FitTable(o, result);
@@ -225,6 +324,8 @@ std::string Slope(const FitOptions& o, const MeasuredSeries& series) {
 // Fits and reads slopes as the options ask; the exit code.
 int RunFit(const FitOptions& o, std::ostream& out, std::ostream& err) {
     const RunParameters start = StartValues(o); // checked before the file is read
+    if (o.transport)
+        TransportValues(o);
     const MeasuredSeries series = ReadSeries(o);
     std::vector<MeasuredPoint> points;
     for (const MeasuredPoint& p : series.points)
@@ -263,8 +364,13 @@ std::string FitCliHelp() {
            "  --fit 名前,...          フィットするパラメータ: donor-density,\n"
            "                          acceptor-density, donor-level, acceptor-level,\n"
            "                          electron-mass, hole-mass, gap\n"
-           "  --quantity n|p|hall     測定量 (既定: 見出しから判断)\n"
+           "  --quantity 量           測定量: n, p, hall, resistivity (抵抗率 rho、\n"
+           "                          Ohm cm か Ohm m) (既定: 見出しから判断)\n"
            "  --hall-factor 値        ホール因子 r_H (既定: 1)\n"
+           "  --transport             hall を二種キャリアの R_H で合わせます\n"
+           "                          (resistivity では常にこのモデル)\n"
+           "  --permittivity 値 など  輸送特性のモデルの値 (duvadovudiva-sweep の\n"
+           "                          --columns transport と同じ、指定すると --transport)\n"
            "  --tmin 値, --tmax 値    フィットに使う温度範囲 (K)\n"
            "  --sheet 番号            表計算ファイルのシート (1 から、既定: 1)\n"
            "  --format text|csv       結果の形式 (既定: text)\n"

@@ -38,6 +38,12 @@ bool IsModelOption(std::string_view name) {
     return false;
 }
 
+// The sweep tool's transport options (--permittivity, ...) but its
+// --hall-factor, which is the fit's own and sets r_H of both models.
+bool IsTransportOption(std::string_view name) {
+    return name != "--columns" && name != "--hall-factor" && IsColumnOption(name);
+}
+
 bool IsFitValueOption(std::string_view name) {
     return name == "--fit" || name == "--quantity" || name == "--hall-factor" || name == "--tmin" ||
            name == "--tmax" || name == "--format" || name == "--curve" || name == "--slope" ||
@@ -76,10 +82,14 @@ void SetFitOption(FitOptions& o, const std::string& name, const std::string& val
     if (name == "--fit") {
         SetFitted(o, value);
     } else if (name == "--quantity") {
-        o.quantity = Choose<QuantityKind>(name, value,
-                                          {{"n", QuantityKind::Electrons},
-                                           {"p", QuantityKind::Holes},
-                                           {"hall", QuantityKind::Hall}});
+        // resistivity is no kind of the measured table's: its column is
+        // found by the fit.
+        o.quantity = Choose<std::optional<QuantityKind>>(name, value,
+                                                         {{"n", QuantityKind::Electrons},
+                                                          {"p", QuantityKind::Holes},
+                                                          {"hall", QuantityKind::Hall},
+                                                          {"resistivity", std::nullopt}});
+        o.resistivity = !o.quantity;
     } else if (name == "--format") {
         o.format = Choose<FitOptions::Format>(
             name, value, {{"text", FitOptions::Format::Text}, {"csv", FitOptions::Format::Csv}});
@@ -119,6 +129,10 @@ void CheckTogether(const FitOptions& o) {
         throw UsageError("--fit か --slope を指定してください");
     if (o.minTemperature && o.maxTemperature && !(*o.maxTemperature > *o.minTemperature))
         throw UsageError("--tmax: --tmin より高い温度を指定してください");
+    if (o.resistivity && o.slope)
+        throw UsageError("--slope は --quantity resistivity と一緒には使えません");
+    if (o.transport && o.quantity && *o.quantity != QuantityKind::Hall)
+        throw UsageError("輸送特性のモデルは --quantity hall か resistivity で使います");
 }
 
 } // namespace
@@ -163,8 +177,14 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
             o.action = FitOptions::Action::Version;
             return o;
         }
+        if (arg == "--transport") {
+            o.transport = true;
+            continue;
+        }
         OptionArgument option = SplitOptionArgument(arg);
-        const bool model = IsModelOption(option.name);
+        const bool transportOption = IsTransportOption(option.name);
+        o.transport = o.transport || transportOption;
+        const bool model = IsModelOption(option.name) || transportOption;
         if (!model && !IsFitValueOption(option.name))
             throw UsageError("不明なオプションです: " + arg + "\n(--help で使い方を表示します)");
         TakeOptionValue(args, i, option);
@@ -173,6 +193,9 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
         else
             SetFitOption(o, option.name, option.value);
     }
+    o.transport = o.transport || o.resistivity;
+    if (o.transport)
+        modelArgs.push_back("--columns=transport");
     o.model = ParseSweepOptions(modelArgs);
     CheckTogether(o);
     return o;

@@ -28,6 +28,12 @@ struct FitOptions {
     std::vector<std::string> fittedNames; // as given to --fit, in order
     std::optional<QuantityKind> quantity; // --quantity; else from the header
     double hallFactor = 1.0;
+    // --quantity resistivity: a rho column (Ohm cm or Ohm m) fitted with
+    // the transport model.
+    bool resistivity = false;
+    // The two-carrier transport model (--transport, a transport option, or
+    // --quantity resistivity); its parameters are in model.columns.
+    bool transport = false;
     std::optional<double> minTemperature, maxTemperature; // K
     Format format = Format::Text;
     std::string curvePath; // --curve; empty: none
