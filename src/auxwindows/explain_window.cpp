@@ -2,6 +2,8 @@
 #include "auxwindows/explain_window.h"
 
 #include "auxwindows/explain_transport.h"
+#include "model/activation_energy.h"
+#include "model/doping_fit.h"
 #include "model/neutrality.h"
 
 #include <QKeySequence>
@@ -9,6 +11,9 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <vector>
 
 ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ExplainWindow"));
@@ -29,6 +34,29 @@ ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     setFocusProxy(browser_);
+}
+
+ExplainWindow::WorkedSlopes ExplainWindow::WorkedSlopeExample() {
+    // Si, dEd = 45 meV, Nd = 1e15 cm^-3, read between 20 and 30 K every
+    // half kelvin, without compensation and with Na = 1e13 cm^-3.
+    duva::RunParameters run;
+    run.material = {1.170, 4.73e-4, 636, 0.33, 0.55, 6};
+    run.doping = {45 * duva::kMilli, 1e15, 45 * duva::kMilli, 0};
+    auto slope = [&](double acceptors) {
+        run.doping.acceptorDensity = acceptors;
+        std::vector<double> ts, ns;
+        for (int i = 0; i <= 20; ++i) {
+            const double t = 20 + 0.5 * i;
+            ts.push_back(t);
+            ns.push_back(
+                std::exp(duva::ModelLogDensity(duva::MeasuredQuantity::Electrons, run, t)));
+        }
+        return duva::ReadActivation(ts, ns);
+    };
+    WorkedSlopes slopes;
+    slopes.uncompensated = slope(0);
+    slopes.compensated = slope(1e13);
+    return slopes;
 }
 
 // Formulas, and the symbols and Greek letters quoted in the running text, are
@@ -130,6 +158,55 @@ p 型では <span class="m"><i>p</i> ≈ <i>N</i><sub>a</sub> − <i>N</i><sub>d
 <span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span> では 300 K で約 1 meV 以上ずれます。低濃度では二つの統計の差は
 10<sup>−4</sup> eV にも届きません。このとき保存するテキストと表計算ファイルには、
 入力値の後に「統計: フェルミ・ディラック」の 1 行が入ります。</p>
+<h2>測定データへのフィット</h2>
+<p>「解析」メニューの「フィット」で開くパネルは、開いた測定データ (電子濃度 <span class="m"><i>n</i></span> または正孔濃度
+<span class="m"><i>p</i></span> の温度依存性) にこのモデルを最小二乗法で合わせます。最小にするのは、測定点ごとの濃度の対数の差の二乗和です。</p>
+<p class="f">χ<sup>2</sup> = Σ<sub><i>i</i></sub> [(ln <i>y</i><sub><i>i</i></sub> − ln <i>y</i><sub>model</sub>(<i>T</i><sub><i>i</i></sub>)) / <i>s</i><sub><i>i</i></sub>]<sup>2</sup></p>
+<p>対数の差は相対的なずれなので、10<sup>11</sup> cm<sup>−3</sup> の点も 10<sup>16</sup> cm<sup>−3</sup> の点も同じ重みで効きます。
+測定データに不確かさ <span class="m">σ<sub><i>i</i></sub></span> があれば <span class="m"><i>s</i><sub><i>i</i></sub> = σ<sub><i>i</i></sub> / <i>y</i><sub><i>i</i></sub></span>
+(相対不確かさ) で重みを付け、なければ <span class="m"><i>s</i><sub><i>i</i></sub> = 1</span> とします。
+<span class="m"><i>N</i><sub>d</sub></span> と <span class="m"><i>N</i><sub>a</sub></span> は log<sub>10</sub> の値として動かします。
+濃度は何桁も変わりうるので、対数で動かすと残差の変わり方がどの桁でもほぼ同じになり、負の濃度にもなりません。
+最小化には GSL の信頼領域 Levenberg–Marquardt 法を使います。</p>
+<p>標準誤差は、最小点での共分散行列 <span class="m">(<i>J</i><sup>T</sup><i>J</i>)<sup>−1</sup></span> の対角成分から求めます。
+不確かさがないときは残差のばらつきを不確かさの代わりとし、<span class="m">(χ<sup>2</sup>/自由度)<sup>1/2</sup></span> 倍します。
+相対誤差が 50 % を超えるパラメータと、相関係数の大きさが 0.95 を超える組は「決まりにくい」と警告します。
+たとえば補償の小さい試料では、<span class="m"><i>N</i><sub>a</sub></span> は曲線をほとんど動かさず、よく決まりません。</p>
+<p>フィットの中のモデルは、実行ボタンの計算で使う上の探索ではなく、フェルミ準位を両側から挟み込んで機械精度まで絞る
+Brent 法 (GSL の gsl_root_fsolver_brent) で電荷中性条件を解きます。探索の答えは 10<sup>−4</sup> eV 程度の刻みでしか定まらないため、
+パラメータを少し変えても濃度が変わらなかったり急に跳んだりして、<span class="m">χ<sup>2</sup></span> が階段状になります。
+階段の上では傾きが 0 か無限大になり、最小二乗法は進む向きを見つけられません。挟み込みの解はパラメータについて滑らかです。
+パネルのスライダーで描くモデル曲線も同じ解き方で求めています。</p>
+
+<h2>傾きから活性化エネルギーを読む</h2>
+<p>濃度のグラフの上で Shift キーを押しながら横にドラッグすると、その <span class="m">1000/<i>T</i></span> の範囲にある点
+(測定点、またはモデルの曲線) の <span class="m">ln <i>n</i></span> を <span class="m">1/<i>T</i></span> に対して最小二乗法で直線に当てはめ、
+傾きを活性化エネルギーとして meV で示します。</p>
+<p class="f"><i>E</i> = −<i>k</i> · d(ln <i>n</i>) / d(1/<i>T</i>)</p>
+<p><span class="m"><i>E</i></span> はそのまま準位の深さではありません。濃度には温度のべきの因子が掛かっていて、
+<span class="m"><i>T</i><sup><i>a</i></sup></span> の因子は傾きに <span class="m"><i>akT</i></span> を加えます。
+範囲の平均温度 <span class="m"><i>T̄</i></span> でその分を除くと、領域ごとに次のように読めます。</p>
+<ul>
+<li>補償のない凍結領域、<span class="m"><i>n</i> ∝ <i>T</i><sup>3/4</sup> exp(−Δ<i>E</i><sub>d</sub>/2<i>kT</i>)</span>:
+<span class="m">Δ<i>E</i><sub>d</sub> ≈ 2(<i>E</i> − ¾<i>kT̄</i>)</span></li>
+<li>補償された凍結領域 (<span class="m"><i>N</i><sub>a</sub></span> が <span class="m"><i>n</i></span> よりずっと大きい)、
+<span class="m"><i>n</i> ∝ <i>T</i><sup>3/2</sup> exp(−Δ<i>E</i><sub>d</sub>/<i>kT</i>)</span>:
+<span class="m">Δ<i>E</i><sub>d</sub> ≈ <i>E</i> − (3/2)<i>kT̄</i></span></li>
+<li>真性領域、<span class="m"><i>n</i><sub>i</sub> ∝ <i>T</i><sup>3/2</sup> exp(−<i>E</i><sub>g</sub>/2<i>kT</i>)</span>:
+<span class="m"><i>E</i><sub>g</sub> ≈ 2(<i>E</i> − (3/2)<i>kT̄</i>)</span>。<span class="m"><i>E</i><sub>g</sub></span> は温度とともに小さくなるので、
+この読みは 0 K に外挿したギャップに近い値になります。</li>
+</ul>
+<p>p 型では正孔濃度 <span class="m"><i>p</i></span> と <span class="m">Δ<i>E</i><sub>a</sub></span> が同じ役をします。
+モデルの曲線ではプログラムがどの領域かを知っているので、その名前と読みを示します。測定点では領域が分からないので、三つの読みを並べて示します。</p>
+<p>このプログラムで計算した例: Si、<span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span>、<span class="m"><i>N</i><sub>d</sub> = 10<sup>15</sup> cm<sup>−3</sup></span>
+の 20〜30 K の傾きは、<span class="m"><i>N</i><sub>a</sub> = 0</span> なら <span class="m"><i>E</i> = @E0@ meV</span>、
+<span class="m"><i>N</i><sub>a</sub> = 10<sup>13</sup> cm<sup>−3</sup></span> なら <span class="m"><i>E</i> = @E1@ meV</span> です。
+前者を補償のない式で読むと <span class="m">Δ<i>E</i><sub>d</sub> ≈ @R0@ meV</span>、後者を補償された式で読むと
+<span class="m">Δ<i>E</i><sub>d</sub> ≈ @R1@ meV</span> で、どちらも 45 meV に近くなります。
+ところが補償を知らずに後者を補償のない式で読むと <span class="m">Δ<i>E</i><sub>d</sub> ≈ @W1@ meV</span>、
+前者を補償された式で読むと <span class="m">Δ<i>E</i><sub>d</sub> ≈ @W0@ meV</span> となり、答えが 2 倍ほど違ってしまいます。
+ドナーのわずか 1 % の補償で傾きが倍になるので、ホール測定のグラフから <span class="m">Δ<i>E</i><sub>d</sub></span> を読むには
+補償の程度を知るか、フィットで <span class="m"><i>N</i><sub>a</sub></span> も合わせる必要があります。</p>
 </body></html>)");
     // Seeded with 1, the pass counter reaches the cap at pass kPassCap - 1,
     // which moves the level but compares no more; the last step it moved by
@@ -140,5 +217,14 @@ p 型では <span class="m"><i>p</i> ≈ <i>N</i><sub>a</sub> − <i>N</i><sub>d
     html.replace(QStringLiteral("@FAMILY@"), FormulaFamily());
     html.replace(QStringLiteral("@PASSES@"), QString::number(passes));
     html.replace(QStringLiteral("@LASTDIV@"), QString::number(2 * passes));
+    // The worked example of the slope, as the model gives it.
+    const WorkedSlopes slopes = WorkedSlopeExample();
+    auto mev = [](double ev) { return QString::number(ev / duva::kMilli, 'f', 1); };
+    html.replace(QStringLiteral("@E0@"), mev(slopes.uncompensated.energy));
+    html.replace(QStringLiteral("@E1@"), mev(slopes.compensated.energy));
+    html.replace(QStringLiteral("@R0@"), mev(slopes.uncompensated.uncompensatedDonor));
+    html.replace(QStringLiteral("@R1@"), mev(slopes.compensated.compensatedDonor));
+    html.replace(QStringLiteral("@W0@"), mev(slopes.uncompensated.compensatedDonor));
+    html.replace(QStringLiteral("@W1@"), mev(slopes.compensated.uncompensatedDonor));
     return html;
 }

@@ -3,6 +3,8 @@
 // as this program computes it. Shown without blocking the main window.
 #pragma once
 
+#include "model/activation_energy.h"
+
 #include <QWidget>
 
 class QTextBrowser;
@@ -17,6 +19,13 @@ class ExplainWindow : public QWidget {
     // The font family of the formulas and of the symbols in the text.
     static QString FormulaFamily();
     QTextBrowser* Browser() const { return browser_; }
+
+    // The slopes of the page's worked example (Si, dEd = 45 meV, Nd = 1e15,
+    // 20 to 30 K): without compensation and with Na = 1e13.
+    struct WorkedSlopes {
+        duva::ActivationReading uncompensated, compensated;
+    };
+    static WorkedSlopes WorkedSlopeExample();
 
   private:
     QTextBrowser* browser_;

@@ -11,12 +11,13 @@
 #include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/sheet.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace duva {
 namespace {
@@ -55,15 +56,34 @@ void CheckRegularFile(const std::string& path) {
         throw TableError("ファイルが大きすぎます (64 MB まで)");
 }
 
+// The name is opened without waiting and the opened file itself is looked
+// at, so a file swapped for a pipe after CheckRegularFile is refused too.
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw TableError("ファイルを開けません");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        throw TableError("ファイルを読めません");
-    return bytes.str();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMeasuredFileLimit) {
+        ::close(fd);
+        throw TableError("通常のファイルではありません");
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || bytes.size() + size_t(got) > size_t(kMeasuredFileLimit)) {
+            ::close(fd);
+            throw TableError(got < 0 ? "ファイルを読めません"
+                                     : "ファイルが大きすぎます (64 MB まで)");
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, size_t(got));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 std::string NumberText(double value) {

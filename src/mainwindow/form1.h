@@ -23,6 +23,10 @@
 //                           impurities, dopants by name, statistics,
 //                           degeneracy warning, explanation window
 //   form1_zoom.cpp          chart size on screen (Ctrl++, Ctrl+-, Ctrl+0)
+//   form1_fit.cpp           the 解析 menu and the fit panel beside the window
+//   form1_fitchart.cpp      the fit panel's curve and range on Chart1, the slope
+//                           readout of a Shift+drag
+//   form1_measured.cpp      measured data: open, drop, clear
 //   form1_transport.cpp     transport: 移動度 page, 伝導 page, curve export
 #pragma once
 
@@ -64,6 +68,10 @@ class SweepProgress;
 class AidCurves;
 class FigureExport;
 class KeptRuns;
+class FitPanel;
+class ChartOverlayCurve;
+class ChartNote;
+class ChartRangeDrag;
 class TransportInputs;
 class ConductionPage;
 
@@ -222,6 +230,24 @@ class TForm1 : public QMainWindow, private SweepView {
     void ZoomReset1Click();
     double ChartScale() const;
 
+    // The fit panel (form1_fit.cpp, form1_fitchart.cpp): opens it beside the
+    // window; nullptr until it has been opened once.
+    void Fit1Click();
+    FitPanel* FitPanelWindow() const;
+    // Writes the panel's values into the fields, as typed text.
+    void ApplyFitValues();
+    // The slope readout of the range x0..x1 of 1000/T on Chart1 (empty text
+    // when nothing in the range can be read).
+    QString SlopeReadout(double x0, double x1) const;
+    // Chart1's fit curve, its range drags and the note under it.
+    ChartOverlayCurve& FitCurve() const { return *fitCurve_; }
+    ChartRangeDrag& Chart1RangeDrag() const { return *chart1Drag_; }
+    QString Chart1Note() const;
+    // Measured data (form1_measured.cpp): the open command, a file opened
+    // the same way (as when dropped on the window), the clear command.
+    void OpenMeasured1Click();
+    void OpenMeasuredFile(const QString& fileName);
+    void ClearMeasured1Click();
   public:
     // Transport (form1_transport.cpp): the 移動度 page, the 伝導 page, the
     // charts of that page, and the current run's curves as the batch tool's
@@ -240,6 +266,8 @@ class TForm1 : public QMainWindow, private SweepView {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void ConnectHandlers();
@@ -339,6 +367,23 @@ class TForm1 : public QMainWindow, private SweepView {
     // The points of the current run so far, as the report table holds them,
     // for series switched on after the points arrived.
     std::vector<duva::PointResult> RunPointsSoFar() const;
+    // The fit panel (form1_fit.cpp, form1_fitchart.cpp).
+    void SetupFitPanel();
+    void ShowFitCurve();
+    void PickFitRange();
+    void SetupSlopeReadout();
+    void CoverFitCurve();
+    void ShowSlopeReadout(double x0, double x1);
+    QPointer<FitPanel> fitPanel_;
+    QAction* fit1_ = nullptr;
+    ChartOverlayCurve* fitCurve_ = nullptr;
+    ChartRangeDrag* chart1Drag_ = nullptr;
+    ChartNote* chart1Note_ = nullptr;
+    // Measured data (form1_measured.cpp).
+    void SetupMeasured();
+    // Chart1's marks for the points open, or none.
+    void ShowMeasuredPoints();
+    QString openMeasuredFileName_;
     // Transport (form1_transport.cpp).
     void SetupTransport();
     // At the run command, after the other checks: false when a transport

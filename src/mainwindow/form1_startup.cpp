@@ -57,6 +57,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // Runs are kept on every result chart, the 伝導 page's too.
     keptRuns_ = std::make_unique<KeptRuns>(KeptRunCharts());
     SetupChartZoom();
+    SetupMeasured();
+    SetupFitPanel();
     FormCreate();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/chart_legend.h"
+#include "platform/chart_measured.h"
 #include "platform/chart_readout.h"
 #include "platform/chart_widget.h"
 
@@ -68,6 +69,9 @@ struct ChartWidget::Impl {
     std::unique_ptr<ChartLegend> legend;
     bool curveKeyOnScreen = true;
     QString figureLeftTitle;
+
+    // Measured points (made on first use).
+    std::unique_ptr<MeasuredMarks> measured;
 
     // Shaded x ranges behind the curves.
     QList<QCPItemRect*> shading;

@@ -114,6 +114,7 @@ bool ChartWidget::KeptValueRange(double& low, double& high) const {
 }
 
 void ChartWidget::CoverKeptRuns() {
+    CoverMeasuredMarks(*this, false);
     if (d->kept.empty())
         return;
     auto cover = [](ChartAxis& axis, double lo, double hi) {

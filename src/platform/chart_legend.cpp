@@ -41,7 +41,13 @@ class LineLegendItem : public QCPAbstractLegendItem {
                           Qt::TextDontClip, entry_.text);
         const double y = mRect.y() + height / 2;
         painter->setPen(entry_.pen);
-        painter->drawLine(QLineF(mRect.x(), y, mRect.x() + icon.width(), y));
+        if (entry_.marker) {
+            const double r = MeasuredMarks::kMarkerSize / 2;
+            painter->setBrush(Qt::white);
+            painter->drawEllipse(QPointF(mRect.x() + icon.width() / 2.0, y), r, r);
+        } else {
+            painter->drawLine(QLineF(mRect.x(), y, mRect.x() + icon.width(), y));
+        }
     }
 
   private:
@@ -285,10 +291,14 @@ std::vector<LegendEntry> ChartWidget::LegendEntries(bool figure) const {
     for (const auto& s : d->series)
         if (s->Active() && s->Count() > 0)
             shown.push_back(s.get());
-    if (shown.size() > 1 && (figure || d->curveKeyOnScreen))
+    const MeasuredMarks* marks =
+        d->measured && d->measured->Count() > 0 ? d->measured.get() : nullptr;
+    if (shown.size() + (marks ? 1 : 0) > 1 && (figure || d->curveKeyOnScreen))
         for (const ChartSeries* s : shown)
             if (!s->legendText_.isEmpty())
                 entries.push_back({s->graph_->pen(), s->legendText_});
+    if (marks && !marks->LegendText().isEmpty())
+        entries.push_back({marks->MarkerPen(), marks->LegendText(), true});
     if (!d->kept.empty()) {
         if (!d->latestRunName.isEmpty()) {
             const ChartSeries* first = shown.empty() ? d->series.front().get() : shown.front();
@@ -338,5 +348,13 @@ void ChartWidget::PlaceLegend() const {
     for (const Impl::KeptRun& run : d->kept)
         for (const Impl::KeptCurve& c : run.curves)
             add(c.graph);
+    // Each measured point counts as a curve of its own.
+    if (d->measured)
+        for (int i = 0; i < d->measured->Count(); ++i) {
+            const MeasuredMark& m = d->measured->At(i);
+            if (!yLog || m.y > 0)
+                lines.push_back(
+                    QPolygonF({QPointF(xAxis->coordToPixel(m.x), yAxis->coordToPixel(m.y))}));
+        }
     d->legend->Place(lines);
 }

@@ -20,8 +20,9 @@ class QCPLegend;
 struct LegendEntry {
     QPen pen;
     QString text;
+    bool marker = false; // a point's marker rather than a piece of line
     bool operator==(const LegendEntry& other) const {
-        return pen == other.pen && text == other.text;
+        return pen == other.pen && text == other.text && marker == other.marker;
     }
 };
 

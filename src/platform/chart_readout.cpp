@@ -101,11 +101,13 @@ void ReadoutOverlay::paintEvent(QPaintEvent*) {
 } // namespace chart_internal
 
 QString ChartWidget::ReadoutText(QPoint pos) const {
-    // In the legend's order: the latest curves, then the kept runs.
+    // In the legend's order: the latest curves, the measured points, then
+    // the kept runs.
     std::vector<ReadoutCurve> curves;
     for (const auto& s : d->series)
         if (!s->readoutName_.isEmpty())
             curves.push_back({s->graph_, s->readoutName_, s->readoutFormat_});
+    const std::size_t latestCurves = curves.size();
     for (const Impl::KeptRun& run : d->kept)
         for (const Impl::KeptCurve& c : run.curves)
             if (!c.readoutName.isEmpty())
@@ -118,24 +120,41 @@ QString ChartWidget::ReadoutText(QPoint pos) const {
     const double x = d->plot->xAxis->pixelToCoord(pos.x());
     QStringList lines;
     double headerKey = std::numeric_limits<double>::quiet_NaN();
-    for (const ReadoutCurve& c : curves) {
+    // The first line read names the temperature; a later one at another
+    // temperature names its own.
+    auto add = [&](double key, QString line) {
+        if (std::isnan(headerKey)) {
+            headerKey = key;
+            lines << QStringLiteral("温度  %1 K（1000/T = %2）")
+                         .arg(QString::number(1000.0 / key, 'g', 6), QString::number(key, 'g', 6));
+        } else if (key != headerKey) {
+            line += QStringLiteral("（%1 K）").arg(QString::number(1000.0 / key, 'g', 6));
+        }
+        lines << line;
+    };
+    for (std::size_t k = 0; k <= curves.size(); ++k) {
+        if (k == latestCurves && d->measured && !d->measured->ReadoutName().isEmpty()) {
+            const MeasuredMarks& marks = *d->measured;
+            if (const int i = marks.Nearest(x); i >= 0) {
+                const MeasuredMark& m = marks.At(i);
+                QString line = marks.ReadoutName() + QStringLiteral("  ") +
+                               ReadoutValue(m.y, ReadoutFormat::Density);
+                if (m.sigma > 0)
+                    line += QStringLiteral(" ± ") + ReadoutValue(m.sigma, ReadoutFormat::Density);
+                add(m.x, line);
+            }
+        }
+        if (k == curves.size())
+            break;
+        const ReadoutCurve& c = curves[k];
         if (!c.graph->visible())
             continue;
         const LogSafeGraph* curve = Curve(c.graph);
         const int i = curve->Nearest(x);
         if (i < 0)
             continue;
-        const QCPGraphData p(curve->KeyAt(i), curve->ValueAt(i));
-        QString line = c.name + QStringLiteral("  ") + ReadoutValue(p.value, c.format);
-        if (std::isnan(headerKey)) {
-            headerKey = p.key;
-            lines << QStringLiteral("温度  %1 K（1000/T = %2）")
-                         .arg(QString::number(1000.0 / p.key, 'g', 6),
-                              QString::number(p.key, 'g', 6));
-        } else if (p.key != headerKey) {
-            line += QStringLiteral("（%1 K）").arg(QString::number(1000.0 / p.key, 'g', 6));
-        }
-        lines << line;
+        add(curve->KeyAt(i),
+            c.name + QStringLiteral("  ") + ReadoutValue(curve->ValueAt(i), c.format));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -170,6 +189,13 @@ void ChartWidget::UpdateReadout(QPoint pos) {
         for (const Impl::KeptCurve& c : run.curves)
             if (!c.readoutName.isEmpty())
                 mark(c.graph);
+    if (d->measured && !d->measured->ReadoutName().isEmpty())
+        if (const int i = d->measured->Nearest(x); i >= 0) {
+            const MeasuredMark& m = d->measured->At(i);
+            const QPointF at(d->plot->xAxis->coordToPixel(m.x), d->plot->yAxis->coordToPixel(m.y));
+            if (std::isfinite(at.x()) && std::isfinite(at.y()) && area.contains(at.toPoint()))
+                marks.emplace_back(at, d->measured->Color());
+        }
     d->readout->setGeometry(d->plot->rect());
     d->readout->Show(pos, text, std::move(marks));
 }

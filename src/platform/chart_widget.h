@@ -34,6 +34,7 @@ class QWheelEvent;
 
 class ChartWidget;
 class ChartLegend;
+class MeasuredMarks;
 struct LegendEntry;
 
 class ChartWidget : public QWidget {
@@ -113,7 +114,8 @@ class ChartWidget : public QWidget {
     int KeptRunCount() const;
     // Drops every kept run.
     void ClearKeptRuns();
-    // Widens both axes (SetMinMax) to cover the ranges of every kept run.
+    // Widens both axes (SetMinMax) to cover the ranges of every kept run
+    // and the measured points.
     void CoverKeptRuns();
     // The lowest and highest y of the kept curves shown now; false when
     // none is shown.
@@ -135,6 +137,11 @@ class ChartWidget : public QWidget {
     // The entries' texts as listed on screen, or in figures.
     QStringList LegendTexts(bool figure = false) const;
     ChartLegend& Legend() const;
+
+    // ---- Measured points beside the curves (chart_measured.h): listed in
+    // the legend after the curves (on screen too), read out after them, and
+    // counted as a curve when the legend decides whether to list curves.
+    MeasuredMarks& Measured() const;
 
     // Shades the given x ranges over the full height of the plot area,
     // behind the curves; an empty list removes the shading.

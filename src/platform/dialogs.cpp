@@ -147,12 +147,20 @@ DialogHandler* g_handler = nullptr;
 
 } // namespace
 
+int DialogHandler::ExecDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
 void SetDialogHandler(DialogHandler* handler) {
     g_handler = handler;
 }
 
 DialogHandler& CurrentDialogHandler() {
     return g_handler ? *g_handler : RealDialogs();
+}
+
+int ExecDialog(QDialog& dialog) {
+    return CurrentDialogHandler().ExecDialog(dialog);
 }
 
 void ShowMessage(QWidget* parent, const QString& text) {

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 
+class QDialog;
 class QWidget;
 
 namespace duva::ui {
@@ -36,6 +37,10 @@ class DialogHandler {
                                     QString& lastName) = 0;
     // Open dialog, same conventions, one filter list and no index.
     virtual QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) = 0;
+    // A modal dialog of the window's own (the import dialog, ...), set up by
+    // the caller; returns its result code. A test answers it by setting its
+    // controls and returning QDialog::Accepted or Rejected.
+    virtual int ExecDialog(QDialog& dialog);
 };
 
 // The handler the free functions use; nullptr restores the real dialogs.
@@ -52,6 +57,7 @@ void ShowError(QWidget* parent, const QString& text);
 QString GetSaveFileName(QWidget* parent, const QString& filter, int& filterIndex,
                         QString& lastName);
 QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName);
+int ExecDialog(QDialog& dialog);
 
 // The 1-based index of the type in `filter` (as for GetSaveFileName) whose
 // pattern "*.ext" ends `name` (letter case aside), unless the type at

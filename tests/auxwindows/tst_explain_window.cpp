@@ -8,11 +8,13 @@
 #include "model/neutrality_walk.h"
 
 #include <QFontDatabase>
+
 #include <QPainter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +43,7 @@ class TestExplainWindow : public QObject {
     void searchAsTheModelMakesIt();
     void wordsOfTheProgram();
     void formulasInOneProportionalFace();
+    void fitAndSlopeParagraphs();
 };
 
 // The step after the first pass is Eg/4 and the search gives up after
@@ -120,6 +123,28 @@ void TestExplainWindow::formulasInOneProportionalFace() {
     QCOMPARE(info.family(), family);
     QVERIFY(!info.fixedPitch());
     QVERIFY(Glyph(font, QLatin1Char('1')) != Glyph(font, QLatin1Char('l')));
+}
+
+// The fit paragraph names what is minimised and why the exact solver; the
+// slope paragraph quotes the worked example as this program computes it.
+void TestExplainWindow::fitAndSlopeParagraphs() {
+    const QString text = ExplainWindow().Browser()->toPlainText();
+    for (const char* words : {"gsl_root_fsolver_brent", "階段状", "log10", "Levenberg–Marquardt",
+                              "ΔEd ≈ 2(E − ¾kT̄)", "ΔEd ≈ E − (3/2)kT̄", "Eg ≈ 2(E − (3/2)kT̄)"})
+        QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+    const ExplainWindow::WorkedSlopes slopes = ExplainWindow::WorkedSlopeExample();
+    const double e0 = slopes.uncompensated.energy / duva::kMilli;
+    const double e1 = slopes.compensated.energy / duva::kMilli;
+    QVERIFY2(std::fabs(e0 - 24) < 1.5, qPrintable(QString::number(e0)));
+    QVERIFY2(std::fabs(e1 - 47) < 1.5, qPrintable(QString::number(e1)));
+    QVERIFY(text.contains(QStringLiteral("Na = 0 なら E = %1 meV").arg(e0, 0, 'f', 1)));
+    QVERIFY(text.contains(QStringLiteral("なら E = %1 meV").arg(e1, 0, 'f', 1)));
+    // The reading of the regime gives back 45 meV; the wrong one is off by two.
+    const double right = slopes.compensated.compensatedDonor / duva::kMilli;
+    const double wrong = slopes.compensated.uncompensatedDonor / duva::kMilli;
+    QVERIFY(std::fabs(right - 45) < 4);
+    QVERIFY(wrong > 1.8 * right);
+    QVERIFY(text.contains(QStringLiteral("ΔEd ≈ %1 meV").arg(wrong, 0, 'f', 1)));
 }
 
 QTEST_MAIN(TestExplainWindow)

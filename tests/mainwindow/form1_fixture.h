@@ -11,13 +11,14 @@
 #include "ui_form2.h"
 #include "ui_form3.h"
 
+#include <QDialog>
 #include <QTest>
 
 #include <functional>
 #include <vector>
 
 struct DialogCall {
-    enum Kind { Message, Confirm, Error, Save, Open };
+    enum Kind { Message, Confirm, Error, Save, Open, Dialog };
     Kind kind;
     QString text;
 };
@@ -31,6 +32,9 @@ class ScriptedDialogs : public duva::ui::DialogHandler {
     bool confirmAnswer = true;
     // Runs while the "dialog" is up, to look at the window at that moment.
     std::function<void(const DialogCall&)> whileShown;
+    // Answers the window's own modal dialogs (recorded by object name);
+    // without it they are cancelled.
+    std::function<int(QDialog&)> answerDialog;
 
     void ShowMessage(QWidget*, const QString& text) override { Record(DialogCall::Message, text); }
     bool ConfirmOkCancel(QWidget*, const QString& text) override {
@@ -45,6 +49,10 @@ class ScriptedDialogs : public duva::ui::DialogHandler {
     QString GetOpenFileName(QWidget*, const QString& filter, QString&) override {
         Record(DialogCall::Open, filter);
         return {};
+    }
+    int ExecDialog(QDialog& dialog) override {
+        Record(DialogCall::Dialog, dialog.objectName());
+        return answerDialog ? answerDialog(dialog) : int(QDialog::Rejected);
     }
 
   private:

@@ -303,7 +303,7 @@ void TestForm1Startup::accessKeysUniquePerMenu() {
             seen.insert(key, a->text());
         }
     }
-    QCOMPARE(titleKeys.size(), 4);
+    QCOMPARE(titleKeys.size(), 5);
     for (const QChar key : titleKeys) {
         QVERIFY(!key.isNull());
         QCOMPARE(titleKeys.count(key), 1);

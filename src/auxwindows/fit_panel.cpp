@@ -1,0 +1,415 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fit panel's controls, sliders and model curve (the fit itself is in
+// fit_panel_run.cpp).
+#include "auxwindows/fit_panel.h"
+
+#include "model/numtext.h"
+#include "platform/dialogs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using duva::FitParameter;
+
+namespace {
+
+// Slider scales. Densities: position 0 is 0, then 10^(kLowDecade + pos /
+// kStepsPerDecade). The others: minimum + pos * step.
+constexpr double kLowDecade = 8;
+constexpr int kStepsPerDecade = 100;
+constexpr int kDensityPositions = 13 * kStepsPerDecade; // 1e8 .. 1e21 cm^-3
+
+struct LinearScale {
+    double minimum;
+    double step;
+    int positions;
+};
+
+LinearScale ScaleOf(FitParameter p) {
+    switch (p) {
+    case FitParameter::DonorLevel:
+    case FitParameter::AcceptorLevel:
+        return {0, 0.1, 3000}; // 0 .. 300 meV
+    case FitParameter::ElectronMass:
+    case FitParameter::HoleMass:
+        return {0.01, 0.001, 2990}; // 0.01 .. 3 m0
+    case FitParameter::GapAtZero:
+        return {0.05, 0.001, 3950}; // 0.05 .. 4 eV
+    default:
+        return {0, 1, 0};
+    }
+}
+
+bool IsDensity(FitParameter p) {
+    return p == FitParameter::DonorDensity || p == FitParameter::AcceptorDensity;
+}
+
+QString LabelOf(FitParameter p) {
+    switch (p) {
+    case FitParameter::DonorDensity:
+        return QStringLiteral("Nd (cm^-3)");
+    case FitParameter::AcceptorDensity:
+        return QStringLiteral("Na (cm^-3)");
+    case FitParameter::DonorLevel:
+        return QStringLiteral("ΔEd (meV)");
+    case FitParameter::AcceptorLevel:
+        return QStringLiteral("ΔEa (meV)");
+    case FitParameter::ElectronMass:
+        return QStringLiteral("me/m0");
+    case FitParameter::HoleMass:
+        return QStringLiteral("mh/m0");
+    case FitParameter::GapAtZero:
+        return QStringLiteral("Eg(0) (eV)");
+    }
+    return {};
+}
+
+} // namespace
+
+FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("FitPanel"));
+    setWindowTitle(QStringLiteral("フィット - duvadovudiva"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* grid = new QGridLayout;
+    BuildRows(grid);
+    layout->addLayout(grid);
+
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(QStringLiteral("温度範囲 (K):"), this));
+    rangeLow_ = new QLineEdit(this);
+    rangeHigh_ = new QLineEdit(this);
+    for (QLineEdit* e : {rangeLow_, rangeHigh_}) {
+        e->setPlaceholderText(QStringLiteral("すべて"));
+        e->setMaximumWidth(90);
+    }
+    rangeLow_->setObjectName(QStringLiteral("FitRangeLow"));
+    rangeHigh_->setObjectName(QStringLiteral("FitRangeHigh"));
+    range->addWidget(rangeLow_);
+    range->addWidget(new QLabel(QStringLiteral("〜"), this));
+    range->addWidget(rangeHigh_);
+    pick_ = new QPushButton(QStringLiteral("範囲を選ぶ"), this);
+    pick_->setObjectName(QStringLiteral("FitPickRange"));
+    range->addWidget(pick_);
+    range->addStretch();
+    layout->addLayout(range);
+
+    auto* buttons = new QHBoxLayout;
+    run_ = new QPushButton(QStringLiteral("フィット実行"), this);
+    stop_ = new QPushButton(QStringLiteral("停止"), this);
+    apply_ = new QPushButton(QStringLiteral("値を入力欄に反映"), this);
+    run_->setObjectName(QStringLiteral("FitRun"));
+    stop_->setObjectName(QStringLiteral("FitStop"));
+    apply_->setObjectName(QStringLiteral("FitApply"));
+    stop_->setEnabled(false);
+    buttons->addWidget(run_);
+    buttons->addWidget(stop_);
+    buttons->addWidget(apply_);
+    state_ = new QLabel(this);
+    buttons->addWidget(state_, 1);
+    layout->addLayout(buttons);
+
+    result_ = new QTextBrowser(this);
+    result_->setObjectName(QStringLiteral("FitResult"));
+    result_->setMinimumHeight(150);
+    layout->addWidget(result_, 2);
+
+    residuals_ = new QCustomPlot(this);
+    residuals_->setObjectName(QStringLiteral("FitResiduals"));
+    residuals_->setMinimumHeight(150);
+    residuals_->xAxis->setLabel(QStringLiteral("1000/T (1/K)"));
+    residuals_->yAxis->setLabel(QStringLiteral("測定値/モデル"));
+    residuals_->addGraph(); // ratio 1
+    residuals_->graph(0)->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    residuals_->addGraph(); // the points
+    residuals_->graph(1)->setLineStyle(QCPGraph::lsNone);
+    residuals_->graph(1)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
+    residuals_->graph(1)->setPen(QPen(Qt::blue));
+    residuals_->yAxis->setRange(0.5, 1.5);
+    layout->addWidget(residuals_, 2);
+
+    connect(pick_, &QPushButton::clicked, this, &FitPanel::RangePickRequested);
+    connect(run_, &QPushButton::clicked, this, &FitPanel::StartFit);
+    connect(stop_, &QPushButton::clicked, this, &FitPanel::StopFit);
+    connect(apply_, &QPushButton::clicked, this, [this] {
+        double value;
+        for (int i = 0; i < kParameterCount; ++i) {
+            QString error;
+            if (!RowValue(i, value, &error)) {
+                duva::ui::ShowMessage(this, error);
+                return;
+            }
+        }
+        emit ApplyRequested();
+    });
+    resize(520, 760);
+}
+
+FitPanel::~FitPanel() {
+    stopRequested_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void FitPanel::BuildRows(QGridLayout* grid) {
+    grid->addWidget(new QLabel(QStringLiteral("パラメータ"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("値"), this), 0, 2);
+    for (int i = 0; i < kParameterCount; ++i) {
+        Row& row = rows_[i];
+        row.parameter = FitParameter(i);
+        const QString name = QStringLiteral("Fit%1").arg(i);
+        row.box = new QCheckBox(QStringLiteral("fit"), this);
+        row.box->setObjectName(name + QStringLiteral("Box"));
+        // Doping is fitted by default; the masses and the gap are held.
+        row.box->setChecked(i < 4);
+        row.field = new QLineEdit(this);
+        row.field->setObjectName(name + QStringLiteral("Field"));
+        row.field->setMaximumWidth(110);
+        row.slider = new QSlider(Qt::Horizontal, this);
+        row.slider->setObjectName(name + QStringLiteral("Slider"));
+        row.slider->setMinimumWidth(200);
+        row.slider->setRange(0, IsDensity(row.parameter) ? kDensityPositions
+                                                         : ScaleOf(row.parameter).positions);
+        // One press of an arrow key: a hundredth of a decade or one step;
+        // Page Up/Down: a tenth of a decade or ten steps.
+        row.slider->setSingleStep(1);
+        row.slider->setPageStep(10);
+        auto* label = new QLabel(LabelOf(row.parameter), this);
+        label->setBuddy(row.field);
+        grid->addWidget(label, i + 1, 0);
+        grid->addWidget(row.box, i + 1, 1);
+        grid->addWidget(row.field, i + 1, 2);
+        grid->addWidget(row.slider, i + 1, 3);
+        connect(row.field, &QLineEdit::textEdited, this, [this, i] { FieldEdited(i); });
+        connect(row.slider, &QSlider::valueChanged, this, [this, i] { SliderMoved(i); });
+    }
+    grid->setColumnStretch(3, 1);
+}
+
+QCheckBox* FitPanel::FitBox(FitParameter p) const {
+    return rows_[int(p)].box;
+}
+QLineEdit* FitPanel::ValueField(FitParameter p) const {
+    return rows_[int(p)].field;
+}
+QSlider* FitPanel::ValueSlider(FitParameter p) const {
+    return rows_[int(p)].slider;
+}
+
+QString FitPanel::FieldText(FitParameter p, double value) {
+    if (IsDensity(p) && value > 0 && std::isfinite(value)) {
+        // A density as one types it: a mantissa of up to four digits and
+        // its power of ten, "1E15", "3.333E12".
+        const QString e = QString::number(value, 'e', 3); // "3.333e+12"
+        const qsizetype at = e.indexOf(QLatin1Char('e'));
+        QString mantissa = e.left(at);
+        while (mantissa.endsWith(QLatin1Char('0')))
+            mantissa.chop(1);
+        if (mantissa.endsWith(QLatin1Char('.')))
+            mantissa.chop(1);
+        return mantissa + QLatin1Char('E') + QString::number(e.mid(at + 1).toInt());
+    }
+    // Rounded to four significant digits, then written by the fields' rule.
+    const double rounded = QString::number(value, 'g', 4).toDouble();
+    return QString::fromStdString(duva::FormatGeneral(rounded));
+}
+
+int FitPanel::SliderPosition(FitParameter p, double value) const {
+    if (IsDensity(p)) {
+        if (!(value > 0))
+            return 0;
+        const double position = (std::log10(value) - kLowDecade) * kStepsPerDecade;
+        return int(std::lround(std::clamp(position, 1.0, double(kDensityPositions))));
+    }
+    const LinearScale s = ScaleOf(p);
+    const double position = (value - s.minimum) / s.step;
+    return int(std::lround(std::clamp(position, 0.0, double(s.positions))));
+}
+
+double FitPanel::SliderValue(FitParameter p, int position) const {
+    if (IsDensity(p))
+        return position == 0 ? 0.0
+                             : std::pow(10.0, kLowDecade + double(position) / kStepsPerDecade);
+    const LinearScale s = ScaleOf(p);
+    return s.minimum + position * s.step;
+}
+
+bool FitPanel::RowValue(int row, double& value, QString* error) const {
+    const FitParameter p = rows_[row].parameter;
+    const std::string text = rows_[row].field->text().toStdString();
+    const bool number = duva::TryParseNumber(text, value) && std::isfinite(value);
+    // Densities and levels may be 0; masses and the gap must be above it.
+    const bool densityOrLevel = int(p) < 4;
+    if (number && (densityOrLevel ? value >= 0 : value > 0))
+        return true;
+    if (error)
+        *error = number ? (densityOrLevel ? QStringLiteral("%1 には 0 以上の数を入力してください")
+                                          : QStringLiteral("%1 には正の数を入力してください"))
+                              .arg(LabelOf(p))
+                        : QStringLiteral("%1 の「%2」は数値ではありません")
+                              .arg(LabelOf(p), rows_[row].field->text());
+    return false;
+}
+
+void FitPanel::SetRowValue(int row, double value) {
+    updating_ = true;
+    rows_[row].field->setText(FieldText(rows_[row].parameter, value));
+    rows_[row].field->setCursorPosition(0);
+    rows_[row].field->setStyleSheet({});
+    rows_[row].slider->setValue(SliderPosition(rows_[row].parameter, value));
+    updating_ = false;
+}
+
+void FitPanel::FieldEdited(int row) {
+    double value;
+    const bool valid = RowValue(row, value);
+    rows_[row].field->setStyleSheet(valid ? QString()
+                                          : QStringLiteral("QLineEdit { background: #ffff80; }"));
+    if (!valid)
+        return;
+    updating_ = true;
+    rows_[row].slider->setValue(SliderPosition(rows_[row].parameter, value));
+    updating_ = false;
+    UpdateCurve();
+}
+
+void FitPanel::SliderMoved(int row) {
+    if (updating_)
+        return;
+    const double value = SliderValue(rows_[row].parameter, rows_[row].slider->value());
+    rows_[row].field->setText(FieldText(rows_[row].parameter, value));
+    rows_[row].field->setCursorPosition(0);
+    rows_[row].field->setStyleSheet({});
+    UpdateCurve();
+}
+
+void FitPanel::SetStart(const duva::RunParameters& run) {
+    start_ = run;
+    for (int i = 0; i < kParameterCount; ++i)
+        SetRowValue(i, duva::FitParameterValue(rows_[i].parameter, run));
+    UpdateCurve();
+}
+
+void FitPanel::SetStatistics(duva::Statistics statistics) {
+    if (start_.statistics == statistics)
+        return;
+    start_.statistics = statistics;
+    UpdateCurve();
+}
+
+duva::RunParameters FitPanel::Parameters() const {
+    duva::RunParameters run = start_;
+    for (int i = 0; i < kParameterCount; ++i)
+        if (double value; RowValue(i, value))
+            duva::SetFitParameterValue(rows_[i].parameter, value, run);
+    return run;
+}
+
+void FitPanel::SetMeasured(const duva::MeasuredSeries& series, bool hasUncertainty) {
+    // The level of the other carrier's dopant hardly moves the measured
+    // density: it is held when points of a new carrier type arrive.
+    if (!series.points.empty() &&
+        (measured_.points.empty() || measured_.carrier != series.carrier)) {
+        const bool electrons = series.carrier == duva::MeasuredQuantity::Electrons;
+        FitBox(FitParameter::DonorLevel)->setChecked(electrons);
+        FitBox(FitParameter::AcceptorLevel)->setChecked(!electrons);
+    }
+    measured_ = series;
+    measuredUncertainty_ = hasUncertainty;
+    UpdateCurve();
+}
+
+void FitPanel::SetCurveRange(double lowTemperature, double highTemperature) {
+    curveLow_ = std::min(lowTemperature, highTemperature);
+    curveHigh_ = std::max(lowTemperature, highTemperature);
+    if (measured_.points.empty())
+        UpdateCurve();
+}
+
+duva::MeasuredQuantity FitPanel::CurveQuantity() const {
+    if (!measured_.points.empty())
+        return measured_.carrier;
+    const duva::RunParameters run = Parameters();
+    return run.doping.donorDensity >= run.doping.acceptorDensity ? duva::MeasuredQuantity::Electrons
+                                                                 : duva::MeasuredQuantity::Holes;
+}
+
+void FitPanel::UpdateCurve() {
+    double low = curveLow_, high = curveHigh_;
+    if (!measured_.points.empty()) {
+        low = high = measured_.points.front().temperature;
+        for (const duva::MeasuredPoint& p : measured_.points) {
+            low = std::min(low, p.temperature);
+            high = std::max(high, p.temperature);
+        }
+    }
+    curveX_.clear();
+    curveY_.clear();
+    if (low > 0 && high > 0 && std::isfinite(low) && std::isfinite(high)) {
+        const duva::RunParameters run = Parameters();
+        const duva::MeasuredQuantity quantity = CurveQuantity();
+        curveX_.reserve(kCurvePoints);
+        curveY_.reserve(kCurvePoints);
+        // Evenly spaced in 1000/T, from the highest temperature (smallest x).
+        const double x0 = 1000 / high, x1 = 1000 / low;
+        for (int i = 0; i < kCurvePoints; ++i) {
+            const double x = x0 + (x1 - x0) * i / (kCurvePoints - 1);
+            try {
+                const double y = std::exp(duva::ModelLogDensity(quantity, run, 1000 / x));
+                if (std::isfinite(y)) {
+                    curveX_.push_back(x);
+                    curveY_.push_back(y);
+                }
+            } catch (const std::domain_error&) {
+            }
+            if (x1 == x0)
+                break;
+        }
+    }
+    emit CurveChanged();
+}
+
+void FitPanel::SetFitRange(double lowTemperature, double highTemperature) {
+    if (lowTemperature > highTemperature)
+        std::swap(lowTemperature, highTemperature);
+    auto text = [](double t) {
+        return std::isfinite(t) && t > 0 ? QString::number(t, 'f', 1) : QString();
+    };
+    rangeLow_->setText(text(lowTemperature));
+    rangeHigh_->setText(text(highTemperature));
+}
+
+void FitPanel::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit Closed();
+}
+
+bool FitPanel::ReadRange(double& low, double& high, QString& error) const {
+    low = 0;
+    high = INFINITY;
+    const std::pair<QLineEdit*, double*> ends[] = {{rangeLow_, &low}, {rangeHigh_, &high}};
+    for (const auto& [field, value] : ends) {
+        const QString text = field->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        if (!duva::TryParseNumber(text.toStdString(), *value) || !std::isfinite(*value)) {
+            error = QStringLiteral("温度範囲の「%1」は数値ではありません").arg(field->text());
+            return false;
+        }
+    }
+    if (low > high)
+        std::swap(low, high);
+    return true;
+}

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fit panel: the carrier model matched to the measured points, first by
+// eye with a slider per parameter, then by least squares (FitDoping).
+//
+// The panel knows nothing of the main window. The window gives it the model
+// (SetStart), the measured points (SetMeasured) and the temperatures of the
+// curve when no points are open (SetCurveRange); it reads back the model
+// curve after CurveChanged and the panel's values after ApplyRequested.
+//
+// Seven rows, one per parameter: a check box "fit", a field and a slider.
+// Densities slide on a logarithmic scale (leftmost: 0), the others
+// linearly; a value typed beyond a slider's scale is kept and the slider
+// stops at its end. Every change of a value recomputes the model curve at
+// once: kCurvePoints points evenly spaced in 1000/T over the measured
+// temperatures, solved with the exact (bracketing) solver.
+//
+// "フィット実行" fits on a thread of its own; the window stays responsive
+// and "停止" ends the fit after its current iteration. The result comes back
+// through the event loop: the fitted values go into the rows, the numbers
+// into the result text, the ratios measured/model into the residual plot.
+#pragma once
+
+#include "model/doping_fit.h"
+#include "model/measured_table.h"
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <array>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+class QCheckBox;
+class QCustomPlot;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTextBrowser;
+
+class FitPanel : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kParameterCount = 7;
+    static constexpr int kCurvePoints = 200;
+
+    explicit FitPanel(QWidget* parent = nullptr);
+    // Stops a running fit and waits for its thread.
+    ~FitPanel() override;
+
+    // The model: the seven rows take their values from `run`, the other
+    // members (alpha, beta, Mc, statistics) are kept for the curve and fit.
+    void SetStart(const duva::RunParameters& run);
+    void SetStatistics(duva::Statistics statistics);
+    // `run` of SetStart with the rows' values put in. The rows whose field
+    // does not hold a valid number keep the start value.
+    duva::RunParameters Parameters() const;
+
+    // The measured points; an empty series: none.
+    void SetMeasured(const duva::MeasuredSeries& series, bool hasUncertainty);
+    // The temperatures the curve spans while no points are open.
+    void SetCurveRange(double lowTemperature, double highTemperature);
+
+    // The model's curve of the measured carrier (n when none is open and
+    // Nd >= Na, else p): x = 1000/T ascending, y in cm^-3.
+    const QVector<double>& CurveX() const { return curveX_; }
+    const QVector<double>& CurveY() const { return curveY_; }
+    duva::MeasuredQuantity CurveQuantity() const;
+
+    // The temperature range of the fit, in K; an end that is not finite
+    // empties its field, which is no limit.
+    void SetFitRange(double lowTemperature, double highTemperature);
+
+    // The fit command, its stop, and whether a fit is running.
+    void StartFit();
+    void StopFit();
+    bool FitRunning() const { return worker_.joinable(); }
+    // Iterations a fit may take before it is reported as not converged.
+    void SetIterationLimit(int iterations) { iterationLimit_ = iterations; }
+    const std::optional<duva::FitResult>& LastResult() const { return lastResult_; }
+    // The result area as plain text.
+    QString ResultText() const;
+
+    // The controls, by the parameters' order in duva::FitParameter.
+    QCheckBox* FitBox(duva::FitParameter p) const;
+    QLineEdit* ValueField(duva::FitParameter p) const;
+    QSlider* ValueSlider(duva::FitParameter p) const;
+    QLineEdit* RangeLowField() const { return rangeLow_; }
+    QLineEdit* RangeHighField() const { return rangeHigh_; }
+    QPushButton* PickButton() const { return pick_; }
+    QPushButton* RunButton() const { return run_; }
+    QPushButton* StopButton() const { return stop_; }
+    QPushButton* ApplyButton() const { return apply_; }
+    QCustomPlot* ResidualPlot() const { return residuals_; }
+
+    // A value as a user would type it in the window's field, to four
+    // significant digits: a density with its power of ten ("1.023E15",
+    // "1E13"), anything else by the fields' number rule ("44.87", "0.33").
+    static QString FieldText(duva::FitParameter p, double value);
+
+  signals:
+    // The model curve was recomputed (CurveX, CurveY).
+    void CurveChanged();
+    // "範囲を選ぶ": the window lets the user drag the range on its chart.
+    void RangePickRequested();
+    // "値を入力欄に反映": the window writes Parameters() into its fields.
+    void ApplyRequested();
+    // A fit has ended (converged, not converged, stopped or failed).
+    void FitFinished();
+    // The panel was closed (its curve is no longer wanted).
+    void Closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    struct Row {
+        duva::FitParameter parameter;
+        QCheckBox* box = nullptr;
+        QLineEdit* field = nullptr;
+        QSlider* slider = nullptr;
+    };
+    void BuildRows(class QGridLayout* grid);
+    void FieldEdited(int row);
+    void SliderMoved(int row);
+    void SetRowValue(int row, double value);
+    // The value in a row's field; false when it is not a valid value.
+    bool RowValue(int row, double& value, QString* error = nullptr) const;
+    int SliderPosition(duva::FitParameter p, double value) const;
+    double SliderValue(duva::FitParameter p, int position) const;
+    void UpdateCurve();
+    // The range fields; false with a message when one is not a number.
+    bool ReadRange(double& low, double& high, QString& error) const;
+    // fit_panel_run.cpp
+    void FinishFit(duva::FitResult result, duva::FitRequest request);
+    void ShowResult(const duva::FitResult& result);
+    void PlotResiduals(const duva::FitResult& result, const duva::FitRequest& request);
+    void SetFitting(bool fitting);
+
+    std::array<Row, kParameterCount> rows_;
+    duva::RunParameters start_;
+    duva::MeasuredSeries measured_;
+    bool measuredUncertainty_ = false;
+    double curveLow_ = 10, curveHigh_ = 1000;
+    QVector<double> curveX_, curveY_;
+
+    QLineEdit* rangeLow_ = nullptr;
+    QLineEdit* rangeHigh_ = nullptr;
+    QPushButton* pick_ = nullptr;
+    QPushButton* run_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QPushButton* apply_ = nullptr;
+    QLabel* state_ = nullptr;
+    QTextBrowser* result_ = nullptr;
+    QCustomPlot* residuals_ = nullptr;
+
+    std::thread worker_;
+    std::atomic<bool> stopRequested_{false};
+    std::optional<duva::FitResult> lastResult_;
+    int iterationLimit_ = duva::FitRequest{}.maxIterations;
+    bool updating_ = false; // rows being set from code: no feedback loop
+};

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fit panel's fit: the request from the rows and the range, the thread,
+// the result text and the residual plot.
+#include "auxwindows/fit_panel.h"
+
+#include "model/numtext.h"
+#include "platform/dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextBrowser>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using duva::FitParameter;
+using duva::FitResult;
+
+namespace {
+
+QString NameOf(FitParameter p) {
+    switch (p) {
+    case FitParameter::DonorDensity:
+        return QStringLiteral("Nd");
+    case FitParameter::AcceptorDensity:
+        return QStringLiteral("Na");
+    case FitParameter::DonorLevel:
+        return QStringLiteral("ΔEd");
+    case FitParameter::AcceptorLevel:
+        return QStringLiteral("ΔEa");
+    case FitParameter::ElectronMass:
+        return QStringLiteral("me/m0");
+    case FitParameter::HoleMass:
+        return QStringLiteral("mh/m0");
+    case FitParameter::GapAtZero:
+        return QStringLiteral("Eg(0)");
+    }
+    return {};
+}
+
+QString UnitOf(FitParameter p) {
+    switch (p) {
+    case FitParameter::DonorDensity:
+    case FitParameter::AcceptorDensity:
+        return QStringLiteral("cm^-3");
+    case FitParameter::DonorLevel:
+    case FitParameter::AcceptorLevel:
+        return QStringLiteral("meV");
+    case FitParameter::ElectronMass:
+    case FitParameter::HoleMass:
+        return QStringLiteral("m0");
+    case FitParameter::GapAtZero:
+        return QStringLiteral("eV");
+    }
+    return {};
+}
+
+// Four significant digits, as the fields show values.
+QString Shown(FitParameter p, double value) {
+    if (std::isinf(value))
+        return QStringLiteral("∞");
+    return FitPanel::FieldText(p, value);
+}
+
+} // namespace
+
+void FitPanel::StartFit() {
+    if (FitRunning())
+        return;
+    if (measured_.points.empty()) {
+        duva::ui::ShowMessage(this, QStringLiteral("測定データが開かれていません。"
+                                                   "「ファイル」メニューの「測定データを開く」で"
+                                                   "開いてからフィットしてください。"));
+        return;
+    }
+    QString error;
+    for (int i = 0; i < kParameterCount; ++i)
+        if (double value; !RowValue(i, value, &error)) {
+            duva::ui::ShowMessage(this, error);
+            return;
+        }
+    double low, high;
+    if (!ReadRange(low, high, error)) {
+        duva::ui::ShowMessage(this, error);
+        return;
+    }
+
+    duva::FitRequest request;
+    request.start = Parameters();
+    request.quantity = measured_.carrier;
+    request.maxIterations = iterationLimit_;
+    for (const Row& row : rows_)
+        if (row.box->isChecked())
+            request.fitted.push_back(row.parameter);
+    for (const duva::MeasuredPoint& p : measured_.points)
+        if (p.temperature >= low && p.temperature <= high)
+            request.points.push_back(p);
+    // Refusals FitDoping would give at once are shown without a thread.
+    if (request.fitted.empty() || request.points.size() <= request.fitted.size()) {
+        const FitResult refused = duva::FitDoping(request);
+        duva::ui::ShowMessage(this, QString::fromStdString(refused.error));
+        return;
+    }
+
+    stopRequested_ = false;
+    request.stop = &stopRequested_;
+    SetFitting(true);
+    worker_ = std::thread([this, request]() mutable {
+        FitResult result = duva::FitDoping(request);
+        // Queued to the window thread; dropped if the panel is gone by then
+        // (its destructor has joined this thread first).
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result), request = std::move(request)]() mutable {
+                FinishFit(std::move(result), std::move(request));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FitPanel::StopFit() {
+    if (FitRunning()) {
+        stopRequested_ = true;
+        state_->setText(QStringLiteral("停止しています…"));
+    }
+}
+
+void FitPanel::SetFitting(bool fitting) {
+    run_->setEnabled(!fitting);
+    stop_->setEnabled(fitting);
+    apply_->setEnabled(!fitting);
+    pick_->setEnabled(!fitting);
+    for (const Row& row : rows_) {
+        row.box->setEnabled(!fitting);
+        row.field->setEnabled(!fitting);
+        row.slider->setEnabled(!fitting);
+    }
+    rangeLow_->setEnabled(!fitting);
+    rangeHigh_->setEnabled(!fitting);
+    state_->setText(fitting ? QStringLiteral("フィット中…") : QString());
+}
+
+void FitPanel::FinishFit(FitResult result, duva::FitRequest request) {
+    if (worker_.joinable())
+        worker_.join();
+    request.stop = nullptr;
+    SetFitting(false);
+    if (result.status == FitResult::Status::Failed) {
+        duva::ui::ShowMessage(this, QString::fromStdString(result.error));
+        emit FitFinished();
+        return;
+    }
+    // The rows take the fitted (or last) values; the curve follows.
+    for (const duva::FittedValue& v : result.values)
+        SetRowValue(int(v.parameter), v.value);
+    UpdateCurve();
+    lastResult_ = result;
+    ShowResult(result);
+    PlotResiduals(result, request);
+    emit FitFinished();
+}
+
+QString FitPanel::ResultText() const {
+    return result_->toPlainText();
+}
+
+void FitPanel::ShowResult(const FitResult& r) {
+    QString html = QStringLiteral("<html><body>");
+    switch (r.status) {
+    case FitResult::Status::Converged:
+        html += QStringLiteral("<p>収束しました (反復 %1 回)。</p>").arg(r.iterations);
+        break;
+    case FitResult::Status::NotConverged:
+        html += QStringLiteral("<p style=\"color:#b00000\"><b>%1 回の反復で収束しませんでした。"
+                               "下の値は最後の値です。</b></p>")
+                    .arg(r.iterations);
+        break;
+    case FitResult::Status::Stopped:
+        html += QStringLiteral("<p style=\"color:#b00000\"><b>反復 %1 回で停止しました。"
+                               "下の値は停止したときの値です。</b></p>")
+                    .arg(r.iterations);
+        break;
+    case FitResult::Status::Failed:
+        break;
+    }
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
+                           "<tr><th>パラメータ</th><th>値</th><th>標準誤差</th><th>単位</th></tr>");
+    for (const duva::FittedValue& v : r.values)
+        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td>"
+                               "<td align=\"right\">± %3</td><td>%4</td></tr>")
+                    .arg(NameOf(v.parameter), Shown(v.parameter, v.value),
+                         Shown(v.parameter, v.standardError), UnitOf(v.parameter));
+    html += QStringLiteral("</table>");
+    const double reduced = r.dof > 0 ? r.chi2 / r.dof : 0;
+    html += QStringLiteral("<p>χ² = %1、自由度 = %2、χ²/自由度 = %3<br>")
+                .arg(Shown(FitParameter::GapAtZero, r.chi2))
+                .arg(r.dof)
+                .arg(Shown(FitParameter::GapAtZero, reduced));
+    html += r.weighted ? QStringLiteral("誤差は測定データの不確かさから求めました。</p>")
+                       : QStringLiteral("不確かさがないため、誤差は残差のばらつき "
+                                        "(sqrt(χ²/自由度) 倍) から求めました。</p>");
+    if (r.values.size() > 1) {
+        html += QStringLiteral("<p>相関行列:</p><table cellspacing=\"0\" cellpadding=\"3\" "
+                               "border=\"1\"><tr><th></th>");
+        for (const duva::FittedValue& v : r.values)
+            html += QStringLiteral("<th>%1</th>").arg(NameOf(v.parameter));
+        html += QStringLiteral("</tr>");
+        for (std::size_t i = 0; i < r.values.size(); ++i) {
+            html += QStringLiteral("<tr><th>%1</th>").arg(NameOf(r.values[i].parameter));
+            for (double c : r.correlation[i])
+                html += QStringLiteral("<td align=\"right\">%1</td>").arg(c, 0, 'f', 3);
+            html += QStringLiteral("</tr>");
+        }
+        html += QStringLiteral("</table>");
+    }
+    for (const std::string& w : r.warnings)
+        html += QStringLiteral("<p style=\"color:#b00000\">警告: %1</p>")
+                    .arg(QString::fromStdString(w).toHtmlEscaped());
+    html += QStringLiteral("</body></html>");
+    result_->setHtml(html);
+}
+
+void FitPanel::PlotResiduals(const FitResult& result, const duva::FitRequest& request) {
+    QVector<double> x, ratio;
+    for (const duva::MeasuredPoint& p : request.points) {
+        try {
+            const double model =
+                std::exp(duva::ModelLogDensity(request.quantity, result.fitted, p.temperature));
+            if (model > 0 && std::isfinite(model)) {
+                x.push_back(1000 / p.temperature);
+                ratio.push_back(p.density / model);
+            }
+        } catch (const std::domain_error&) {
+        }
+    }
+    residuals_->graph(1)->setData(x, ratio);
+    if (!x.isEmpty()) {
+        const auto [xMin, xMax] = std::minmax_element(x.begin(), x.end());
+        const auto [yMin, yMax] = std::minmax_element(ratio.begin(), ratio.end());
+        const double xPad = std::max((*xMax - *xMin) * 0.05, 1e-3);
+        residuals_->xAxis->setRange(*xMin - xPad, *xMax + xPad);
+        // Symmetric about 1 so a bias shows at a glance.
+        const double spread = std::max({1 - *yMin, *yMax - 1, 0.05}) * 1.15;
+        residuals_->yAxis->setRange(1 - spread, 1 + spread);
+        residuals_->graph(0)->setData(QVector<double>{*xMin - xPad, *xMax + xPad},
+                                      QVector<double>{1, 1});
+    }
+    residuals_->replot(QCustomPlot::rpQueuedReplot);
+}

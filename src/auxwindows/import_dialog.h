@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The import dialog of measured data: the first rows of the table, the sheet
+// of a workbook with several, and which column holds the temperature (K or
+// ℃), which the measured quantity (n or p in cm^-3 or m^-3, or the Hall
+// coefficient R_H in cm^3/C or m^3/C with its Hall factor r_H) and which,
+// if any, the uncertainty (absolute or in percent).
+#pragma once
+
+#include "model/measured_table.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+class QLabel;
+
+class ImportDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // Reads the table of a sheet (0-based); throws duva::TableError.
+    using SheetReader = std::function<duva::MeasuredTable(int sheet)>;
+
+    // `table` is sheet `sheet` of `sheets` (one empty name for a text file);
+    // `choice` is what the controls start with.
+    ImportDialog(QWidget* parent, const QString& fileName, std::vector<std::string> sheets,
+                 int sheet, duva::MeasuredTable table, SheetReader readSheet,
+                 const duva::ColumnChoice& choice);
+
+    // Rows the preview shows at most.
+    static constexpr int kPreviewRows = 12;
+
+    // What the controls say now.
+    duva::ColumnChoice Choice() const;
+    void SetChoice(const duva::ColumnChoice& choice);
+    int Sheet() const { return sheet_; }
+    // Picks another sheet as the user would; false (with its message shown)
+    // when that sheet cannot be read.
+    bool SelectSheet(int sheet);
+    // The table of the sheet chosen.
+    const duva::MeasuredTable& Table() const { return table_; }
+
+    // Why the controls cannot be taken as they are; empty when they can.
+    QString Problem() const;
+
+    void accept() override;
+
+  private:
+    void FillPreview();
+    void FillColumnBoxes();
+    void UpdateQuantityUnits();
+    int ColumnCount() const;
+
+    std::vector<std::string> sheets_;
+    int sheet_ = 0;
+    duva::MeasuredTable table_;
+    SheetReader readSheet_;
+
+    QComboBox* sheetBox_ = nullptr;
+    QTableWidget* preview_ = nullptr;
+    QComboBox* temperatureColumn_ = nullptr;
+    QComboBox* temperatureUnit_ = nullptr;
+    QComboBox* quantityColumn_ = nullptr;
+    QComboBox* quantityKind_ = nullptr;
+    QComboBox* quantityUnit_ = nullptr;
+    QLineEdit* hallFactor_ = nullptr;
+    QComboBox* uncertaintyColumn_ = nullptr;
+    QComboBox* uncertaintyKind_ = nullptr;
+};

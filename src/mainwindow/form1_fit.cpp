@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 解析 menu and the fit panel beside the window: the panel starts from
+// the window's fields, follows the measured data and the statistics, draws
+// its model curve on Chart1, takes a range dragged on Chart1 and writes its
+// values back into the fields.
+#include "mainwindow/form1.h"
+
+#include "auxwindows/fit_panel.h"
+#include "mainwindow/measured_data.h"
+#include "model/numtext.h"
+#include "platform/chart_overlay.h"
+#include "platform/chart_range_drag.h"
+#include "ui_form1.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <utility>
+
+using duva::Field;
+using duva::FitParameter;
+
+namespace {
+
+// The fields of the seven parameters of the panel, in its order.
+constexpr std::pair<FitParameter, Field> kParameterFields[] = {
+    {FitParameter::DonorDensity, Field::Edit2}, {FitParameter::AcceptorDensity, Field::Edit4},
+    {FitParameter::DonorLevel, Field::Edit1},   {FitParameter::AcceptorLevel, Field::Edit3},
+    {FitParameter::ElectronMass, Field::Edit7}, {FitParameter::HoleMass, Field::Edit8},
+    {FitParameter::GapAtZero, Field::Edit10},
+};
+
+// The model as the fields give it, read as the run command reads them; a
+// field that does not hold a number keeps the value in `run`, a blank
+// dopant field reads as 0.
+duva::RunParameters FieldParameters(const duva::FieldTexts& texts, duva::RunParameters run) {
+    auto read = [&](Field f, double& into, double unit = 1) {
+        const std::string& text = texts[f];
+        double value;
+        if (text.empty() && f <= Field::Edit4)
+            into = 0;
+        else if (duva::TryParseNumber(text, value))
+            into = value * unit;
+    };
+    read(Field::Edit1, run.doping.donorLevel, duva::kMilli);
+    read(Field::Edit2, run.doping.donorDensity);
+    read(Field::Edit3, run.doping.acceptorLevel, duva::kMilli);
+    read(Field::Edit4, run.doping.acceptorDensity);
+    read(Field::Edit7, run.material.electronMass);
+    read(Field::Edit8, run.material.holeMass);
+    read(Field::Edit9, run.material.valleyCount);
+    read(Field::Edit10, run.material.gapAtZero);
+    read(Field::Edit11, run.material.alpha, duva::kAlphaUnit);
+    read(Field::Edit12, run.material.beta);
+    read(Field::Edit14, run.sweep.startTemperature);
+    read(Field::Edit15, run.sweep.endTemperature);
+    return run;
+}
+
+} // namespace
+
+void TForm1::SetupFitPanel() {
+    SetupSlopeReadout();
+    auto* menu = new QMenu(QStringLiteral("解析(&A)"), this);
+    menu->setObjectName(QStringLiteral("Analysis1"));
+    fit1_ = menu->addAction(QStringLiteral("フィット(&F)..."));
+    fit1_->setObjectName(QStringLiteral("Fit1"));
+    ui->MainMenu1->insertMenu(ui->Help1->menuAction(), menu);
+    connect(fit1_, &QAction::triggered, this, &TForm1::Fit1Click);
+    connect(measured_, &MeasuredData::Changed, this, [this] {
+        if (fitPanel_)
+            fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());
+    });
+    for (QAction* statistics : {ui->Boltzmann1, ui->FermiDirac1})
+        connect(statistics, &QAction::triggered, this, [this] {
+            if (fitPanel_)
+                fitPanel_->SetStatistics(SelectedStatistics());
+        });
+}
+
+FitPanel* TForm1::FitPanelWindow() const {
+    return fitPanel_;
+}
+
+void TForm1::Fit1Click() {
+    if (!fitPanel_) {
+        fitPanel_ = new FitPanel(this);
+        connect(fitPanel_, &FitPanel::CurveChanged, this, &TForm1::ShowFitCurve);
+        connect(fitPanel_, &FitPanel::ApplyRequested, this, &TForm1::ApplyFitValues);
+        connect(fitPanel_, &FitPanel::RangePickRequested, this, &TForm1::PickFitRange);
+        connect(fitPanel_, &FitPanel::FitFinished, this, &TForm1::CoverFitCurve);
+        connect(fitPanel_, &FitPanel::Closed, this, [this] {
+            fitCurve_->Clear();
+            if (chart1Drag_->Picking()) {
+                chart1Drag_->EndPick();
+                SetStatusText({});
+            }
+        });
+    }
+    if (!fitPanel_->isVisible()) {
+        // Each opening starts from the fields as they are now.
+        duva::RunParameters start =
+            FieldParameters(CurrentFieldTexts(), FieldParameters(duva::FieldTexts::Defaults(), {}));
+        start.statistics = SelectedStatistics();
+        fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());
+        fitPanel_->SetCurveRange(start.sweep.startTemperature, start.sweep.endTemperature);
+        fitPanel_->SetStart(start);
+        // Beside the window, on its screen.
+        const QRect outer = frameGeometry();
+        QPoint at(outer.right() + 8, outer.top());
+        if (const QScreen* screen = this->screen()) {
+            const QRect free = screen->availableGeometry();
+            if (at.x() + fitPanel_->width() > free.right())
+                at.setX(std::max(free.left(), free.right() - fitPanel_->width()));
+            at.setY(std::clamp(at.y(), free.top(),
+                               std::max(free.top(), free.bottom() - fitPanel_->height())));
+        }
+        fitPanel_->move(at);
+    }
+    fitPanel_->show();
+    fitPanel_->raise();
+    fitPanel_->activateWindow();
+    ShowFitCurve();
+    CoverFitCurve();
+}
+
+void TForm1::ApplyFitValues() {
+    if (!fitPanel_)
+        return;
+    const duva::RunParameters values = fitPanel_->Parameters();
+    for (const auto& [parameter, field] : kParameterFields) {
+        const QString text =
+            FitPanel::FieldText(parameter, duva::FitParameterValue(parameter, values));
+        // A field that already reads as this value keeps its text.
+        double now, wanted;
+        if (duva::TryParseNumber(FieldEdit(field)->text().toStdString(), now) &&
+            duva::TryParseNumber(text.toStdString(), wanted) && now == wanted)
+            continue;
+        SetFieldText(field, text.toStdString());
+    }
+}

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measured data beside the model: "測定データを開く(&M)..." and a file
+// dropped on the window read a file into the window's MeasuredData (a new
+// file replaces the previous one), "測定データを消去" empties it, and the
+// carrier chart shows its points. The fields, the report and the text buffer
+// never change here.
+#include "mainwindow/form1.h"
+
+#include "mainwindow/measured_data.h"
+#include "mainwindow/measured_import.h"
+#include "platform/chart_measured.h"
+#include "platform/chart_widget.h"
+#include "platform/dialogs.h"
+#include "ui_form1.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+const QString kMeasuredFilter =
+    QStringLiteral("測定データ (*.csv *.txt *.dat *.tsv *.xls *.xlsx *.ods)|"
+                   "*.csv *.txt *.dat *.tsv *.xls *.xlsx *.ods|すべてのファイル (*)|*");
+
+// The local file a drag carries, or an empty string.
+QString DroppedFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls())
+        return {};
+    const QList<QUrl> urls = mime->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    return urls.constFirst().toLocalFile();
+}
+
+} // namespace
+
+void TForm1::SetupMeasured() {
+    setAcceptDrops(true);
+    ui->ClearMeasured1->setEnabled(false);
+    duva::ui::ConnectGuarded(ui->OpenMeasured1, &QAction::triggered, this,
+                             &TForm1::OpenMeasured1Click);
+    duva::ui::ConnectGuarded(ui->ClearMeasured1, &QAction::triggered, this,
+                             &TForm1::ClearMeasured1Click);
+    connect(measured_, &MeasuredData::Changed, this, [this] {
+        ui->ClearMeasured1->setEnabled(!measured_->IsEmpty());
+        ShowMeasuredPoints();
+    });
+}
+
+void TForm1::ShowMeasuredPoints() {
+    ChartWidget* chart = ui->Chart1;
+    MeasuredMarks& marks = chart->Measured();
+    if (measured_->IsEmpty()) {
+        marks.Clear();
+        chart->RequestReplot();
+        return;
+    }
+    // Electron densities go with the n curve (series 0), hole densities
+    // with the p curve (series 1), in its colour.
+    const duva::MeasuredSeries& series = measured_->Series();
+    const bool electrons = series.carrier == duva::MeasuredQuantity::Electrons;
+    std::vector<MeasuredMark> points;
+    points.reserve(series.points.size());
+    for (const duva::MeasuredPoint& p : series.points)
+        points.push_back({1000.0 / p.temperature, p.density, p.sigma});
+    marks.Set(std::move(points), chart->Series(electrons ? 0 : 1).Color(),
+              QStringLiteral("%1 測定値（%2）")
+                  .arg(electrons ? QStringLiteral("n(T)") : QStringLiteral("p(T)"),
+                       measured_->FileName()),
+              electrons ? QStringLiteral("電子濃度 測定値") : QStringLiteral("正孔濃度 測定値"));
+    // Before any curve the axes fit the points alone; otherwise they widen.
+    bool curves = chart->KeptRunCount() > 0;
+    for (int i = 0; i < chart->SeriesCount(); ++i)
+        curves = curves || chart->Series(i).Count() > 0;
+    CoverMeasuredMarks(*chart, !curves);
+    chart->RequestReplot();
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+}
+
+void TForm1::OpenMeasured1Click() {
+    const QString fileName =
+        duva::ui::GetOpenFileName(this, kMeasuredFilter, openMeasuredFileName_);
+    if (!fileName.isEmpty())
+        OpenMeasuredFile(fileName);
+}
+
+void TForm1::OpenMeasuredFile(const QString& fileName) {
+    std::optional<MeasuredImport> import;
+    try {
+        import = ImportMeasuredFile(this, fileName);
+    } catch (const duva::TableError& error) {
+        duva::ui::ShowError(this, QStringLiteral("「%1」を測定データとして読めません。\n%2")
+                                      .arg(QFileInfo(fileName).fileName(), SentenceOf(error)));
+        return;
+    }
+    if (!import)
+        return;
+    const QString status = MeasuredStatusText(*import);
+    measured_->Set(std::move(import->series), import->fileName, import->hasUncertainty);
+    SetStatusText(status);
+}
+
+void TForm1::ClearMeasured1Click() {
+    measured_->Clear();
+    if (StatusText().startsWith(QStringLiteral("測定データ:")))
+        SetStatusText(QString());
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString fileName = DroppedFile(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag ends first: a dialog or a message is not shown while the
+    // other program waits for the drop to finish.
+    QMetaObject::invokeMethod(
+        this, duva::ui::Guarded(this, [this, fileName] { OpenMeasuredFile(fileName); }),
+        Qt::QueuedConnection);
+}

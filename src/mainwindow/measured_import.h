@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening a measured-data file for the window: the table is read, its
+// columns recognised by their header or chosen in the import dialog, and the
+// points read from them. Nothing of the window changes here; the caller puts
+// the result into MeasuredData.
+#pragma once
+
+#include "model/measured_table.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+struct MeasuredImport {
+    duva::MeasuredSeries series; // at least one point
+    QString fileName;            // without its folder
+    bool hasUncertainty = false; // every point has one
+    double hallFactor = 1;       // r_H used, for a Hall coefficient
+    bool hall = false;           // read from a Hall coefficient
+};
+
+// Reads `path`. A header the program knows (the sweep tool's "T(K)",
+// "n(cm^-3)", "p(cm^-3)", and common names) is taken without asking; when
+// it has both n and p, the larger of the two (the majority carriers) is
+// taken. Otherwise the import dialog asks, starting from the last choice;
+// its choice is remembered. std::nullopt when the user cancelled. Throws
+// duva::TableError with a Japanese message when the file cannot be read or
+// gives no point.
+std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString& path);
+
+// The status bar's text for what was read: "測定データ: 38 点 (空欄の行 2、
+// 0 以下の値の行 1 を除外)".
+QString MeasuredStatusText(const MeasuredImport& import);
+
+// The reader's message as a sentence: its sentences have no full stop, and
+// one ending in a bracket gets the Japanese one here rather than the error
+// display's ".".
+QString SentenceOf(const duva::TableError& error);
+
+// The import dialog's last choice (the default choice at first).
+duva::ColumnChoice LastColumnChoice();
+void RememberColumnChoice(const duva::ColumnChoice& choice);

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fit panel on its own: sliders and fields move the model curve, the fit
+// runs off the window thread, recovers known parameters, can be stopped, and
+// refuses what it cannot fit with a message.
+#include "auxwindows/fit_panel.h"
+
+#include "model/numtext.h"
+#include "platform/dialogs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <random>
+
+using namespace duva;
+
+Q_DECLARE_METATYPE(duva::FitParameter)
+
+namespace {
+
+class RecordedMessages : public ui::DialogHandler {
+  public:
+    RecordedMessages() { ui::SetDialogHandler(this); }
+    ~RecordedMessages() override { ui::SetDialogHandler(nullptr); }
+    QStringList messages;
+    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    bool ConfirmOkCancel(QWidget*, const QString&) override { return true; }
+    void ShowError(QWidget*, const QString& text) override { messages << text; }
+    QString GetSaveFileName(QWidget*, const QString&, int&, QString&) override { return {}; }
+    QString GetOpenFileName(QWidget*, const QString&, QString&) override { return {}; }
+};
+
+RunParameters Si(double nd, double dEdMeV, double na) {
+    RunParameters p;
+    p.material = {1.170, 4.73e-4, 636, 0.33, 0.55, 6};
+    p.doping = {dEdMeV * kMilli, nd, 45 * kMilli, na};
+    return p;
+}
+
+// `count` points evenly spaced in 1000/T between t0 and t1, from the exact
+// model, with log-normal noise of `noise` (relative).
+MeasuredSeries Synthetic(const RunParameters& truth, double t0, double t1, int count,
+                         double noise = 0, unsigned seed = 1) {
+    std::mt19937 random(seed);
+    std::normal_distribution<double> gauss;
+    MeasuredSeries s;
+    for (int i = 0; i < count; ++i) {
+        const double t = 1 / (1 / t1 + (1 / t0 - 1 / t1) * i / (count - 1));
+        const double n = std::exp(ModelLogDensity(MeasuredQuantity::Electrons, truth, t));
+        s.points.push_back({t, noise > 0 ? n * std::exp(noise * gauss(random)) : n, 0});
+    }
+    return s;
+}
+
+bool RunAndWait(FitPanel& panel) {
+    QSignalSpy finished(&panel, &FitPanel::FitFinished);
+    panel.RunButton()->click();
+    return finished.count() > 0 || finished.wait(20000);
+}
+
+} // namespace
+
+class TestFitPanel : public QObject {
+    Q_OBJECT
+  private slots:
+    void startValuesFillTheRows();
+    void fieldTextIsWhatAUserTypes_data();
+    void fieldTextIsWhatAUserTypes();
+    void sliderRedrawsTheCurve();
+    void typedValueMovesSliderAndCurve();
+    void curveFollowsTheMeasuredCarrier();
+    void fitRecoversKnownParameters();
+    void fitKeepsToTheRange();
+    void stopEndsTheFit();
+    void notConvergedIsReportedWithTheLastValues();
+    void refusals_data();
+    void refusals();
+    void closingDuringAFitIsSafe();
+};
+
+void TestFitPanel::startValuesFillTheRows() {
+    FitPanel panel;
+    panel.SetStart(Si(1e15, 45, 0));
+    QCOMPARE(panel.ValueField(FitParameter::DonorDensity)->text(), QStringLiteral("1E15"));
+    QCOMPARE(panel.ValueField(FitParameter::DonorLevel)->text(), QStringLiteral("45"));
+    QCOMPARE(panel.ValueField(FitParameter::AcceptorDensity)->text(), QStringLiteral("0"));
+    QCOMPARE(panel.ValueField(FitParameter::GapAtZero)->text(), QStringLiteral("1.17"));
+    // Densities slide by decades: 1e15 sits 7 decades above the scale's 1e8.
+    QCOMPARE(panel.ValueSlider(FitParameter::DonorDensity)->value(), 700);
+    QCOMPARE(panel.ValueSlider(FitParameter::AcceptorDensity)->value(), 0);
+    // The doping is fitted by default, the masses and the gap are held.
+    for (FitParameter p : {FitParameter::DonorDensity, FitParameter::AcceptorDensity,
+                           FitParameter::DonorLevel, FitParameter::AcceptorLevel})
+        QVERIFY(panel.FitBox(p)->isChecked());
+    for (FitParameter p :
+         {FitParameter::ElectronMass, FitParameter::HoleMass, FitParameter::GapAtZero})
+        QVERIFY(!panel.FitBox(p)->isChecked());
+    QCOMPARE(panel.FitBox(FitParameter::DonorDensity)->text(), QStringLiteral("fit"));
+}
+
+void TestFitPanel::fieldTextIsWhatAUserTypes_data() {
+    QTest::addColumn<FitParameter>("parameter");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const FitParameter nd = FitParameter::DonorDensity, na = FitParameter::AcceptorDensity;
+    QTest::newRow("density") << nd << 1.02345678e15 << "1.023E15";
+    QTest::newRow("round density") << nd << 1e16 << "1E16";
+    QTest::newRow("rounds up a decade") << na << 9.99987e12 << "1E13";
+    QTest::newRow("low density") << na << 3.3e9 << "3.3E9";
+    QTest::newRow("no density") << na << 0.0 << "0";
+    QTest::newRow("level") << FitParameter::DonorLevel << 44.8712345 << "44.87";
+    QTest::newRow("mass") << FitParameter::ElectronMass << 0.33 << "0.33";
+    QTest::newRow("small") << FitParameter::AcceptorLevel << 0.000123456 << "0.0001235";
+}
+
+void TestFitPanel::fieldTextIsWhatAUserTypes() {
+    QFETCH(FitParameter, parameter);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(FitPanel::FieldText(parameter, value), text);
+    double back;
+    QVERIFY(TryParseNumber(text.toStdString(), back)); // the fields read it
+}
+
+void TestFitPanel::sliderRedrawsTheCurve() {
+    FitPanel panel;
+    panel.SetStart(Si(1e15, 45, 0));
+    panel.SetMeasured(Synthetic(Si(1e15, 45, 0), 20, 400, 40), false);
+    QCOMPARE(panel.CurveX().size(), FitPanel::kCurvePoints);
+    QVERIFY(std::is_sorted(panel.CurveX().begin(), panel.CurveX().end()));
+    QCOMPARE(panel.CurveX().front(), 1000.0 / 400);
+    QCOMPARE(panel.CurveX().back(), 1000.0 / 20);
+    const QVector<double> before = panel.CurveY();
+
+    QSignalSpy changed(&panel, &FitPanel::CurveChanged);
+    panel.ValueSlider(FitParameter::DonorDensity)->setValue(800); // one decade up
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(panel.ValueField(FitParameter::DonorDensity)->text(), QStringLiteral("1E16"));
+    // In saturation (the hottest point, n = Nd) the curve rises tenfold.
+    QVERIFY(std::fabs(panel.CurveY().front() / before.front() - 10) < 0.1);
+    QCOMPARE(panel.Parameters().doping.donorDensity, 1e16);
+
+    // The level slides linearly, a tenth of a meV a step.
+    panel.ValueSlider(FitParameter::DonorLevel)->setValue(300);
+    QCOMPARE(panel.ValueField(FitParameter::DonorLevel)->text(), QStringLiteral("30"));
+    QCOMPARE(changed.count(), 2);
+    // A shallower level raises the frozen-out end of the curve.
+    QVERIFY(panel.CurveY().back() > before.back() * 10);
+}
+
+void TestFitPanel::typedValueMovesSliderAndCurve() {
+    FitPanel panel;
+    panel.SetStart(Si(1e15, 45, 0));
+    QSignalSpy changed(&panel, &FitPanel::CurveChanged);
+    QLineEdit* field = panel.ValueField(FitParameter::DonorDensity);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("3E16"));
+    QCOMPARE(panel.ValueSlider(FitParameter::DonorDensity)->value(), 848); // 10^8.477
+    QCOMPARE(panel.Parameters().doping.donorDensity, 3e16);
+    QVERIFY(changed.count() > 0);
+    // Text that is not a value changes nothing: the last good value stays.
+    const int curves = changed.count();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    QCOMPARE(changed.count(), curves);
+    QCOMPARE(panel.ValueSlider(FitParameter::DonorDensity)->value(), 848);
+    QCOMPARE(panel.Parameters().doping.donorDensity, 1e15); // the start value
+}
+
+void TestFitPanel::curveFollowsTheMeasuredCarrier() {
+    FitPanel panel;
+    panel.SetStart(Si(1e15, 45, 0));
+    QCOMPARE(panel.CurveQuantity(), MeasuredQuantity::Electrons);
+    MeasuredSeries holes = Synthetic(Si(1e15, 45, 0), 50, 300, 10);
+    holes.carrier = MeasuredQuantity::Holes;
+    panel.SetMeasured(holes, false);
+    QCOMPARE(panel.CurveQuantity(), MeasuredQuantity::Holes);
+    QCOMPARE(panel.CurveY().front(),
+             std::exp(ModelLogDensity(MeasuredQuantity::Holes, Si(1e15, 45, 0), 300)));
+    // The acceptor level is fitted for holes, the donor level held.
+    QVERIFY(panel.FitBox(FitParameter::AcceptorLevel)->isChecked());
+    QVERIFY(!panel.FitBox(FitParameter::DonorLevel)->isChecked());
+}
+
+void TestFitPanel::fitRecoversKnownParameters() {
+    const RunParameters truth = Si(2e15, 45, 0);
+    FitPanel panel;
+    panel.SetStart(Si(5e14, 30, 0));
+    panel.SetMeasured(Synthetic(truth, 20, 300, 40), false);
+    panel.FitBox(FitParameter::AcceptorDensity)->setChecked(false);
+    QVERIFY(RunAndWait(panel));
+    QVERIFY(!panel.FitRunning());
+    QVERIFY(panel.LastResult());
+    QCOMPARE(panel.LastResult()->status, FitResult::Status::Converged);
+    const RunParameters fitted = panel.LastResult()->fitted;
+    QVERIFY(std::fabs(fitted.doping.donorDensity / 2e15 - 1) < 1e-6);
+    QVERIFY(std::fabs(fitted.doping.donorLevel / kMilli - 45) < 1e-6);
+    // The rows and the curve take the fitted values.
+    QCOMPARE(panel.ValueField(FitParameter::DonorDensity)->text(), QStringLiteral("2E15"));
+    QCOMPARE(panel.ValueField(FitParameter::DonorLevel)->text(), QStringLiteral("45"));
+    const QString text = panel.ResultText();
+    QVERIFY2(text.contains(QStringLiteral("収束しました")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("χ²/自由度")));
+    QVERIFY(text.contains(QStringLiteral("相関行列")));
+    QVERIFY(text.contains(QStringLiteral("残差のばらつき")));
+    // One ratio per point, all 1.
+    QCPGraph* ratios = panel.ResidualPlot()->graph(1);
+    QCOMPARE(ratios->dataCount(), 40);
+    for (auto it = ratios->data()->begin(); it != ratios->data()->end(); ++it)
+        QVERIFY(std::fabs(it->value - 1) < 1e-6);
+}
+
+void TestFitPanel::fitKeepsToTheRange() {
+    FitPanel panel;
+    panel.SetStart(Si(1e15, 40, 0));
+    panel.SetMeasured(Synthetic(Si(1e15, 45, 0), 20, 300, 40, 0.05), false);
+    panel.FitBox(FitParameter::AcceptorDensity)->setChecked(false);
+    panel.SetFitRange(100, 20); // either order
+    QCOMPARE(panel.RangeLowField()->text(), QStringLiteral("20.0"));
+    QCOMPARE(panel.RangeHighField()->text(), QStringLiteral("100.0"));
+    QVERIFY(RunAndWait(panel));
+    int inside = 0;
+    for (const MeasuredPoint& p : Synthetic(Si(1e15, 45, 0), 20, 300, 40).points)
+        inside += p.temperature >= 20 && p.temperature <= 100;
+    QCOMPARE(panel.LastResult()->dof, inside - 2);
+    QCOMPARE(panel.ResidualPlot()->graph(1)->dataCount(), inside);
+}
+
+void TestFitPanel::stopEndsTheFit() {
+    // Many points make every iteration long, so the stop lands before the end.
+    FitPanel panel;
+    panel.SetStart(Si(1e14, 20, 1e12));
+    panel.SetMeasured(Synthetic(Si(1e15, 45, 1e13), 15, 400, 4000, 0.05), false);
+    panel.RunButton()->click();
+    QVERIFY(panel.FitRunning());
+    QVERIFY(!panel.RunButton()->isEnabled());
+    QVERIFY(panel.StopButton()->isEnabled());
+    QSignalSpy finished(&panel, &FitPanel::FitFinished);
+    panel.StopButton()->click();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(panel.LastResult()->status, FitResult::Status::Stopped);
+    QVERIFY(panel.ResultText().contains(QStringLiteral("停止しました")));
+    QVERIFY(panel.RunButton()->isEnabled());
+    QVERIFY(!panel.StopButton()->isEnabled());
+}
+
+void TestFitPanel::notConvergedIsReportedWithTheLastValues() {
+    FitPanel panel;
+    panel.SetStart(Si(1e13, 10, 0));
+    panel.SetMeasured(Synthetic(Si(1e15, 45, 0), 20, 300, 40), false);
+    panel.FitBox(FitParameter::AcceptorDensity)->setChecked(false);
+    panel.SetIterationLimit(2);
+    QVERIFY(RunAndWait(panel));
+    QCOMPARE(panel.LastResult()->status, FitResult::Status::NotConverged);
+    QVERIFY(panel.ResultText().contains(QStringLiteral("2 回の反復で収束しませんでした")));
+    // The last values are in the table and in the rows.
+    const QString last =
+        FitPanel::FieldText(FitParameter::DonorDensity, panel.LastResult()->values[0].value);
+    QCOMPARE(panel.ValueField(FitParameter::DonorDensity)->text(), last);
+    QVERIFY(panel.ResultText().contains(last));
+}
+
+void TestFitPanel::refusals_data() {
+    QTest::addColumn<bool>("withData");
+    QTest::addColumn<QString>("rangeLow");
+    QTest::addColumn<QString>("donorText");
+    QTest::addColumn<bool>("noneChecked");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no data") << false << ""
+                             << "1E15" << false << "測定データが開かれていません";
+    QTest::newRow("range not a number")
+        << true << "2O"
+        << "1E15" << false << "温度範囲の「2O」は数値ではありません";
+    QTest::newRow("field not a number")
+        << true << ""
+        << "1E1x" << false << "Nd (cm^-3) の「1E1x」は数値ではありません";
+    QTest::newRow("negative density")
+        << true << ""
+        << "-1" << false << "Nd (cm^-3) には 0 以上の数を入力してください";
+    QTest::newRow("nothing to fit") << true << ""
+                                    << "1E15" << true << "フィットするパラメータが選ばれていません";
+    QTest::newRow("too few points") << true << "295"
+                                    << "1E15" << false << "より多い測定点が必要です";
+}
+
+void TestFitPanel::refusals() {
+    QFETCH(bool, withData);
+    QFETCH(QString, rangeLow);
+    QFETCH(QString, donorText);
+    QFETCH(bool, noneChecked);
+    QFETCH(QString, message);
+    RecordedMessages dialogs;
+    FitPanel panel;
+    panel.SetStart(Si(1e15, 45, 0));
+    if (withData)
+        panel.SetMeasured(Synthetic(Si(1e15, 45, 0), 20, 300, 40), false);
+    panel.RangeLowField()->setText(rangeLow);
+    panel.ValueField(FitParameter::DonorDensity)->setText(donorText);
+    if (noneChecked)
+        for (int i = 0; i < FitPanel::kParameterCount; ++i)
+            panel.FitBox(FitParameter(i))->setChecked(false);
+    const QVector<double> curve = panel.CurveY();
+    panel.RunButton()->click();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY2(dialogs.messages[0].contains(message), qPrintable(dialogs.messages[0]));
+    // Nothing else happened.
+    QVERIFY(!panel.FitRunning());
+    QVERIFY(!panel.LastResult());
+    QVERIFY(panel.ResultText().isEmpty());
+    QCOMPARE(panel.CurveY(), curve);
+    QCOMPARE(panel.ValueField(FitParameter::DonorDensity)->text(), donorText);
+}
+
+void TestFitPanel::closingDuringAFitIsSafe() {
+    auto panel = std::make_unique<FitPanel>();
+    panel->SetStart(Si(1e14, 20, 1e12));
+    panel->SetMeasured(Synthetic(Si(1e15, 45, 1e13), 15, 400, 2000, 0.05), false);
+    panel->RunButton()->click();
+    QVERIFY(panel->FitRunning());
+    panel.reset(); // stops and joins; the queued result is dropped
+    QTest::qWait(50);
+}
+
+QTEST_MAIN(TestFitPanel)
+#include "tst_fit_panel.moc"

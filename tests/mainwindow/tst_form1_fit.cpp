@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fit panel in the window: the 解析 menu opens it beside the window
+// without blocking it, it starts from the fields and follows the measured
+// data, its values go back into the fields as typed text, and the slope
+// readout reads the measured points and the model.
+#include "form1_fixture.h"
+
+#include "auxwindows/fit_panel.h"
+#include "mainwindow/measured_data.h"
+#include "model/activation_energy.h"
+#include "platform/chart_overlay.h"
+#include "platform/chart_range_drag.h"
+#include "platform/chart_widget.h"
+
+#include <QPushButton>
+#include <qcustomplot.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSlider>
+
+#include <cmath>
+
+using namespace duva;
+
+namespace {
+
+RunParameters Si(double nd, double dEdMeV, double na) {
+    RunParameters p;
+    p.material = {1.170, 4.73e-4, 636, 0.33, 0.55, 6};
+    p.doping = {dEdMeV * kMilli, nd, 45 * kMilli, na};
+    return p;
+}
+
+// Points from the exact model, one every kelvin from t0 to t1.
+MeasuredSeries ModelSeries(const RunParameters& run, double t0, double t1) {
+    MeasuredSeries s;
+    for (double t = t0; t <= t1 + 1e-9; t += 1)
+        s.points.push_back({t, std::exp(ModelLogDensity(MeasuredQuantity::Electrons, run, t)), 0});
+    return s;
+}
+
+QAction* MenuAction(QMenuBar* bar, const QString& menu, const QString& item) {
+    for (QAction* m : bar->actions())
+        if (m->text() == menu && m->menu())
+            for (QAction* a : m->menu()->actions())
+                if (a->text() == item)
+                    return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TestForm1Fit : public QObject {
+    Q_OBJECT
+  private slots:
+    void menuOpensThePanelBesideTheWindow();
+    void panelFollowsTheMeasuredData();
+    void applyWritesTheFieldsAsTyped();
+    void slopeReadoutOfMeasuredPoints();
+    void slopeReadoutNamesTheModelRegime();
+    void modelCurveOnTheChart();
+    void rangePickedOnTheChart();
+    void shiftDragShowsTheSlopeReadout();
+};
+
+void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    // 解析 stands before ヘルプ.
+    const QList<QAction*> menus = w.ui().MainMenu1->actions();
+    const auto analysis = std::find_if(menus.begin(), menus.end(), [](QAction* a) {
+        return a->text() == QStringLiteral("解析(&A)");
+    });
+    QVERIFY(analysis != menus.end());
+    QCOMPARE(*(analysis + 1), w.ui().Help1->menuAction());
+
+    w.form1.SetFieldText(Field::Edit1, "45");
+    w.form1.SetFieldText(Field::Edit2, "1E15");
+    QAction* fit =
+        MenuAction(w.ui().MainMenu1, QStringLiteral("解析(&A)"), QStringLiteral("フィット(&F)..."));
+    QVERIFY(fit);
+    fit->trigger();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    QVERIFY(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QVERIFY(!panel->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(panel->isWindow());
+    // Beside the window where the screen has room, else at the screen's
+    // right edge (give or take the frame).
+    const QRect screen = w.form1.screen()->availableGeometry();
+    if (w.form1.frameGeometry().right() + 8 + panel->frameGeometry().width() <= screen.right())
+        QVERIFY(panel->frameGeometry().left() > w.form1.frameGeometry().right());
+    else
+        QVERIFY(std::abs(panel->frameGeometry().right() - screen.right()) < 20);
+    // Start values from the fields; the window still takes input.
+    QCOMPARE(panel->ValueField(FitParameter::DonorDensity)->text(), QStringLiteral("1E15"));
+    QCOMPARE(panel->ValueField(FitParameter::DonorLevel)->text(), QStringLiteral("45"));
+    QVERIFY(w.ui().Edit1->isEnabled());
+    QVERIFY(dialogs.calls.empty());
+    // Opening again while open keeps the panel's values.
+    panel->ValueSlider(FitParameter::DonorLevel)->setValue(300);
+    fit->trigger();
+    QCOMPARE(w.form1.FitPanelWindow(), panel);
+    QCOMPARE(panel->ValueField(FitParameter::DonorLevel)->text(), QStringLiteral("30"));
+}
+
+void TestForm1Fit::panelFollowsTheMeasuredData() {
+    Windows w;
+    QVERIFY(w.Show());
+    w.form1.SetFieldText(Field::Edit2, "1E15");
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    MeasuredSeries holes = ModelSeries(Si(1e15, 45, 0), 50, 60);
+    holes.carrier = MeasuredQuantity::Holes;
+    w.form1.Measured().Set(holes, QStringLiteral("p.csv"), false);
+    QCOMPARE(panel->CurveQuantity(), MeasuredQuantity::Holes);
+    QCOMPARE(panel->CurveX().front(), 1000.0 / 60);
+    w.form1.Measured().Clear();
+    QCOMPARE(panel->CurveQuantity(), MeasuredQuantity::Electrons);
+    // The statistics of the option menu reach the panel's model.
+    w.ui().FermiDirac1->trigger();
+    QCOMPARE(panel->Parameters().statistics, Statistics::FermiDirac);
+}
+
+void TestForm1Fit::applyWritesTheFieldsAsTyped() {
+    Windows w;
+    QVERIFY(w.Show());
+    w.form1.SetFieldText(Field::Edit1, "45");
+    w.form1.SetFieldText(Field::Edit2, "1E15");
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    panel->ValueField(FitParameter::DonorDensity)->setText(QStringLiteral("1.0234567E15"));
+    panel->ValueField(FitParameter::DonorLevel)->setText(QStringLiteral("44.8712"));
+    panel->ValueField(FitParameter::AcceptorDensity)->setText(QStringLiteral("3.3333E12"));
+    const duva::FieldTexts before = w.form1.CurrentFieldTexts();
+    panel->ApplyButton()->click();
+    const duva::FieldTexts after = w.form1.CurrentFieldTexts();
+    QCOMPARE(after[Field::Edit2], std::string("1.023E15"));
+    QCOMPARE(after[Field::Edit1], std::string("44.87"));
+    QCOMPARE(after[Field::Edit4], std::string("3.333E12"));
+    // Every other field keeps its text, "1.170" included.
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field f = Field(i);
+        if (f != Field::Edit1 && f != Field::Edit2 && f != Field::Edit4)
+            QCOMPARE(after[f], before[f]);
+    }
+    QCOMPARE(after[Field::Edit10], std::string("1.170"));
+    // The run then draws the applied values with the usual sweep.
+    QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
+    QCOMPARE(w.form1.runParameters.doping.donorDensity, 1.023e15);
+    QCOMPARE(w.form1.runParameters.doping.donorLevel, 44.87 * kMilli);
+}
+
+void TestForm1Fit::slopeReadoutOfMeasuredPoints() {
+    Windows w;
+    QVERIFY(w.Show());
+    QCOMPARE(w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20), QString());
+    const MeasuredSeries series = ModelSeries(Si(1e15, 45, 0), 10, 60);
+    w.form1.Measured().Set(series, QStringLiteral("x.csv"), false);
+    std::vector<double> ts, ns;
+    for (const MeasuredPoint& p : series.points)
+        if (p.temperature >= 20 && p.temperature <= 30) {
+            ts.push_back(p.temperature);
+            ns.push_back(p.density);
+        }
+    const ActivationReading r = ReadActivation(ts, ns);
+    const QString readout = w.form1.SlopeReadout(1000.0 / 20, 1000.0 / 30);
+    auto mev = [](double ev) {
+        return QString::number(ev * 1000, 'f', 1) + QStringLiteral(" meV");
+    };
+    QVERIFY2(readout.startsWith(QStringLiteral("測定点: E = −k·d(ln n)/d(1/T) = ") + mev(r.energy)),
+             qPrintable(readout));
+    QVERIFY(readout.contains(QStringLiteral("(11 点, T̄ = 25.0 K)")));
+    // Side by side, no regime named.
+    QVERIFY(readout.contains(mev(r.uncompensatedDonor)));
+    QVERIFY(readout.contains(mev(r.compensatedDonor)));
+    QVERIFY(readout.contains(mev(r.intrinsicGap)));
+    QVERIFY(!readout.contains(QStringLiteral("この範囲は")));
+    // The worked example: about 24 meV without compensation.
+    QVERIFY(std::fabs(r.energy / kMilli - 24) < 1.5);
+}
+
+void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
+    Windows w;
+    QVERIFY(w.Show());
+    for (const auto& [na, regime] : {std::pair{"0", "補償のない凍結領域: ΔEd ≈ 2(E − ¾kT̄)"},
+                                     std::pair{"1E13", "補償された凍結領域: ΔEd ≈ E − (3/2)kT̄"}}) {
+        w.form1.SetFieldText(Field::Edit1, "45");
+        w.form1.SetFieldText(Field::Edit2, "1E15");
+        w.form1.SetFieldText(Field::Edit4, na);
+        w.form1.SetFieldText(Field::Edit14, "10");
+        w.form1.SetFieldText(Field::Edit15, "100");
+        if (w.form1.FitPanelWindow())
+            w.form1.FitPanelWindow()->close();
+        w.form1.Fit1Click();
+        const QString readout = w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20);
+        QVERIFY2(readout.startsWith(QStringLiteral("フィットのモデル曲線 (n): E = ")),
+                 qPrintable(readout));
+        QVERIFY2(readout.contains(QStringLiteral("この範囲は") + QString::fromUtf8(regime)),
+                 qPrintable(readout));
+    }
+    // With the panel closed: the latest run's model, though its sweep has
+    // only one point between 20 and 30 K.
+    w.form1.FitPanelWindow()->close();
+    QCOMPARE(w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20), QString());
+    w.form1.SetFieldText(Field::Edit16, "10");
+    QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
+    const QString readout = w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20);
+    QVERIFY2(readout.startsWith(QStringLiteral("計算結果 (n): E = ")), qPrintable(readout));
+    QVERIFY(readout.contains(QStringLiteral("50 点")));
+    QVERIFY(readout.contains(QStringLiteral("この範囲は補償された凍結領域")));
+}
+
+void TestForm1Fit::modelCurveOnTheChart() {
+    Windows w;
+    QVERIFY(w.Show());
+    w.form1.SetFieldText(Field::Edit1, "45");
+    w.form1.SetFieldText(Field::Edit2, "1E15");
+    w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 300), QStringLiteral("x.csv"), false);
+    QCOMPARE(w.form1.FitCurve().Count(), 0);
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    QCOMPARE(w.form1.FitCurve().Count(), FitPanel::kCurvePoints);
+    QCOMPARE(w.form1.FitCurve().X(0), 1000.0 / 300);
+    // The chart shows the curve.
+    QVERIFY(w.ui().Chart1->BottomAxis().Minimum() <= 1000.0 / 300);
+    QVERIFY(w.ui().Chart1->BottomAxis().Maximum() >= 1000.0 / 20);
+    // A slider move redraws it at once.
+    const double before = w.form1.FitCurve().Y(0);
+    panel->ValueSlider(FitParameter::DonorDensity)->setValue(800);
+    QVERIFY(std::fabs(w.form1.FitCurve().Y(0) / before - 10) < 0.1);
+    // Closing the panel takes the curve away.
+    panel->close();
+    QCOMPARE(w.form1.FitCurve().Count(), 0);
+}
+
+void TestForm1Fit::rangePickedOnTheChart() {
+    Windows w;
+    QVERIFY(w.Show());
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    ChartWidget* chart = w.ui().Chart1;
+    chart->BottomAxis().SetMinMax(0, 100);
+    panel->PickButton()->click();
+    QCOMPARE(w.ui().PageControl1->currentWidget(), w.ui().TabSheet1);
+    QVERIFY(w.form1.Chart1RangeDrag().Picking());
+    QVERIFY(w.form1.StatusText().contains(QStringLiteral("Esc")));
+    chart->Plot()->replot();
+    QCustomPlot* plot = chart->Plot();
+    const int y = plot->axisRect()->center().y();
+    const QPoint from(int(plot->xAxis->coordToPixel(50)), y),
+        to(int(plot->xAxis->coordToPixel(10)), y);
+    QTest::mousePress(plot, Qt::LeftButton, {}, from);
+    QTest::mouseMove(plot, to);
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
+    const double x0 = plot->xAxis->pixelToCoord(to.x()), x1 = plot->xAxis->pixelToCoord(from.x());
+    QCOMPARE(panel->RangeLowField()->text(), QString::number(1000 / x1, 'f', 1));
+    QCOMPARE(panel->RangeHighField()->text(), QString::number(1000 / x0, 'f', 1));
+    // Back to the normal mouse; the drag did not zoom.
+    QVERIFY(!w.form1.Chart1RangeDrag().Picking());
+    QCOMPARE(chart->BottomAxis().ShownMinimum(), 0.0);
+    QCOMPARE(chart->BottomAxis().ShownMaximum(), 100.0);
+
+    // Escape cancels a pick and leaves the fields.
+    panel->PickButton()->click();
+    QVERIFY(w.form1.Chart1RangeDrag().Picking());
+    w.form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form1));
+    QTest::keyClick(&w.form1, Qt::Key_Escape);
+    QVERIFY(!w.form1.Chart1RangeDrag().Picking());
+    QCOMPARE(w.form1.StatusText(), QStringLiteral("範囲の選択を取り消しました"));
+    QCOMPARE(panel->RangeLowField()->text(), QString::number(1000 / x1, 'f', 1));
+}
+
+void TestForm1Fit::shiftDragShowsTheSlopeReadout() {
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet1);
+    w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 10, 60), QStringLiteral("x.csv"), false);
+    ChartWidget* chart = w.ui().Chart1;
+    chart->BottomAxis().SetMinMax(0, 120);
+    chart->Plot()->replot();
+    QCustomPlot* plot = chart->Plot();
+    const int y = plot->axisRect()->center().y();
+    const QPoint from(int(plot->xAxis->coordToPixel(1000.0 / 31)), y);
+    const QPoint to(int(plot->xAxis->coordToPixel(1000.0 / 19.5)), y);
+    QTest::mousePress(plot, Qt::LeftButton, Qt::ShiftModifier, from);
+    QTest::mouseMove(plot, to);
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::ShiftModifier, to);
+    const QString expected = w.form1.SlopeReadout(plot->xAxis->pixelToCoord(from.x()),
+                                                  plot->xAxis->pixelToCoord(to.x()));
+    QVERIFY(expected.startsWith(QStringLiteral("測定点")));
+    QCOMPARE(w.form1.Chart1Note(), expected);
+    // No zoom, and a click on the note puts it away.
+    QCOMPARE(chart->BottomAxis().ShownMaximum(), 120.0);
+    QWidget* note = chart->findChild<QWidget*>(QStringLiteral("ChartNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY(note->geometry().top() >= plot->geometry().bottom()); // under the plot, not on it
+    QTest::mouseClick(note, Qt::LeftButton);
+    QCOMPARE(w.form1.Chart1Note(), QString());
+}
+
+QTEST_MAIN(TestForm1Fit)
+#include "tst_form1_fit.moc"
