@@ -21,6 +21,7 @@
 //                           impurities, dopants by name, statistics,
 //                           degeneracy warning, explanation window
 //   form1_zoom.cpp          chart size on screen (Ctrl++, Ctrl+-, Ctrl+0)
+//   form1_language.cpp      the 表示言語 / Language menu
 #pragma once
 
 #include "export/spreadsheet_export.h"
@@ -31,6 +32,7 @@
 #include "model/neutrality.h"
 #include "model/point_log.h"
 #include "model/teaching_aids.h"
+#include "platform/language.h"
 #include "worker/run_thread.h"
 
 #include <QColor>
@@ -226,6 +228,9 @@ class TForm1 : public QMainWindow {
     void SetupParameterFields();
     void SetupCharts();
     void SetupAnchors();
+    // The 表示言語 / Language menu (form1_language.cpp).
+    void SetupLanguageMenu();
+    void ChooseLanguage(duva::ui::Language language);
     void ApplyCarrierChartTitles();
     // The carrier chart's left-axis title in figures: the design's title
     // while only n and p can be drawn, else the curves drawn, "n(T), p(T) &

@@ -50,6 +50,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetupFigureCommands();
     SetupTeachingAids();
     SetupChartZoom();
+    SetupLanguageMenu();
     FormCreate();
 }
 
