@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The English translation of the window, translations/duvadovudiva_en.ts,
-# must be complete and up to date with the texts of src/ and forms/.
+# must be complete and up to date with the texts of src/ and forms/, and the
+# batch tools' Japanese catalogue, tools/po/ja.po, must translate every text
+# the tools mark with Tr() or N_().
 #
 #   bash scripts/check-translations.sh           fails when lupdate would change
 #                                                the file or an entry is unfinished
@@ -36,6 +38,12 @@ if [ -z "$lupdate" ]; then
   echo "check-translations: lupdate not found (Debian: qt6-l10n-tools)" >&2
   exit 2
 fi
+for tool in xgettext msgcmp; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "check-translations: $tool not found (Debian: gettext)" >&2
+    exit 2
+  fi
+done
 
 run_lupdate() {
   "$lupdate" -silent -locations none -no-obsolete -source-language ja -target-language en \
@@ -63,6 +71,16 @@ unfinished=$(grep -c 'type="unfinished"' "$tmp/duvadovudiva_en.ts" || true)
 if [ "$unfinished" -ne 0 ]; then
   echo "check-translations: $unfinished unfinished entries:" >&2
   grep -B2 'type="unfinished"' "$tmp/duvadovudiva_en.ts" | grep '<source>' >&2 || true
+  status=1
+fi
+
+# The tools: every marked text has its Japanese text (gettext's msgcmp).
+LC_ALL=C.UTF-8 xgettext --from-code=UTF-8 --keyword=Tr --keyword=N_ \
+  --package-name=duvadovudiva -o "$tmp/duvadovudiva.pot" \
+  $(find tools -name '*.cpp' -o -name '*.h' | sort)
+if ! LC_ALL=C.UTF-8 msgcmp tools/po/ja.po "$tmp/duvadovudiva.pot" 2>"$tmp/msgcmp.txt"; then
+  echo "check-translations: tools/po/ja.po lacks texts of the tools:" >&2
+  grep -v 'warning: this message is not used' "$tmp/msgcmp.txt" >&2 || true
   status=1
 fi
 exit $status
