@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>アクセプタ密度</source>
-        <translation>Acceptor density</translation>
+        <translation>Acceptor dens.</translation>
     </message>
     <message>
         <source>ドナーの種類</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>半導体の種類</source>
-        <translation>Semiconductor</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>半導体</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>測定温度</source>
-        <translation>Temperatures</translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>測定開始温度</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>[K]刻み</source>
-        <translation>[K] steps</translation>
+        <translation>[K]</translation>
     </message>
     <message>
         <source>試料がとけるかも・・・</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>半導体の温度依存性</source>
-        <translation>Temperature dependence</translation>
+        <translation>Semiconductors &amp; T</translation>
     </message>
     <message>
         <source>Production By</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>物性教材工房</source>
-        <translation>Bussei Kyozai Kobo</translation>
+        <translation>Bussei Kyozai</translation>
     </message>
     <message>
         <source>O.K.</source>

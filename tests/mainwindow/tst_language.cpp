@@ -164,7 +164,7 @@ class TestLanguage : public QObject {
         for (const Language language : {Language::Japanese, Language::English}) {
             QVERIFY(duva::ui::InstallLanguage(language));
             Windows w;
-            QCOMPARE(w.ui().Language1->title(), QStringLiteral("表示言語 / &Language"));
+            QCOMPARE(w.ui().Language1->title(), QStringLiteral("表示言語 / Lan&guage"));
             QCOMPARE(w.ui().LanguageJapanese1->text(), QStringLiteral("日本語"));
             QCOMPARE(w.ui().LanguageEnglish1->text(), QStringLiteral("English"));
         }

@@ -94,11 +94,10 @@ std::string SweepCliHelp() {
                       "the single options take precedence over it\n"
                       "wherever they are given"));
     for (const auto& o : FieldOptions())
-        h += HelpEntry(std::string(o.name) + " " + Tr("VALUE"), Tr(o.help));
-    h += HelpEntry(Tr("--statistics STATISTICS"),
-                   Tr("carrier statistics: boltzmann or fermi-dirac\n"
-                      "(default: boltzmann); with fermi-dirac, line 15\n"
-                      "of the text format names the statistics"));
+        h += HelpEntry(std::string(o.name) + " " + Tr("NUM"), Tr(o.help));
+    h += HelpEntry(Tr("--statistics NAME"), Tr("carrier statistics: boltzmann or fermi-dirac\n"
+                                               "(default: boltzmann); with fermi-dirac, line 15\n"
+                                               "of the text format names the statistics"));
     h += HelpEntry("--format text|csv|tsv", Tr("the format written (default: text)"));
     h += HelpEntry(Tr("--precision DIGITS"), Tr("digits of the numbers in csv and tsv: 15 (the\n"
                                                 "default) gives 15 significant digits as the\n"
