@@ -16,7 +16,7 @@ class ExplainWindow : public QWidget {
     static QString PageHtml();
     // The font family of the formulas and of the symbols in the text.
     static QString FormulaFamily();
-    QTextBrowser* browser() const { return browser_; }
+    QTextBrowser* Browser() const { return browser_; }
 
   private:
     QTextBrowser* browser_;

@@ -18,5 +18,5 @@ class ExportError : public std::runtime_error {
     // platform's own separators.
     static ExportError CannotSave(const QString& fileName, const QString& reason);
 
-    QString message() const { return QString::fromUtf8(what()); }
+    QString Message() const { return QString::fromUtf8(what()); }
 };

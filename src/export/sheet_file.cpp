@@ -4,6 +4,8 @@
 #include "export/export_error.h"
 #include "export/xls_writer.h"
 #include "export/xlsx_writer.h"
+#include "model/csv_field.h"
+#include "model/save_failure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,26 +32,28 @@ bool OnReadOnlyFileSystem(const QString& folder) {
     return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY);
 }
 
-const QString kReadOnlyFileSystem =
-    QStringLiteral("保存先のフォルダは読み取り専用のファイルシステムにあります");
+QString Reason(duva::SaveFailure failure) {
+    return QString::fromUtf8(duva::SaveFailureText(failure));
+}
 
 // Why a file could not be created at `fileName`, in words the user can act on.
 QString OpenFailureReason(const QString& fileName) {
     const QFileInfo target(fileName);
     const QFileInfo folder(target.absolutePath());
+    using duva::SaveFailure;
     if (target.isDir())
-        return QStringLiteral("同じ名前のフォルダがあります");
+        return Reason(SaveFailure::FolderOfSameName);
     if (!folder.exists())
-        return QStringLiteral("保存先のフォルダがありません");
+        return Reason(SaveFailure::NoFolder);
     if (!folder.isDir())
-        return QStringLiteral("保存先がフォルダではありません");
+        return Reason(SaveFailure::NotAFolder);
     if (OnReadOnlyFileSystem(WrittenFolder(fileName)))
-        return kReadOnlyFileSystem;
+        return Reason(SaveFailure::ReadOnlyFileSystem);
     if (!folder.isWritable())
-        return QStringLiteral("保存先のフォルダに書き込む権限がありません");
+        return Reason(SaveFailure::FolderNotWritable);
     if (target.exists() && !target.isWritable())
-        return QStringLiteral("ファイルが書き込み禁止です");
-    return QStringLiteral("ファイルを作成できません");
+        return Reason(SaveFailure::FileWriteProtected);
+    return Reason(SaveFailure::CannotCreate);
 }
 
 } // namespace
@@ -62,9 +66,9 @@ void CheckSaveTarget(const QString& fileName) {
     // would hold the window until someone does.
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isDir() && !existing.isFile())
-        throw ExportError::CannotSave(fileName, QStringLiteral("通常のファイルではありません"));
+        throw ExportError::CannotSave(fileName, Reason(duva::SaveFailure::NotRegularFile));
     if (OnReadOnlyFileSystem(WrittenFolder(fileName)))
-        throw ExportError::CannotSave(fileName, kReadOnlyFileSystem);
+        throw ExportError::CannotSave(fileName, Reason(duva::SaveFailure::ReadOnlyFileSystem));
 }
 
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
@@ -81,24 +85,14 @@ void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
         file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
     if (!written) {
         file.cancelWriting();
-        throw ExportError::CannotSave(
-            fileName,
-            QStringLiteral("書き込みに失敗しました。ディスクがいっぱいの可能性があります"));
+        throw ExportError::CannotSave(fileName, Reason(duva::SaveFailure::WriteFailed));
     }
     if (!file.commit())
-        throw ExportError::CannotSave(fileName, QStringLiteral("ファイルを書き込めませんでした。"
-                                                               "ディスクがいっぱいか、ファイルが"
-                                                               "使用中の可能性があります"));
+        throw ExportError::CannotSave(fileName, Reason(duva::SaveFailure::NotPutInPlace));
 }
 
 QString CsvWriter::QuoteField(const QString& field) {
-    const bool needsQuotes = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
-                             field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'));
-    if (!needsQuotes)
-        return field;
-    QString quoted = field;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return QString::fromStdString(duva::CsvField(field.toStdString()));
 }
 
 QByteArray CsvWriter::Encode(const SheetData& sheet) {
@@ -139,7 +133,7 @@ void SheetFile::Save(const SheetData& sheet, const QString& fileName) {
             throw ExportError(QStringLiteral(
                 "この形式には対応していません。拡張子は .xls か .xlsx か .csv にしてください"));
     } catch (const ExportError& e) {
-        throw ExportError::CannotSave(fileName, e.message());
+        throw ExportError::CannotSave(fileName, e.Message());
     }
     SaveFileBytes(fileName, bytes);
 }

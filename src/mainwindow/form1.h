@@ -8,15 +8,17 @@
 //   form1_startup.cpp       construction, FormCreate, FormActivate, closing, Help menu
 //   form1_runstart.cpp      Button2Click: input checks and parameter capture
 //   form1_runprep.cpp       PrepareRun: report header, chart axes, worker start
-//   form1_runfeed.cpp       the running sweep's points into the report, buffer and
-//                           charts; the end of a sweep; one worker at a time
+//   form1_runfeed.cpp       one worker at a time; the sweep's points (brought by
+//                           SweepFeed, sweep_feed.h) into the report, buffer,
+//                           aids and progress (SweepProgress); the end of a sweep
 //   form1_runcontrol.cpp    pause, resume, abort, the menu run command, ShutdownRun
 //   form1_params.cpp        material presets, key filter, field colours, sweep aids
 //   form1_charts.cpp        chart set-up, curve visibility, carrier chart titles
 //   form1_enlarge.cpp       chart enlargement
 //   form1_textcommands.cpp  save and open
-//   form1_figures.cpp       figures of the front chart (save, copy, print), runs
-//                           kept side by side
+//   form1_figures.cpp       figure commands of the front chart (FigureExport,
+//                           figure_export.h) and runs kept side by side
+//                           (KeptRuns, kept_runs.h)
 //   form1_aids.cpp          teaching aids: band edges, ni and ionised
 //                           impurities, dopants by name, statistics,
 //                           degeneracy warning, explanation window
@@ -26,6 +28,7 @@
 
 #include "export/spreadsheet_export.h"
 #include "mainwindow/run_names.h"
+#include "mainwindow/sweep_feed.h"
 #include "model/carrier_model.h"
 #include "model/input_fields.h"
 #include "model/line_store.h"
@@ -36,9 +39,9 @@
 #include "worker/run_thread.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -47,10 +50,8 @@
 
 class QAction;
 class QLabel;
-class QProgressBar;
 class QLineEdit;
 class QWindow;
-class QTimer;
 class ChartWidget;
 class TForm2;
 class TForm3;
@@ -58,12 +59,16 @@ class EventHook;
 class EdgeAnchors;
 class ExplainWindow;
 class MeasuredData;
+class SweepProgress;
+class AidCurves;
+class FigureExport;
+class KeptRuns;
 
 namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private SweepView {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -186,10 +191,6 @@ class TForm1 : public QMainWindow {
     void Save1Click();
     void Open1Click();
 
-    // Applies whatever the worker has delivered since the last call, in the
-    // worker's order (form1_runfeed.cpp). Queued by the worker's notify.
-    void TakeWorkerResults();
-
     // Figures and kept runs (form1_figures.cpp).
     void SaveFigure1Click();
     void CopyFigure1Click();
@@ -250,41 +251,25 @@ class TForm1 : public QMainWindow {
     bool shownOnce_ = false;
     MeasuredData* measured_ = nullptr;
 
+    // Width and height of a result page as the form draws it: the legends
+    // beside the charts keep their distance from its right edge.
+    static constexpr QSize kDesignResultPageSize{473, 389};
+
     // The running sweep (form1_runfeed.cpp).
     void StartWorker();
-    void ApplyPoints(const duva::PointResult* points, std::size_t count);
-    void FinishSweep(const RunThread::Batch& batch);
+    // What the sweep feed shows in the window (SweepView).
+    void SweepStarted() override;
+    void ShowSweepPoints(std::span<const duva::PointResult> points) override;
+    void ReplotSweepCharts() override;
+    void SweepEnded(const RunThread::Batch& end) override;
+    // The sweep's progress in the status bar at `temperature`.
+    void ShowSweepProgress(double temperature);
     // The parameter set the current worker runs with.
     duva::RunParameters workerParameters_;
-    // Points of the current sweep applied so far.
-    int pointsApplied_ = 0;
-    // The points of the current sweep, kept once: the report table's rows,
-    // the text buffer's point lines and the four main curves read them from
-    // here.
-    std::shared_ptr<duva::PointLog> sweepPoints_;
-    // The curves read the log while its 1000/T falls from point to point
-    // (a sweep across 0 K breaks that); after that they keep copies.
-    bool curvesReadLog_ = false;
-    // Delivered by the worker, not yet applied: points from backlogApplied_
-    // on, and the end of the sweep once it has been taken from the worker.
-    RunThread::Batch backlog_;
-    std::size_t backlogApplied_ = 0;
-    // Replots the charts a while after points were applied, so a sweep
-    // replots a few times a second rather than after every turn.
-    QTimer* sweepReplot_ = nullptr;
-    // Takes from the worker again once kTakeIntervalMs have passed since the
-    // last take (sinceTake_).
-    QTimer* sweepTake_ = nullptr;
-    QElapsedTimer sinceTake_;
-    // The sweep's progress in the status bar (form1_progress.cpp): shown at
-    // `temperature`, removed at the end of the sweep.
-    void ShowSweepProgress(double temperature);
-    void EndSweepProgress();
-    // "一時停止中" beside the progress while the run is held.
-    void ShowPaused(bool paused);
-    QProgressBar* progressBar_ = nullptr;
-    QLabel* progressLabel_ = nullptr;
-    QLabel* pausedLabel_ = nullptr;
+    // Brings the worker's points here; made with the first worker.
+    SweepFeed* feed_ = nullptr;
+    // The sweep's progress and pause in the status bar.
+    std::unique_ptr<SweepProgress> progress_;
 
     // Run control (form1_runcontrol.cpp). A run command that gets as far as
     // starting a worker has rewritten the report header first; the writes
@@ -316,25 +301,20 @@ class TForm1 : public QMainWindow {
     // At the start of a run, before the curves are emptied: keeps the
     // previous run's curves when 前回の結果を残す is checked.
     void KeepPreviousRun(const duva::FieldTexts& texts);
-    // After the run has set its axes: widens them over the kept runs.
-    void CoverKeptRuns();
-    // Names the latest and the kept runs by what differs between them.
-    void UpdateKeptRunLegend();
     // The figure's left-axis title of the carrier chart.
     void PrepareFigure();
-    QString figureFileName_;
-    int figureFilterIndex_ = 1;
-    // The latest run, then the kept ones, newest first.
-    std::vector<RunSummary> runSummaries_;
+    // The figure commands' file dialog state.
+    std::unique_ptr<FigureExport> figureExport_;
+    // The runs kept on the three charts and their names.
+    std::unique_ptr<KeptRuns> keptRuns_;
     // Teaching aids (form1_aids.cpp).
     void SetupTeachingAids();
     void PrepareTeachingAids();
     void AddTeachingAidPoints(std::span<const duva::PointResult> points);
     void FinishTeachingAids();
-    void AddAidSeriesPoints(std::span<const duva::PointResult> points);
-    void ApplyBandEdgeRange();
     void ApplyAidDensityVisibility();
-    QLabel* degeneracyPanel_ = nullptr;
+    // The aids' curves and the degeneracy warning.
+    std::unique_ptr<AidCurves> aids_;
     // Chart size on screen (form1_zoom.cpp).
     void SetupChartZoom();
     void SetChartScaleIndex(int index);
@@ -345,9 +325,4 @@ class TForm1 : public QMainWindow {
     // The points of the current run so far, as the report table holds them,
     // for series switched on after the points arrived.
     std::vector<duva::PointResult> RunPointsSoFar() const;
-    duva::DegeneracySpans degeneracy_;
-    // The Fermi chart's left axis as the run set it.
-    double runFermiMinimum_ = 0;
-    double runFermiMaximum_ = 0;
-    bool aidRunPrepared_ = false;
 };

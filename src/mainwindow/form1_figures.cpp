@@ -10,34 +10,15 @@
 // buffer, saving and export stay those of the latest run.
 #include "mainwindow/form1.h"
 
-#include "export/sheet_file.h"
-#include "export/spreadsheet_export.h"
-#include "mainwindow/save_target.h"
+#include "mainwindow/aid_curves.h"
+#include "mainwindow/figure_export.h"
+#include "mainwindow/kept_runs.h"
 #include "model/presets.h"
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 #include "ui_form1.h"
 
-#include <algorithm>
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-
-namespace {
-
-const QString kFigureFilter =
-    QStringLiteral("PNG画像(*.png)|*.png|SVG画像(*.svg)|*.svg|PDF文書(*.pdf)|*.pdf");
-enum FigureType { PngType = 1, SvgType = 2, PdfType = 3 };
-// PNG figures are drawn at this multiple of the size on screen.
-constexpr double kPngScale = 2.0;
-constexpr int kMaxKeptRuns = 5;
-
 using duva::ui::ConnectGuarded;
-
-} // namespace
 
 void TForm1::SetupFigureCommands() {
     Ui::TForm1& u = *ui;
@@ -71,32 +52,8 @@ void TForm1::SaveFigure1Click() {
     ChartWidget* chart = FrontChart();
     if (!chart)
         return;
-    const QString chosen =
-        duva::ui::GetSaveFileName(this, kFigureFilter, figureFilterIndex_, figureFileName_);
-    if (chosen.isEmpty())
-        return;
-    QString ext;
-    switch (figureFilterIndex_) {
-    case PngType:
-        ext = QStringLiteral(".png");
-        break;
-    case SvgType:
-        ext = QStringLiteral(".svg");
-        break;
-    case PdfType:
-        ext = QStringLiteral(".pdf");
-        break;
-    default:
-        return;
-    }
-    const QString target = WithExtension(chosen, ext);
-    if (!ConfirmSaveTarget(this, target))
-        return;
     PrepareFigure();
-    const QByteArray bytes = figureFilterIndex_ == PngType   ? chart->ToPng(kPngScale)
-                             : figureFilterIndex_ == SvgType ? chart->ToSvg()
-                                                             : chart->ToPdf();
-    SaveFileBytes(target, bytes);
+    figureExport_->Save(this, *chart);
 }
 
 void TForm1::PrepareFigure() {
@@ -106,7 +63,7 @@ void TForm1::PrepareFigure() {
 void TForm1::CopyFigure1Click() {
     PrepareFigure();
     if (ChartWidget* chart = FrontChart())
-        QGuiApplication::clipboard()->setImage(chart->ToImage(1.0));
+        FigureExport::Copy(*chart);
 }
 
 void TForm1::Print1Click() {
@@ -122,22 +79,7 @@ void TForm1::PrintFrontChart(bool preview) {
     if (!chart)
         return;
     PrepareFigure();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(chart->Title());
-    if (preview) {
-        QPrintPreviewDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-                [chart](QPrinter* p) { chart->PaintOn(p); });
-        dialog.exec();
-        return;
-    }
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("印刷"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!chart->PaintOn(&printer))
-        duva::ui::ShowMessage(this, QStringLiteral("印刷できませんでした"));
+    FigureExport::Print(this, *chart, preview);
 }
 
 // ------------------------------------------------------------------ kept runs
@@ -151,41 +93,17 @@ RunSummary TForm1::SummariseRun(const duva::FieldTexts& texts) const {
 }
 
 void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
-    bool kept = false;
-    if (ui->KeepRuns1->isChecked() && !runSummaries_.empty()) {
-        // A kept run remembers the Fermi axis of its own curves, not the
-        // band edges' stretch of it.
-        if (aidRunPrepared_)
-            ui->Chart2->LeftAxis().SetMinMax(runFermiMinimum_, runFermiMaximum_);
-        for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-            kept = chart->KeepRun(QString(), kMaxKeptRuns) || kept;
-    }
-    if (!kept && !runSummaries_.empty())
-        runSummaries_.erase(runSummaries_.begin());
-    runSummaries_.insert(runSummaries_.begin(), SummariseRun(texts));
-    runSummaries_.resize(
-        std::min(runSummaries_.size(), std::size_t(1 + ui->Chart1->KeptRunCount())));
-    UpdateKeptRunLegend();
-}
-
-void TForm1::CoverKeptRuns() {
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-        chart->CoverKeptRuns();
-}
-
-void TForm1::UpdateKeptRunLegend() {
-    const QStringList names = RunNames(runSummaries_);
-    const QString latest = names.value(0);
-    const QStringList kept = names.mid(1);
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-        chart->SetRunNames(latest, kept);
-    ui->ClearKeptRuns1->setEnabled(ui->Chart1->KeptRunCount() > 0);
+    const bool keep = ui->KeepRuns1->isChecked();
+    // A kept run remembers the Fermi axis of its own curves, not the band
+    // edges' stretch of it.
+    double fermiMinimum = 0, fermiMaximum = 0;
+    if (keep && keptRuns_->HasPreviousRun() && aids_->RunFermiAxis(fermiMinimum, fermiMaximum))
+        ui->Chart2->LeftAxis().SetMinMax(fermiMinimum, fermiMaximum);
+    keptRuns_->StartRun(keep, SummariseRun(texts));
+    ui->ClearKeptRuns1->setEnabled(keptRuns_->Count() > 0);
 }
 
 void TForm1::ClearKeptRuns1Click() {
-    for (ChartWidget* chart : {ui->Chart1, ui->Chart2, ui->Chart3})
-        chart->ClearKeptRuns();
-    if (runSummaries_.size() > 1)
-        runSummaries_.resize(1);
-    UpdateKeptRunLegend();
+    keptRuns_->Clear();
+    ui->ClearKeptRuns1->setEnabled(keptRuns_->Count() > 0);
 }

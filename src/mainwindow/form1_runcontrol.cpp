@@ -15,6 +15,8 @@
 // ended, they do nothing.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/sweep_progress.h"
+
 #include "ui_form1.h"
 
 // Pause (button "一時停止"): one hold more. The status bar says the run is
@@ -23,7 +25,7 @@ void TForm1::Button3Click() {
     if (!RunActive())
         return;
     worker->Suspend();
-    ShowPaused(true);
+    progress_->ShowPaused(true);
 }
 
 // Resume (button "再  開"): one hold less; without a hold nothing.
@@ -31,7 +33,7 @@ void TForm1::Button5Click() {
     if (!RunActive())
         return;
     worker->Resume();
-    ShowPaused(worker->Holds() > 0);
+    progress_->ShowPaused(worker->Holds() > 0);
 }
 
 // 中止: the sweep ends before its next point (a held worker is released to
@@ -41,7 +43,7 @@ void TForm1::Button5Click() {
 void TForm1::N9Click() {
     if (RunActive())
         worker->Stop();
-    ShowPaused(false);
+    progress_->ShowPaused(false);
     ui->Button2->setVisible(true);
     ui->Button3->setVisible(false);
     ui->Button5->setVisible(false);

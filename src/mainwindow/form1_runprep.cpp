@@ -4,6 +4,8 @@
 // curves hidden, and the worker started.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/kept_runs.h"
+
 #include "model/report_layout.h"
 #include "model/sweep_walk.h"
 #include "model/text_result.h"
@@ -81,7 +83,7 @@ void TForm1::PrepareRun() {
     SetRangeFromEnds(ui->Chart1->LeftAxis(), startPoint.electrons, endPoint.electrons, 0);
     SetRangeFromEnds(ui->Chart2->LeftAxis(), startPoint.fermiLevel, endPoint.fermiLevel, 0.05);
     SetRangeFromEnds(ui->Chart3->LeftAxis(), startPoint.bandGap, endPoint.bandGap, 0.05);
-    CoverKeptRuns();
+    keptRuns_->Cover();
 
     // The density curves stay hidden until the sweep ends.
     ui->Chart1->Series(0).SetActive(false);

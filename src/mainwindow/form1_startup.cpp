@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Construction and wiring of the main window, its creation and activation
 // handlers, closing, and the Help menu.
+#include "mainwindow/aid_curves.h"
+#include "mainwindow/figure_export.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/kept_runs.h"
 #include "mainwindow/measured_data.h"
+#include "mainwindow/sweep_progress.h"
 
 #include "auxwindows/form2.h"
 #include "auxwindows/form3.h"
@@ -25,8 +29,6 @@ using duva::ui::Guarded;
 namespace {
 // Size of the central area the form's geometry was drawn for.
 constexpr QSize kDesignClientSize(763, 441);
-// Width of a result page the curve legend was drawn for.
-constexpr QSize kDesignResultPageSize(473, 389);
 constexpr int kStatusPanelWidth = 50;
 constexpr QPoint kDesignPosition(195, 118);
 } // namespace
@@ -42,9 +44,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     statusPanel_->setObjectName(QStringLiteral("StatusPanel1"));
     statusPanel_->setMinimumWidth(kStatusPanelWidth);
     ui->StatusBar1->addWidget(statusPanel_);
+    progress_ = std::make_unique<SweepProgress>(ui->StatusBar1);
+    figureExport_ = std::make_unique<FigureExport>();
 
     SetupParameterFields();
     SetupCharts();
+    keptRuns_ = std::make_unique<KeptRuns>(std::vector{ui->Chart1, ui->Chart2, ui->Chart3});
     SetupAnchors();
     ConnectHandlers();
     SetupFigureCommands();

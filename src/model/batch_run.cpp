@@ -65,7 +65,7 @@ BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointStat
     } catch (const SweepError& e) {
         r.outcome = BatchRunResult::Outcome::ArithmeticFailure;
         r.message = e.what();
-        r.temperature = e.temperature();
+        r.temperature = e.Temperature();
         r.duringSweep = true;
         return r;
     }

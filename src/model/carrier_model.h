@@ -91,7 +91,7 @@ class ArithmeticError : public std::runtime_error {
   public:
     enum class Kind { Overflow, DivideByZero, InvalidOperation };
     ArithmeticError(Kind kind);
-    Kind kind() const { return kind_; }
+    Kind ErrorKind() const { return kind_; }
 
   private:
     Kind kind_;

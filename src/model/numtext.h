@@ -20,7 +20,7 @@ std::string FormatGeneral(double value);
 class ParseError : public std::runtime_error {
   public:
     explicit ParseError(std::string text);
-    const std::string& text() const { return text_; }
+    const std::string& Text() const { return text_; }
 
   private:
     std::string text_;

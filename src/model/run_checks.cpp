@@ -83,7 +83,7 @@ RunCheckResult CheckRunInputs(const FieldTexts& texts, const RunParameters& prev
         m.valleyCount = ParseNumber(texts[Field::Edit9]);
     } catch (const ParseError& e) {
         r.outcome = RunCheckResult::Outcome::NotANumber;
-        r.badText = e.text();
+        r.badText = e.Text();
         r.message = e.what();
         return r;
     }

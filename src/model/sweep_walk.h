@@ -22,9 +22,9 @@ class SweepError : public std::runtime_error {
   public:
     SweepError(const std::string& what, double temperature, bool rowGrown);
     // Temperature of the point that could not be computed, K.
-    double temperature() const { return temperature_; }
+    double Temperature() const { return temperature_; }
     // True when the report table had already grown by this point's row.
-    bool rowGrown() const { return rowGrown_; }
+    bool RowGrown() const { return rowGrown_; }
 
   private:
     double temperature_;
@@ -40,9 +40,9 @@ class SweepWalk {
     std::optional<PointResult> Next();
 
     // Temperature of the point Next() will compute.
-    double temperature() const { return temperature_; }
-    bool finished() const { return finished_; }
-    const NeutralityState& solver() const { return solver_; }
+    double Temperature() const { return temperature_; }
+    bool Finished() const { return finished_; }
+    const NeutralityState& Solver() const { return solver_; }
 
   private:
     RunParameters parameters_;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/chart_legend.h"
 
+#include "platform/chart_graph.h"
+#include "platform/chart_impl.h"
+
 #include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -249,4 +253,90 @@ void ChartLegend::DragTo(QPoint pos) {
 
 void ChartLegend::Release() {
     dragging_ = false;
+}
+
+// ------------------------------------------------ a chart's legend entries
+
+using namespace chart_internal;
+
+void ChartWidget::SetCurveKeyOnScreen(bool on) {
+    d->curveKeyOnScreen = on;
+    RequestReplot();
+}
+
+ChartLegend& ChartWidget::Legend() const {
+    return *d->legend;
+}
+
+QStringList ChartWidget::LegendTexts(bool figure) const {
+    QStringList texts;
+    for (const LegendEntry& e : LegendEntries(figure))
+        texts << e.text;
+    return texts;
+}
+
+void ChartWidget::UpdateLegend(bool figure) const {
+    d->legend->SetEntries(LegendEntries(figure));
+}
+
+std::vector<LegendEntry> ChartWidget::LegendEntries(bool figure) const {
+    std::vector<LegendEntry> entries;
+    std::vector<const ChartSeries*> shown;
+    for (const auto& s : d->series)
+        if (s->Active() && s->Count() > 0)
+            shown.push_back(s.get());
+    if (shown.size() > 1 && (figure || d->curveKeyOnScreen))
+        for (const ChartSeries* s : shown)
+            if (!s->legendText_.isEmpty())
+                entries.push_back({s->graph_->pen(), s->legendText_});
+    if (!d->kept.empty()) {
+        if (!d->latestRunName.isEmpty()) {
+            const ChartSeries* first = shown.empty() ? d->series.front().get() : shown.front();
+            entries.push_back({first->graph_->pen(), d->latestRunName.trimmed()});
+        }
+        for (const Impl::KeptRun& run : d->kept) {
+            for (const Impl::KeptCurve& c : run.curves) {
+                if (c.graph->visible() && Curve(c.graph)->PointCount() > 0) {
+                    entries.push_back({c.graph->pen(), run.name.trimmed()});
+                    break;
+                }
+            }
+        }
+    }
+    return entries;
+}
+
+void ChartWidget::PlaceLegend() const {
+    if (!d->legend->Visible())
+        return;
+    // Every drawn curve as pixel lines, at most about 2000 points each.
+    std::vector<QPolygonF> lines;
+    QCPAxis* xAxis = d->plot->xAxis;
+    QCPAxis* yAxis = d->plot->yAxis;
+    const bool yLog = yAxis->scaleType() == QCPAxis::stLogarithmic;
+    auto add = [&](const QCPGraph* graph) {
+        if (!graph->visible())
+            return;
+        const LogSafeGraph* curve = Curve(graph);
+        const int n = curve->PointCount();
+        const int step = std::max(1, n / 2000);
+        QPolygonF line;
+        for (int i = 0; i < n; i += step) {
+            const double y = curve->ValueAt(i);
+            if (std::isnan(y) || (yLog && !(y > 0))) {
+                if (!line.isEmpty())
+                    lines.push_back(std::exchange(line, QPolygonF()));
+                continue;
+            }
+            line << QPointF(xAxis->coordToPixel(curve->KeyAt(i)), yAxis->coordToPixel(y));
+        }
+        if (!line.isEmpty())
+            lines.push_back(std::move(line));
+    };
+    for (const auto& s : d->series)
+        add(s->graph_);
+    for (const Impl::KeptRun& run : d->kept)
+        for (const Impl::KeptCurve& c : run.curves)
+            add(c.graph);
+    d->legend->Place(lines);
 }

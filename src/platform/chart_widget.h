@@ -2,41 +2,19 @@
 // A line chart with series addressed by index, axes with fixed ranges and
 // titles: what the window needs of a chart component, on QCustomPlot.
 //
-// Ranges. An axis never ranges itself: SetMinMax gives both ends, and
-// Minimum()/Maximum() read back exactly what was given. The range actually
-// shown (ShownMinimum()/ShownMaximum()) is made valid from it:
-//   - a NaN end leaves the shown range as it was;
-//   - ends given the wrong way round are swapped;
-//   - linear: ends are clamped to +-1e249 (the plot library refuses wider);
-//     ends closer than 1e-270 around a middle m become m -+ |m|/10
-//     (m -+ 1 for m = 0, at least m -+ 1e-270);
-//   - logarithmic: the upper end u is clamped to 1e-270..1e249 (u <= 0 shows
-//     1..10); the lower end becomes at least max(u / 1e300, DBL_MIN), so an
-//     end <= 0 (a density that underflowed to 0) or one more than 300 decades
-//     under u shows from u / 1e300; equal ends v become v/10 .. v*10.
-//   The 300-decade limit keeps u / lower finite, which the log mapping needs;
-//   the library refuses spans under 1e-280, hence the floor of u.
+// The axes (ranges, ticks) are described in chart_axes.h, the series and
+// their points in chart_series.h.
 //
-// Logarithmic ticks: one label per 10^k with k from 1, 2, 3, 5, 10, 20, 25,
-// 50, 100 decades, the smallest that leaves at most 8 labels; sub-ticks at
-// 2..9 x 10^e for k = 1, otherwise at every decade (k <= 10) or every k/5
-// decades. Under 1.6 decades the ticks are linear.
-//
-// Points. x is kept ascending by the series; adding a point at either end
-// (the normal case: a sweep adds x = 1000/T from the right to the left) is
-// amortised O(1), a batch is O(batch). Adding points does not repaint: call
-// RequestReplot once per batch. Property setters (visibility, ranges, titles,
-// formats, Clear) request a repaint themselves. All requests coalesce into
+// Property setters (visibility, ranges, titles, formats, Clear) request a
+// repaint themselves; adding points does not. All requests coalesce into
 // one queued replot per event-loop turn. A chart that is hidden inside a
 // shown window (a page not in front) replots when it is shown again.
 //
 // Everything here is used from the window thread only.
-//
-// On a logarithmic axis a point with y <= 0 has no place: it is left out of
-// the drawn line, which breaks there (a density that underflowed to 0 at the
-// lowest temperatures just ends the curve). The point stays in the series
-// (Count, X, Y).
 #pragma once
+
+#include "platform/chart_axes.h"
+#include "platform/chart_series.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -50,115 +28,13 @@
 #include <vector>
 
 class QCustomPlot;
+class QMouseEvent;
 class QPaintDevice;
-class QCPGraph;
-class QCPAxis;
+class QWheelEvent;
 
 class ChartWidget;
 class ChartLegend;
 struct LegendEntry;
-
-// How the hover readout writes a curve's value.
-enum class ReadoutFormat {
-    Plain,         // up to 6 significant digits, no unit
-    Density,       // 3 significant digits with a power of ten, "1.23×10^16 cm^-3"
-    ElectronVolts, // four decimals, "0.5845 eV"
-};
-
-// Points a series shows without holding a copy of them: Count() points in
-// ascending x (equal neighbours allowed), y unordered. The series keeps the
-// object alive. Its points may grow in number between two replots, at
-// either end, but the points it has never change.
-class CurvePoints {
-  public:
-    virtual ~CurvePoints() = default;
-    virtual int Count() const = 0;
-    // 0 <= i < Count().
-    virtual double X(int i) const = 0;
-    virtual double Y(int i) const = 0;
-};
-
-// One curve of a chart. Points are (x, y); x is kept in ascending order by the
-// curve, y unordered.
-class ChartSeries {
-  public:
-    void AddXY(double x, double y);
-    // Adds min(x.size(), y.size()) points.
-    void AddPoints(const QVector<double>& x, const QVector<double>& y);
-    // Shows `points` in place of the points held, which are dropped. Only
-    // the points that can be seen are read when the chart is drawn. Adding
-    // points to the series later copies the shown ones into it first;
-    // Clear() lets them go.
-    void ShowPoints(std::shared_ptr<const CurvePoints> points);
-    void Clear();
-    int Count() const;
-    // An inactive series keeps its points but is not drawn.
-    bool Active() const;
-    void SetActive(bool active);
-    // The i-th point in ascending x, 0 <= i < Count().
-    double X(int i) const;
-    double Y(int i) const;
-    QColor Color() const;
-    // The curve's name and value format in the hover readout; a curve
-    // without a name is not read out.
-    void SetReadout(const QString& name, ReadoutFormat format);
-    QString ReadoutName() const;
-    // The curve's name in the legend (see ChartWidget for when it is listed).
-    void SetLegendText(const QString& text);
-    QString LegendText() const;
-    void SetStyle(Qt::PenStyle style);
-
-  private:
-    friend class ChartWidget;
-    ChartSeries(ChartWidget* chart, QCPGraph* graph, int index)
-        : chart_(chart), graph_(graph), index_(index) {}
-    ChartWidget* chart_;
-    QCPGraph* graph_;
-    int index_ = 0;
-    QString legendText_;
-    QString readoutName_;
-    ReadoutFormat readoutFormat_ = ReadoutFormat::Plain;
-};
-
-class ChartAxis {
-  public:
-    // Sets both ends at once; the range it had before has no influence.
-    void SetMinMax(double minimum, double maximum);
-    // The ends as last given to SetMinMax.
-    double Minimum() const;
-    double Maximum() const;
-    // The range the axis shows (see the rules at the top of this file).
-    double ShownMinimum() const;
-    double ShownMaximum() const;
-    void SetLogarithmic(bool on);
-    bool Logarithmic() const;
-    // Number formats of the tick labels: "0.e+0" a one-digit mantissa with
-    // its power of ten (1 x 10^17 shows as 10^17), "#0.0" and "0.0" fixed with
-    // one decimal; any other text shows numbers with up to 6 significant
-    // digits.
-    void SetLabelFormat(const QString& format);
-    QString LabelFormat() const;
-    // Tick spacing of a linear axis; 0 (or less): automatic. A spacing that
-    // would give more than 100 ticks is widened to a multiple of itself.
-    // Logarithmic axes always space their ticks by the rule above.
-    void SetIncrement(double increment);
-    double Increment() const;
-    void SetTitle(const QString& title);
-    QString Title() const;
-
-  private:
-    friend class ChartWidget;
-    ChartAxis(ChartWidget* chart, QCPAxis* axis);
-    void ApplyRange();
-    void ApplyTicker();
-    ChartWidget* chart_;
-    QCPAxis* axis_;
-    QString format_;
-    double increment_ = 0;
-    double minimum_ = 0;
-    double maximum_ = 0;
-    bool logarithmic_ = false;
-};
 
 class ChartWidget : public QWidget {
     Q_OBJECT
@@ -284,6 +160,12 @@ class ChartWidget : public QWidget {
     void PlaceLegend() const;
     void ShowRanges(double x0, double x1, double y0, double y1, bool animate);
     void AfterViewChange();
+    // The mouse on the plot; each returns true (the plot's own handling
+    // stays off).
+    bool MousePress(QMouseEvent* event);
+    bool MouseMove(QMouseEvent* event);
+    bool MouseRelease(QMouseEvent* event);
+    bool MouseWheel(QWheelEvent* event);
     void UpdateReadout(QPoint pos);
     // Sets fonts and pens for drawing at `scale` (see SetDisplayScale).
     void ApplyDisplayLook(double scale) const;

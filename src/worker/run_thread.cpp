@@ -120,9 +120,9 @@ void RunThread::Execute() {
                 point = walk.Next();
             } catch (const duva::SweepError& e) {
                 lock.lock();
-                pending_.rowGrownWithoutPoint = e.rowGrown();
+                pending_.rowGrownWithoutPoint = e.RowGrown();
                 pending_.error = e.what();
-                pending_.errorTemperature = e.temperature();
+                pending_.errorTemperature = e.Temperature();
                 Finish(Batch::End::Failed);
                 return;
             }
@@ -142,7 +142,7 @@ void RunThread::Execute() {
             lock.lock();
         if (!ended_) {
             pending_.error = e.what();
-            pending_.errorTemperature = walk.temperature();
+            pending_.errorTemperature = walk.Temperature();
             Finish(Batch::End::Failed);
         }
     }

@@ -46,12 +46,12 @@ class RunThread {
         enum class End { None, Completed, Failed, Stopped };
         End end = End::None; // set once, in the last batch
         // Failed: the report table had grown by the failing point's row
-        // before the error (SweepError::rowGrown).
+        // before the error (SweepError::RowGrown).
         bool rowGrownWithoutPoint = false;
         std::string error;           // Failed: message
         double errorTemperature = 0; // Failed: temperature of the failing point, K
 
-        bool empty() const { return !started && points.empty() && end == End::None; }
+        bool Empty() const { return !started && points.empty() && end == End::None; }
     };
 
     // Created with one hold: the sweep starts with the first Resume.

@@ -62,7 +62,7 @@ void TestExplainWindow::searchAsTheModelMakesIt() {
     });
     QCOMPARE(seeded.step, band.bandGap / 4);
 
-    const QString text = ExplainWindow().browser()->toPlainText();
+    const QString text = ExplainWindow().Browser()->toPlainText();
     QVERIFY(text.contains(QStringLiteral("%1 回動かしたところで打ち切ります").arg(passes)));
     QVERIFY(!text.contains(QStringLiteral("3333")));
     QVERIFY(text.contains(QStringLiteral("Eg / (2(i + 1))")));
@@ -72,7 +72,7 @@ void TestExplainWindow::searchAsTheModelMakesIt() {
 }
 
 void TestExplainWindow::wordsOfTheProgram() {
-    const QString text = ExplainWindow().browser()->toPlainText();
+    const QString text = ExplainWindow().Browser()->toPlainText();
     // The donor factor: the textbook's gD = 2, this program's 0.5.
     QVERIFY(text.contains(QStringLiteral("gD = 2")));
     QVERIFY(text.contains(QStringLiteral("係数 0.5 で計算しています")));
@@ -95,7 +95,7 @@ void TestExplainWindow::formulasInOneProportionalFace() {
     if (!QFontDatabase::families().contains(family))
         QSKIP("the formula face is not installed");
     ExplainWindow window;
-    QTextDocument* document = window.browser()->document();
+    QTextDocument* document = window.Browser()->document();
     int symbols = 0, greek = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {

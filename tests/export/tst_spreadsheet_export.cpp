@@ -219,7 +219,7 @@ void TestSpreadsheetExport::automationErrors() {
             sheet->Procedure(method, args);
         QFAIL("no error");
     } catch (const ExportError& e) {
-        QVERIFY2(e.message().contains(mentioned), e.what());
+        QVERIFY2(e.Message().contains(mentioned), e.what());
     }
     QVERIFY(!QFile::exists(dir_.filePath("t.txt")));
 }
@@ -294,7 +294,7 @@ void TestSpreadsheetExport::saveFailureLeavesNothingBehind() {
         SheetFile::Save(sheet, path);
         QFAIL("no error");
     } catch (const ExportError& e) {
-        QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), e.what());
+        QVERIFY2(e.Message().contains(QDir::toNativeSeparators(path)), e.what());
     }
     if (readOnly)
         QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

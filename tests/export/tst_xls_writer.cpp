@@ -240,7 +240,7 @@ void TestXlsWriter::formatLimitsAreRefused() {
         XlsWriter::BuildWorkbookStream(wide);
         QFAIL("no error");
     } catch (const ExportError& e) {
-        QVERIFY(e.message().contains(QStringLiteral("256")));
+        QVERIFY(e.Message().contains(QStringLiteral("256")));
     }
     SheetData tall;
     tall.SetCell(65536, 0, SheetData::CellFromPiece(QStringLiteral("1")));

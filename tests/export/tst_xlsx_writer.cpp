@@ -118,8 +118,8 @@ void TestXlsxWriter::formatLimitsAreRefused() {
         SheetFile::Save(sheet, path);
         QFAIL("no error");
     } catch (const ExportError& e) {
-        QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), e.what());
-        QVERIFY2(e.message().contains(reason), e.what());
+        QVERIFY2(e.Message().contains(QDir::toNativeSeparators(path)), e.what());
+        QVERIFY2(e.Message().contains(reason), e.what());
     }
     QVERIFY(!QFile::exists(path));
 

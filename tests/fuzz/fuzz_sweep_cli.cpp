@@ -7,7 +7,7 @@
 // to three temperatures ahead of the fuzzed arguments, and arguments that
 // would set it again or name an output file are left out.
 #include "fuzz_check.h"
-#include "sweep_cli.h"
+#include "tools/sweep/sweep_cli.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -197,7 +197,7 @@ void TestForm1Aids::explanationWindow() {
     auto* window = w.form1.findChild<ExplainWindow*>();
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    const QString text = window->browser()->toPlainText();
+    const QString text = window->Browser()->toPlainText();
     for (const char* part :
          {"電荷中性条件", "Varshni", "1.000001", "3332", "縮退", "フェルミ・ディラック", "10−4 eV"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);

@@ -64,7 +64,7 @@ template <class Search> SearchOutcome Run(NeutralityState seed, Search&& search)
     try {
         o.charges = search(o.state);
     } catch (const ArithmeticError& e) {
-        o.error = e.kind();
+        o.error = e.ErrorKind();
         o.message = e.what();
     }
     return o;
@@ -204,7 +204,7 @@ void TestCarrierModel::arithmeticErrors() {
         }
         QFAIL("no error raised");
     } catch (const ArithmeticError& e) {
-        QCOMPARE(int(e.kind()), kind);
+        QCOMPARE(int(e.ErrorKind()), kind);
         QVERIFY(QString::fromUtf8(e.what()).size() > 0);
     }
     // A saturating exponential alone is no error.
@@ -391,7 +391,7 @@ void TestCarrierModel::endpointErrorsMatchCheckedPasses() {
         (void)CheckedSearch(b, doping, reference);
         QFAIL("the checked passes raised no error");
     } catch (const ArithmeticError& e) {
-        QCOMPARE(e.kind(), ArithmeticError::Kind::Overflow);
+        QCOMPARE(e.ErrorKind(), ArithmeticError::Kind::Overflow);
     }
     CompareStates(model, reference);
 }
@@ -425,7 +425,7 @@ void TestCarrierModel::walkPointCountAndLastTemperature() {
     }
     QCOMPARE(count, points);
     QCOMPARE(lastPoint.temperature, last);
-    QVERIFY(walk.finished());
+    QVERIFY(walk.Finished());
 }
 
 void TestCarrierModel::walkCarriesFermiLevelAndStep() {
@@ -470,8 +470,8 @@ void TestCarrierModel::walkErrorKeepsPointsSoFar() {
         (void)walk.Next();
         QFAIL("expected an error");
     } catch (const SweepError& e) {
-        QCOMPARE(e.temperature(), -20.0);
-        QVERIFY(!e.rowGrown());
+        QCOMPARE(e.Temperature(), -20.0);
+        QVERIFY(!e.RowGrown());
     }
     QVERIFY(!walk.Next().has_value());
 
@@ -487,8 +487,8 @@ void TestCarrierModel::walkErrorKeepsPointsSoFar() {
         while (w2.Next())
             ++delivered;
     } catch (const SweepError& e) {
-        QVERIFY(e.rowGrown());
-        QCOMPARE(e.temperature(), 0.5 + 0.5 * delivered);
+        QVERIFY(e.RowGrown());
+        QCOMPARE(e.Temperature(), 0.5 + 0.5 * delivered);
         return;
     }
     QSKIP("this build's arithmetic did not overflow for the low-temperature case");

@@ -137,7 +137,7 @@ void TestNumText::parseFailureCarriesText() {
         (void)ParseNumber("abc");
         QFAIL("no error");
     } catch (const ParseError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("abc"));
+        QCOMPARE(QString::fromStdString(e.Text()), QStringLiteral("abc"));
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'abc' は浮動小数点数ではありません"));
     }
     QVERIFY_THROWS_EXCEPTION(ParseError, ParseNumber(""));

@@ -118,9 +118,9 @@ void TestTextResult::lineStorePointsOfASharedLog() {
     for (int k = 8990; k < 9000; ++k)
         expected.push_back(TextResultPointLine(points[k]));
     QCOMPARE(s.Count(), expected.size());
-    for (std::size_t i : {std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(4097),
-                          std::size_t(8500), std::size_t(8501), std::size_t(8502),
-                          expected.size() - 1})
+    for (std::size_t i :
+         {std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(4097), std::size_t(8500),
+          std::size_t(8501), std::size_t(8502), expected.size() - 1})
         QCOMPARE(s.Line(i), expected[i]);
     QCOMPARE(s.Bytes(), TextResultBytes(expected));
 

@@ -2,7 +2,9 @@
 #include "model/numtext.h"
 #include "model/statistics.h"
 #include "model/sweep_walk.h"
-#include "sweep_cli.h"
+#include "tools/sweep/sweep_cli.h"
+
+#include "../small_disk.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -40,6 +42,8 @@ class TestSweepCli : public QObject {
     void roundTripPrecision();
     void statisticsOption();
     void degenerateColumn();
+    void unwritableFileReadsAsInTheWindow_data();
+    void unwritableFileReadsAsInTheWindow();
 };
 
 namespace {
@@ -579,6 +583,49 @@ void TestSweepCli::statisticsOption() {
     const double eb = ParseNumber(b.back().substr(6));
     const double ef = ParseNumber(f.back().substr(6));
     QVERIFY2(ef - eb > 1e-3, (b.back() + " / " + f.back()).c_str());
+}
+
+// A file that cannot be written gives the reason the window's save gives for
+// the same failure, and leaves the old file and no temporary file.
+void TestSweepCli::unwritableFileReadsAsInTheWindow_data() {
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("reason");
+    const QString full = "書き込みに失敗しました。ディスクがいっぱいの可能性があります";
+    QTest::newRow("full disk, short result") << "full" << QStringList{"--end", "20"} << full;
+    // Past the 64 KiB the file is written in, a row's write fails.
+    QTest::newRow("full disk, long result")
+        << "full" << QStringList{"--step", "0.1", "--end", "1000"} << full;
+    QTest::newRow("read-only disk") << "read-only" << QStringList{"--end", "20"}
+                                    << "保存先のフォルダは読み取り専用のファイルシステムにあります";
+    QTest::newRow("no such folder")
+        << "none" << QStringList{"--end", "20"} << "保存先のフォルダがありません";
+}
+
+void TestSweepCli::unwritableFileReadsAsInTheWindow() {
+    QFETCH(QString, disk);
+    QFETCH(QStringList, args);
+    QFETCH(QString, reason);
+    SmallDisk small;
+    if (small.SkipReason())
+        QSKIP(small.SkipReason());
+    const QByteArray old("old result\r\n");
+    QVERIFY(small.Put("old.txt", old));
+    if (disk == "full")
+        QVERIFY(small.Fill());
+    if (disk == "read-only")
+        QVERIFY(small.MakeReadOnly());
+    const QString target = small.FilePath(disk == "none" ? "missing/old.txt" : "old.txt");
+
+    std::vector<std::string> cli{"-o", target.toStdString()};
+    for (const QString& a : args)
+        cli.push_back(a.toStdString());
+    const Run r = Cli(cli);
+    QCOMPARE(r.code, 4);
+    QCOMPARE(QString::fromStdString(r.err),
+             "duvadovudiva-sweep: '" + target + "' に書き込めません: " + reason + "\n");
+    QCOMPARE(small.Read("old.txt"), old);
+    QCOMPARE(small.Entries(), QStringList{"old.txt"});
 }
 
 QTEST_APPLESS_MAIN(TestSweepCli)

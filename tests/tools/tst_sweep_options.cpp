@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweep_options.h"
+#include "tools/sweep/sweep_options.h"
 
 #include <QTest>
 
@@ -38,19 +38,15 @@ void TestSweepOptions::output() {
     QFETCH(QStringList, args);
     QFETCH(bool, toFile);
     QFETCH(QString, path);
-    SweepOptions o;
-    std::string error;
-    QVERIFY2(ParseSweepOptions(Args(args), o, error), error.c_str());
+    const SweepOptions o = ParseSweepOptions(Args(args));
     QCOMPARE(o.toFile, toFile);
     QCOMPARE(QString::fromStdString(o.outputPath), path);
     QCOMPARE(o.action, SweepOptions::Action::Sweep);
 }
 
 void TestSweepOptions::listIsSplitOnce() {
-    SweepOptions o;
-    std::string error;
-    QVERIFY(ParseSweepOptions(
-        Args({"--format=csv", "--donor-density", "1e15, 2e15,3e15", "--end", "40"}), o, error));
+    SweepOptions o = ParseSweepOptions(
+        Args({"--format=csv", "--donor-density", "1e15, 2e15,3e15", "--end", "40"}));
     QCOMPARE(o.variedName, std::string("--donor-density"));
     QCOMPARE(o.SweepCount(), std::size_t(3));
     QCOMPARE(o.SweepLabel(1), std::string("2e15"));
@@ -62,8 +58,7 @@ void TestSweepOptions::listIsSplitOnce() {
     QCOMPARE(o.SweepTexts(2)[Field::Edit2], std::string("3e15"));
 
     // The material varies the same way; single options still win over it.
-    QVERIFY(ParseSweepOptions(Args({"--format", "tsv", "--material", "si,ge", "--gap", "1.5"}), o,
-                              error));
+    o = ParseSweepOptions(Args({"--format", "tsv", "--material", "si,ge", "--gap", "1.5"}));
     QVERIFY(o.VariesMaterial());
     QCOMPARE(o.SweepTexts(1)[Field::Edit13], std::string("2"));
     QCOMPARE(o.SweepTexts(1)[Field::Edit10], std::string("1.5"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch tools' language: the locale's rule, --language, and the help of
 // duvadovudiva-sweep in both languages from the catalogue of the build tree.
-#include "sweep_cli.h"
-#include "tool_language.h"
+#include "tools/i18n/tool_language.h"
+#include "tools/sweep/sweep_cli.h"
 
 #include <QString>
 #include <QStringList>

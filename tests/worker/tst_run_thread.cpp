@@ -70,8 +70,8 @@ DirectWalk WalkDirectly(const RunParameters& p,
     } catch (const duva::SweepError& e) {
         w.failed = true;
         w.error = e.what();
-        w.errorTemperature = e.temperature();
-        w.rowGrown = e.rowGrown();
+        w.errorTemperature = e.Temperature();
+        w.rowGrown = e.RowGrown();
     }
     return w;
 }
@@ -101,7 +101,7 @@ struct Received {
     RunThread::Batch last; // end fields of the batch that reported the end
 
     void Absorb(RunThread::Batch&& b) {
-        if (b.empty())
+        if (b.Empty())
             ++emptyBatches;
         if (b.started) {
             ++startedCount;
@@ -219,7 +219,7 @@ void TestRunThread::defaultSweepMatchesDirectWalk() {
     QCOMPARE(b.points.back().temperature, 1000.0);
     QVERIFY(!worker.Active());
 
-    QVERIFY(worker.TakePending().empty());
+    QVERIFY(worker.TakePending().Empty());
     QCOMPARE(feed.Notifications(), 1);
 }
 
@@ -283,7 +283,7 @@ void TestRunThread::countedHolds() {
     worker.Resume();
     QCOMPARE(worker.Holds(), 1);
     QVERIFY(worker.Held());
-    QVERIFY(worker.TakePending().empty());
+    QVERIFY(worker.TakePending().Empty());
 
     worker.Resume();
     QVERIFY(feed.TakeUntilPoints(worker, atHold + 5));

@@ -9,7 +9,9 @@
 #include "tools/fit/fit_options.h"
 #include "tools/sweep/output_file.h"
 #include "tools/sweep/sweep_cli.h"
+#include "tools/sweep/sweep_output.h"
 #include "tools/sweep/sweep_table.h"
+#include "tools/sweep/tool_error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,14 +141,109 @@ std::string CurveTable(const FitResult& r, const std::vector<MeasuredPoint>& poi
     return s;
 }
 
-int Write(const std::string& text, std::ostream& out, std::ostream& err) {
-    out << text;
-    out.flush();
-    if (!out) {
-        err << kProgram << "標準出力に書き込めません\n";
-        return kExitWrite;
+// The start values, as the run checks take them.
+RunParameters StartValues(const FitOptions& o) {
+    const FieldTexts texts = o.model.SweepTexts(0);
+    FieldTexts checkedTexts = texts;
+    RunParameters start;
+    const BatchRunResult checked = CheckBatchRun(checkedTexts, start);
+    if (checked.outcome != BatchRunResult::Outcome::Finished) {
+        std::string message;
+        if (const std::string option = RefusedOption(texts, checked); !option.empty())
+            message = option + ": ";
+        throw ToolError(kExitRefused, message + checked.message);
     }
-    return kExitOk;
+    start.statistics = o.model.statistics;
+    return start;
+}
+
+// The measured points of the data file, in its columns.
+MeasuredSeries ReadSeries(const FitOptions& o) {
+    try {
+        const MeasuredTable table = ReadMeasuredFile(o.dataPath, o.sheet);
+        std::optional<ColumnChoice> choice = RecogniseColumns(table.header, o.quantity);
+        if (!choice) {
+            if (!table.header.empty())
+                throw ToolError(kExitRefused,
+                                "'" + o.dataPath +
+                                    "': 見出しから温度と測定値の列が分かりません (T と n, p, "
+                                    "R_H などの見出しにしてください)");
+            choice = ColumnChoice{};
+            if (o.quantity)
+                choice->quantity = *o.quantity;
+        }
+        choice->hallFactor = o.hallFactor;
+        return ReadMeasuredSeries(table, *choice);
+    } catch (const TableError& e) {
+        throw ToolError(kExitRefused, "'" + o.dataPath + "': " + e.what());
+    }
+}
+
+// The fit's table; writes the --curve file. A fit that did not converge
+// adds its warning to `err` and sets `status`.
+std::string Fit(const FitOptions& o, const RunParameters& start, const MeasuredSeries& series,
+                const std::vector<MeasuredPoint>& points, std::ostream& err, int& status) {
+    FitRequest request;
+    request.start = start;
+    request.fitted = o.fitted;
+    request.quantity = series.carrier;
+    request.points = points;
+    const FitResult result = FitDoping(request);
+    if (result.status == FitResult::Status::Failed)
+        throw ToolError(kExitRefused, result.error);
+    if (result.status != FitResult::Status::Converged) {
+        err << kProgram << result.iterations
+            << " 回の反復で収束しませんでした。表の値は最後の値です\n";
+        status = kExitArithmetic;
+    }
+    if (!o.curvePath.empty()) {
+        OutputFile file;
+        file.Open(o.curvePath);
+        file.Write(CurveTable(result, points));
+        file.Commit();
+    }
+    return FitTable(o, result);
+}
+
+// --slope: the activation energy of the points between its temperatures.
+std::string Slope(const FitOptions& o, const MeasuredSeries& series) {
+    std::vector<double> ts, ns;
+    for (const MeasuredPoint& p : series.points)
+        if (p.temperature >= o.slopeLow && p.temperature <= o.slopeHigh) {
+            ts.push_back(p.temperature);
+            ns.push_back(p.density);
+        }
+    try {
+        return SlopeText(o, ReadActivation(ts, ns));
+    } catch (const std::invalid_argument&) {
+        throw ToolError(kExitRefused, "--slope: " + FormatGeneral(o.slopeLow) + "〜" +
+                                          FormatGeneral(o.slopeHigh) +
+                                          " K に温度の違う測定点が 2 つ以上ありません");
+    }
+}
+
+// Fits and reads slopes as the options ask; the exit code.
+int RunFit(const FitOptions& o, std::ostream& out, std::ostream& err) {
+    const RunParameters start = StartValues(o); // checked before the file is read
+    const MeasuredSeries series = ReadSeries(o);
+    std::vector<MeasuredPoint> points;
+    for (const MeasuredPoint& p : series.points)
+        if ((!o.minTemperature || p.temperature >= *o.minTemperature) &&
+            (!o.maxTemperature || p.temperature <= *o.maxTemperature))
+            points.push_back(p);
+    if (series.skippedEmpty + series.refusedNonPositive + series.mixedSign > 0)
+        err << kProgram << "空の値の行 " << series.skippedEmpty << "、正でない値の行 "
+            << series.refusedNonPositive << "、符号の違うホール係数の行 " << series.mixedSign
+            << " を除きました\n";
+
+    std::string text;
+    int status = kExitOk;
+    if (!o.fitted.empty())
+        text += Fit(o, start, series, points, err, status);
+    if (o.slope)
+        text += Slope(o, series);
+    WriteAll(out, text);
+    return status;
 }
 
 } // namespace
@@ -184,106 +281,16 @@ std::string FitCliHelp() {
 }
 
 int RunFitCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    FitOptions o;
-    if (std::string error; !ParseFitOptions(args, o, error)) {
-        err << error << "\n";
-        return kExitUsage;
-    }
-    if (o.action == FitOptions::Action::Help)
-        return Write(FitCliHelp(), out, err);
-    if (o.action == FitOptions::Action::Version)
-        return Write(FitCliVersion(), out, err);
-
-    const FieldTexts texts = o.model.SweepTexts(0);
-    FieldTexts checkedTexts = texts;
-    RunParameters start;
-    const BatchRunResult checked = CheckBatchRun(checkedTexts, start);
-    if (checked.outcome != BatchRunResult::Outcome::Finished) {
-        err << kProgram;
-        if (const std::string option = RefusedOption(texts, checked); !option.empty())
-            err << option << ": ";
-        err << checked.message << "\n";
-        return kExitRefused;
-    }
-    start.statistics = o.model.statistics;
-
-    MeasuredSeries series;
-    try {
-        const MeasuredTable table = ReadMeasuredFile(o.dataPath, o.sheet);
-        std::optional<ColumnChoice> choice = RecogniseColumns(table.header, o.quantity);
-        if (!choice) {
-            if (!table.header.empty()) {
-                err << kProgram << "'" << o.dataPath
-                    << "': 見出しから温度と測定値の列が分かりません (T と n, p, R_H などの"
-                       "見出しにしてください)\n";
-                return kExitRefused;
-            }
-            choice = ColumnChoice{};
-            if (o.quantity)
-                choice->quantity = *o.quantity;
-        }
-        choice->hallFactor = o.hallFactor;
-        series = ReadMeasuredSeries(table, *choice);
-    } catch (const TableError& e) {
-        err << kProgram << "'" << o.dataPath << "': " << e.what() << "\n";
-        return kExitRefused;
-    }
-    std::vector<MeasuredPoint> points;
-    for (const MeasuredPoint& p : series.points)
-        if ((!o.minTemperature || p.temperature >= *o.minTemperature) &&
-            (!o.maxTemperature || p.temperature <= *o.maxTemperature))
-            points.push_back(p);
-    if (series.skippedEmpty + series.refusedNonPositive + series.mixedSign > 0)
-        err << kProgram << "空の値の行 " << series.skippedEmpty << "、正でない値の行 "
-            << series.refusedNonPositive << "、符号の違うホール係数の行 " << series.mixedSign
-            << " を除きました\n";
-
-    std::string text;
-    int status = kExitOk;
-    if (!o.fitted.empty()) {
-        FitRequest request;
-        request.start = start;
-        request.fitted = o.fitted;
-        request.quantity = series.carrier;
-        request.points = points;
-        const FitResult result = FitDoping(request);
-        if (result.status == FitResult::Status::Failed) {
-            err << kProgram << result.error << "\n";
-            return kExitRefused;
-        }
-        text += FitTable(o, result);
-        if (result.status != FitResult::Status::Converged) {
-            err << kProgram << result.iterations
-                << " 回の反復で収束しませんでした。表の値は最後の値です\n";
-            status = kExitArithmetic;
-        }
-        if (!o.curvePath.empty()) {
-            OutputFile file;
-            std::string error;
-            if (!file.open(o.curvePath, error) || !file.write(CurveTable(result, points), error) ||
-                !file.commit(error)) {
-                err << kProgram << "'" << o.curvePath << "' に書き込めません: " << error << "\n";
-                return kExitWrite;
-            }
-        }
-    }
-    if (o.slope) {
-        std::vector<double> ts, ns;
-        for (const MeasuredPoint& p : series.points)
-            if (p.temperature >= o.slopeLow && p.temperature <= o.slopeHigh) {
-                ts.push_back(p.temperature);
-                ns.push_back(p.density);
-            }
-        try {
-            text += SlopeText(o, ReadActivation(ts, ns));
-        } catch (const std::invalid_argument&) {
-            err << kProgram << "--slope: " << FormatGeneral(o.slopeLow) << "〜"
-                << FormatGeneral(o.slopeHigh) << " K に温度の違う測定点が 2 つ以上ありません\n";
-            return kExitRefused;
-        }
-    }
-    const int written = Write(text, out, err);
-    return written != kExitOk ? written : status;
+    return RunTool(kFitProgram, err, [&] {
+        const FitOptions o = ParseFitOptions(args);
+        if (o.action == FitOptions::Action::Help)
+            WriteAll(out, FitCliHelp());
+        else if (o.action == FitOptions::Action::Version)
+            WriteAll(out, FitCliVersion());
+        else
+            return RunFit(o, out, err);
+        return int(kExitOk);
+    });
 }
 
 } // namespace duva

@@ -2,6 +2,7 @@
 #include "tools/fit/fit_options.h"
 
 #include "model/numtext.h"
+#include "tools/sweep/tool_error.h"
 
 #include <string_view>
 
@@ -43,16 +44,81 @@ bool IsFitValueOption(std::string_view name) {
            name == "--sheet";
 }
 
-std::vector<std::string> Split(const std::string& value) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t comma = value.find(',', begin);
-        parts.push_back(value.substr(begin, comma - begin));
-        if (comma == std::string::npos)
-            return parts;
-        begin = comma + 1;
+// A number for `name`; throws UsageError when `value` is none.
+double Number(const std::string& name, const std::string& value) {
+    double out = 0;
+    if (!TryParseNumber(value, out))
+        throw UsageError(name + ": '" + value + "' は浮動小数点数ではありません");
+    return out;
+}
+
+// --fit: the parameters in the order given, each once.
+void SetFitted(FitOptions& o, const std::string& value) {
+    o.fitted.clear();
+    o.fittedNames.clear();
+    for (const std::string& part : SplitList(value)) {
+        const std::optional<FitParameter> parameter = FitParameterFromOption(part);
+        if (!parameter)
+            throw UsageError("--fit: '" + part +
+                             "' はフィットできるパラメータではありません (donor-density, "
+                             "acceptor-density, donor-level, acceptor-level, electron-mass, "
+                             "hole-mass, gap)");
+        for (FitParameter p : o.fitted)
+            if (p == *parameter)
+                throw UsageError("--fit: '" + part + "' が二度あります");
+        o.fitted.push_back(*parameter);
+        o.fittedNames.push_back(part);
     }
+}
+
+// An option of the fit's own that takes a value.
+void SetFitOption(FitOptions& o, const std::string& name, const std::string& value) {
+    if (name == "--fit") {
+        SetFitted(o, value);
+    } else if (name == "--quantity") {
+        o.quantity = Choose<QuantityKind>(name, value,
+                                          {{"n", QuantityKind::Electrons},
+                                           {"p", QuantityKind::Holes},
+                                           {"hall", QuantityKind::Hall}});
+    } else if (name == "--format") {
+        o.format = Choose<FitOptions::Format>(
+            name, value, {{"text", FitOptions::Format::Text}, {"csv", FitOptions::Format::Csv}});
+    } else if (name == "--hall-factor") {
+        o.hallFactor = Number(name, value);
+        if (!(o.hallFactor > 0))
+            throw UsageError(name + ": ホール因子は正の数でなければなりません");
+    } else if (name == "--tmin" || name == "--tmax") {
+        (name == "--tmin" ? o.minTemperature : o.maxTemperature) = Number(name, value);
+    } else if (name == "--curve") {
+        if (value.empty() || value == "-")
+            throw UsageError(name + ": ファイル名を指定してください");
+        o.curvePath = value;
+    } else if (name == "--slope") {
+        const std::vector<std::string> parts = SplitList(value);
+        if (parts.size() != 2 || !TryParseNumber(parts[0], o.slopeLow) ||
+            !TryParseNumber(parts[1], o.slopeHigh) || !(o.slopeLow > 0) ||
+            !(o.slopeHigh > o.slopeLow))
+            throw UsageError(name + ": '" + value +
+                             "' は「低い温度,高い温度」(K, 正の数) ではありません");
+        o.slope = true;
+    } else if (name == "--sheet") {
+        const double sheet = Number(name, value);
+        if (!(sheet >= 1 && sheet <= 1000 && sheet == static_cast<int>(sheet)))
+            throw UsageError(name + ": シートは 1 から数えた番号で指定してください");
+        o.sheet = static_cast<int>(sheet) - 1;
+    }
+}
+
+// What the options say together, once all are read.
+void CheckTogether(const FitOptions& o) {
+    if (o.model.Varies())
+        throw UsageError(o.model.variedName + ": 値を一つだけ指定してください");
+    if (o.dataPath.empty())
+        throw UsageError("測定データのファイルを指定してください\n(--help で使い方を表示します)");
+    if (o.fitted.empty() && !o.slope)
+        throw UsageError("--fit か --slope を指定してください");
+    if (o.minTemperature && o.maxTemperature && !(*o.maxTemperature > *o.minTemperature))
+        throw UsageError("--tmax: --tmin より高い温度を指定してください");
 }
 
 } // namespace
@@ -71,33 +137,18 @@ std::optional<FitParameter> FitParameterFromOption(const std::string& name) {
     return std::nullopt;
 }
 
-bool ParseFitOptions(const std::vector<std::string>& args, FitOptions& o, std::string& error) {
-    const std::string program = std::string(kFitProgram) + ": ";
-    o = FitOptions{};
+FitOptions ParseFitOptions(const std::vector<std::string>& args) {
+    FitOptions o;
     // csv lets the sweep parser take a list, which is refused below in the
     // fit's own words.
     std::vector<std::string> modelArgs{"--format=csv"};
     bool optionsEnded = false;
-    const auto positional = [&](const std::string& arg) {
-        if (!o.dataPath.empty()) {
-            error = program + "余分な引数です: " + arg + "\n(--help で使い方を表示します)";
-            return false;
-        }
-        o.dataPath = arg;
-        return true;
-    };
-    const auto number = [&](const std::string& name, const std::string& value, double& out) {
-        if (TryParseNumber(value, out))
-            return true;
-        error = program + name + ": '" + value + "' は浮動小数点数ではありません";
-        return false;
-    };
-
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            if (!positional(arg))
-                return false;
+            if (!o.dataPath.empty())
+                throw UsageError("余分な引数です: " + arg + "\n(--help で使い方を表示します)");
+            o.dataPath = arg;
             continue;
         }
         if (arg == "--") {
@@ -106,123 +157,25 @@ bool ParseFitOptions(const std::vector<std::string>& args, FitOptions& o, std::s
         }
         if (arg == "-h" || arg == "--help") {
             o.action = FitOptions::Action::Help;
-            return true;
+            return o;
         }
         if (arg == "--version") {
             o.action = FitOptions::Action::Version;
-            return true;
+            return o;
         }
         OptionArgument option = SplitOptionArgument(arg);
-        const std::string& name = option.name;
-        const std::string& value = option.value;
-        const bool model = IsModelOption(name);
-        if (!model && !IsFitValueOption(name)) {
-            error = program + "不明なオプションです: " + arg + "\n(--help で使い方を表示します)";
-            return false;
-        }
-        if (!TakeOptionValue(args, i, option, program, error))
-            return false;
-        if (model) {
-            modelArgs.push_back(name + "=" + value);
-        } else if (name == "--fit") {
-            o.fitted.clear();
-            o.fittedNames.clear();
-            for (const std::string& part : Split(value)) {
-                const std::optional<FitParameter> parameter = FitParameterFromOption(part);
-                if (!parameter) {
-                    error = program + "--fit: '" + part +
-                            "' はフィットできるパラメータではありません (donor-density, "
-                            "acceptor-density, donor-level, acceptor-level, electron-mass, "
-                            "hole-mass, gap)";
-                    return false;
-                }
-                for (FitParameter p : o.fitted)
-                    if (p == *parameter) {
-                        error = program + "--fit: '" + part + "' が二度あります";
-                        return false;
-                    }
-                o.fitted.push_back(*parameter);
-                o.fittedNames.push_back(part);
-            }
-        } else if (name == "--quantity") {
-            if (value == "n")
-                o.quantity = QuantityKind::Electrons;
-            else if (value == "p")
-                o.quantity = QuantityKind::Holes;
-            else if (value == "hall")
-                o.quantity = QuantityKind::Hall;
-            else {
-                error = program + name + ": '" + value + "' は n, p, hall のどれでもありません";
-                return false;
-            }
-        } else if (name == "--hall-factor") {
-            if (!number(name, value, o.hallFactor))
-                return false;
-            if (!(o.hallFactor > 0)) {
-                error = program + name + ": ホール因子は正の数でなければなりません";
-                return false;
-            }
-        } else if (name == "--tmin" || name == "--tmax") {
-            double t = 0;
-            if (!number(name, value, t))
-                return false;
-            (name == "--tmin" ? o.minTemperature : o.maxTemperature) = t;
-        } else if (name == "--format") {
-            if (value == "text")
-                o.format = FitOptions::Format::Text;
-            else if (value == "csv")
-                o.format = FitOptions::Format::Csv;
-            else {
-                error = program + name + ": '" + value + "' は text, csv のどちらでもありません";
-                return false;
-            }
-        } else if (name == "--curve") {
-            if (value.empty() || value == "-") {
-                error = program + name + ": ファイル名を指定してください";
-                return false;
-            }
-            o.curvePath = value;
-        } else if (name == "--slope") {
-            const std::vector<std::string> parts = Split(value);
-            if (parts.size() != 2 || !TryParseNumber(parts[0], o.slopeLow) ||
-                !TryParseNumber(parts[1], o.slopeHigh) || !(o.slopeLow > 0) ||
-                !(o.slopeHigh > o.slopeLow)) {
-                error = program + name + ": '" + value +
-                        "' は「低い温度,高い温度」(K, 正の数) ではありません";
-                return false;
-            }
-            o.slope = true;
-        } else if (name == "--sheet") {
-            double sheet = 0;
-            if (!number(name, value, sheet))
-                return false;
-            if (!(sheet >= 1 && sheet <= 1000 && sheet == static_cast<int>(sheet))) {
-                error = program + name + ": シートは 1 から数えた番号で指定してください";
-                return false;
-            }
-            o.sheet = static_cast<int>(sheet) - 1;
-        }
+        const bool model = IsModelOption(option.name);
+        if (!model && !IsFitValueOption(option.name))
+            throw UsageError("不明なオプションです: " + arg + "\n(--help で使い方を表示します)");
+        TakeOptionValue(args, i, option);
+        if (model)
+            modelArgs.push_back(option.name + "=" + option.value);
+        else
+            SetFitOption(o, option.name, option.value);
     }
-
-    if (!ParseSweepOptions(modelArgs, o.model, error, kFitProgram))
-        return false;
-    if (o.model.Varies()) {
-        error = program + o.model.variedName + ": 値を一つだけ指定してください";
-        return false;
-    }
-    if (o.dataPath.empty()) {
-        error = program + "測定データのファイルを指定してください\n(--help で使い方を表示します)";
-        return false;
-    }
-    if (o.fitted.empty() && !o.slope) {
-        error = program + "--fit か --slope を指定してください";
-        return false;
-    }
-    if (o.minTemperature && o.maxTemperature && !(*o.maxTemperature > *o.minTemperature)) {
-        error = program + "--tmax: --tmin より高い温度を指定してください";
-        return false;
-    }
-    return true;
+    o.model = ParseSweepOptions(modelArgs);
+    CheckTogether(o);
+    return o;
 }
 
 } // namespace duva

@@ -39,8 +39,8 @@ struct FitOptions {
 const char* FitParameterOption(FitParameter parameter);
 std::optional<FitParameter> FitParameterFromOption(const std::string& name);
 
-// Reads `args` (without the program name). false with a message in `error`
-// that starts with the program's name and names the option.
-bool ParseFitOptions(const std::vector<std::string>& args, FitOptions& options, std::string& error);
+// Reads `args` (without the program name). Throws ToolError (UsageError)
+// naming the option when the command line is wrong.
+FitOptions ParseFitOptions(const std::vector<std::string>& args);
 
 } // namespace duva

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tool_language.h"
+#include "tools/i18n/tool_language.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output_file.h"
-#include "sweep_cli.h"
-#include "sweep_options.h"
-#include "tool_language.h"
+#include "tools/i18n/tool_language.h"
+#include "tools/sweep/output_file.h"
+#include "tools/sweep/sweep_cli.h"
+#include "tools/sweep/sweep_options.h"
 
 #include <iostream>
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output_file.h"
+#include "tools/sweep/output_file.h"
+
+#include "tools/sweep/tool_error.h"
 
 #include <atomic>
 #include <cerrno>
@@ -117,50 +119,42 @@ class CleanupSignalsHeld {
     sigset_t previous_;
 };
 
-std::string WriteFailure(int error) {
-    if (error == ENOSPC || error == EDQUOT)
-        return "ディスクがいっぱいです";
-    return "書き込みに失敗しました";
-}
-
 } // namespace
 
 OutputFile::~OutputFile() {
-    abandon();
+    Abandon();
 }
 
-bool OutputFile::open(const std::string& path, std::string& error) {
-    abandon();
+void OutputFile::Fail(SaveFailure failure) {
+    Abandon();
+    throw CannotWrite(path_, SaveFailureText(failure));
+}
+
+void OutputFile::Open(const std::string& path) {
+    Abandon();
+    path_ = path;
     const Resolved r = FollowLinks(path);
-    if (r.loop) {
-        error = "シンボリックリンクが循環しています";
-        return false;
-    }
+    if (r.loop)
+        Fail(SaveFailure::LinkLoop);
     if (r.descriptor >= 0) {
         // Write into the descriptor itself, at its own offset, so output that
         // went there before (a shell's redirection of several commands) stays.
         fd_ = ::fcntl(r.descriptor, F_DUPFD_CLOEXEC, 0);
-        if (fd_ < 0) {
-            error = "出力先の記述子が開かれていません";
-            return false;
-        }
+        if (fd_ < 0)
+            Fail(SaveFailure::DescriptorClosed);
         direct_ = true;
-        return true;
+        return;
     }
     struct stat st;
     const bool exists = ::stat(r.path.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) {
-        error = "同じ名前のフォルダがあります";
-        return false;
-    }
+    if (exists && S_ISDIR(st.st_mode))
+        Fail(SaveFailure::FolderOfSameName);
     if ((exists && !S_ISREG(st.st_mode)) || r.procfs) {
         fd_ = ::open(r.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (fd_ < 0) {
-            error = "ファイルを開けません";
-            return false;
-        }
+        if (fd_ < 0)
+            Fail(CreateFailure(errno, true));
         direct_ = true;
-        return true;
+        return;
     }
 
     target_ = r.path;
@@ -170,10 +164,10 @@ bool OutputFile::open(const std::string& path, std::string& error) {
         temp_ = target_ + ".tmp-XXXXXX";
         fd_ = ::mkstemp(temp_.data());
         if (fd_ < 0) {
-            error = "一時ファイルを作成できません";
+            const int error = errno;
             target_.clear();
             temp_.clear();
-            return false;
+            Fail(CreateFailure(error, false));
         }
         const char* none = nullptr;
         g_temporaryFile.compare_exchange_strong(none, temp_.c_str());
@@ -187,17 +181,15 @@ bool OutputFile::open(const std::string& path, std::string& error) {
         (void)::fchmod(fd_, 0666 & ~CurrentUmask());
     }
     direct_ = false;
-    return true;
 }
 
-bool OutputFile::flush(std::string& error) {
+bool OutputFile::Flush() {
     std::size_t done = 0;
     while (done < buffer_.size()) {
         const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            error = WriteFailure(n < 0 ? errno : ENOSPC);
             buffer_.clear();
             return false;
         }
@@ -207,52 +199,35 @@ bool OutputFile::flush(std::string& error) {
     return true;
 }
 
-bool OutputFile::write(std::string_view bytes, std::string& error) {
-    if (fd_ < 0) {
-        error = "書き込みに失敗しました";
-        return false;
-    }
+void OutputFile::Write(std::string_view bytes) {
+    if (fd_ < 0)
+        Fail(SaveFailure::WriteFailed);
     buffer_.append(bytes);
-    if (buffer_.size() >= kBufferSize)
-        return flush(error);
-    return true;
+    if (buffer_.size() >= kBufferSize && !Flush())
+        Fail(SaveFailure::WriteFailed);
 }
 
-bool OutputFile::commit(std::string& error) {
-    if (fd_ < 0) {
-        error = "書き込みに失敗しました";
-        return false;
-    }
-    if (!flush(error)) {
-        abandon();
-        return false;
-    }
+void OutputFile::Commit() {
+    if (fd_ < 0 || !Flush())
+        Fail(SaveFailure::WriteFailed);
     if (direct_) {
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR) {
-            error = WriteFailure(errno);
-            return false;
-        }
-        return true;
+        if (::close(fd) != 0 && errno != EINTR)
+            Fail(SaveFailure::WriteFailed);
+        return;
     }
-    if (::fsync(fd_) != 0) {
-        error = WriteFailure(errno);
-        abandon();
-        return false;
-    }
+    if (::fsync(fd_) != 0)
+        Fail(SaveFailure::WriteFailed);
     const int fd = fd_;
     fd_ = -1;
     bool renamed = false;
-    dropTemporary(::close(fd) == 0, renamed);
-    if (!renamed) {
-        error = "書き込みに失敗しました";
-        return false;
-    }
-    return true;
+    DropTemporary(::close(fd) == 0, renamed);
+    if (!renamed)
+        Fail(SaveFailure::NotPutInPlace);
 }
 
-void OutputFile::dropTemporary(bool rename, bool& renamed) {
+void OutputFile::DropTemporary(bool rename, bool& renamed) {
     CleanupSignalsHeld held;
     renamed = rename && std::rename(temp_.c_str(), target_.c_str()) == 0;
     if (!renamed)
@@ -262,12 +237,11 @@ void OutputFile::dropTemporary(bool rename, bool& renamed) {
     temp_.clear();
 }
 
-void OutputFile::abandon() {
+void OutputFile::Abandon() {
     if (direct_ && fd_ >= 0) {
         // A pipe or device keeps what was already written: hand over the
         // rows still buffered too.
-        std::string ignored;
-        (void)flush(ignored);
+        (void)Flush();
     }
     buffer_.clear();
     if (fd_ >= 0) {
@@ -276,7 +250,7 @@ void OutputFile::abandon() {
     }
     if (!temp_.empty()) {
         bool renamed = false;
-        dropTemporary(false, renamed);
+        DropTemporary(false, renamed);
     }
 }
 

@@ -14,6 +14,8 @@
 // temporary file when it is interrupted or terminated.
 #pragma once
 
+#include "model/save_failure.h"
+
 #include <string>
 #include <string_view>
 
@@ -27,25 +29,29 @@ class OutputFile {
     // Abandons the file unless it was committed.
     ~OutputFile();
 
-    // false with a Japanese reason in `error` when the file cannot be opened.
-    bool open(const std::string& path, std::string& error);
-    // Buffered; false with a reason once a write has failed.
-    bool write(std::string_view bytes, std::string& error);
+    // Each throws ToolError (CannotWrite, exit code 4) when it fails; the
+    // reasons are the window's (model/save_failure.h).
+    void Open(const std::string& path);
+    // Buffered. A failed write abandons the file.
+    void Write(std::string_view bytes);
     // Writes what is buffered and puts the file in place.
-    bool commit(std::string& error);
+    void Commit();
     // Removes the temporary file (direct targets keep what they got).
-    void abandon();
+    void Abandon();
 
     // True when the target is written straight into.
-    bool direct() const { return direct_; }
+    bool Direct() const { return direct_; }
 
   private:
-    bool flush(std::string& error);
+    // Writes what is buffered; false when a write fails.
+    bool Flush();
+    [[noreturn]] void Fail(SaveFailure failure);
     // Removes or renames the temporary file; no signal comes in between.
-    void dropTemporary(bool rename, bool& renamed);
+    void DropTemporary(bool rename, bool& renamed);
 
     int fd_ = -1;
     bool direct_ = false;
+    std::string path_;   // as given
     std::string target_; // the file the temporary file is renamed over
     std::string temp_;
     std::string buffer_;

@@ -1,278 +1,105 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweep_cli.h"
+#include "tools/sweep/sweep_cli.h"
 
 #include "model/batch_run.h"
 #include "model/input_fields.h"
 #include "model/numtext.h"
-#include "model/presets.h"
-#include "model/run_checks.h"
-#include "model/statistics.h"
-#include "model/text_result.h"
-#include "output_file.h"
-#include "sweep_options.h"
-#include "sweep_table.h"
+#include "tools/sweep/output_file.h"
+#include "tools/sweep/sweep_options.h"
+#include "tools/sweep/sweep_output.h"
+#include "tools/sweep/tool_error.h"
 
-#include <cmath>
 #include <ostream>
-#include <string_view>
-
-#ifndef DUVA_VERSION
-#define DUVA_VERSION "0"
-#endif
 
 namespace duva {
 
 namespace {
 
-// The fields a material preset writes.
-bool PresetSetsField(Field f) {
-    FieldTexts a, b;
-    ApplyPreset(MaterialPresets()[0], a);
-    return a[f] != b[f];
+// " (--donor-density=1e15)": which sweep of several a message is about.
+std::string Where(const SweepOptions& o, std::size_t sweep) {
+    return o.Varies() ? " (" + o.variedName + "=" + o.SweepLabel(sweep) + ")" : std::string();
 }
 
-// A write to the output failed; what() is the reason.
-struct WriteFailed {
-    std::string reason;
-};
-
-// Where the result goes: standard output or the -o file. Standard output is
-// written in chunks as the rows come, or held whole until the run has
-// finished (the text format, which prints nothing for a failed run).
-class Destination {
-  public:
-    Destination(std::ostream& out, bool holdAll) : out_(&out), holdAll_(holdAll) {}
-    explicit Destination(OutputFile& file) : file_(&file) {}
-
-    void append(std::string_view bytes) {
-        if (file_) {
-            std::string error;
-            if (!file_->write(bytes, error))
-                throw WriteFailed{error};
-            return;
-        }
-        buffer_.append(bytes);
-        if (!holdAll_ && buffer_.size() >= (1u << 16))
-            flushOut();
-    }
-
-    // The run finished: everything goes out.
-    void finish() {
-        if (file_) {
-            std::string error;
-            if (!file_->commit(error))
-                throw WriteFailed{error};
-            return;
-        }
-        flushOut();
-    }
-
-    // The run stopped: keep what may be kept.
-    void stop() {
-        if (file_) {
-            file_->abandon();
-            return;
-        }
-        if (holdAll_) {
-            buffer_.clear();
-            return;
-        }
-        try {
-            flushOut();
-        } catch (const WriteFailed&) {
-        }
-    }
-
-  private:
-    void flushOut() {
-        out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        out_->flush();
-        buffer_.clear();
-        if (!*out_)
-            throw WriteFailed{};
-    }
-
-    std::ostream* out_ = nullptr;
-    OutputFile* file_ = nullptr;
-    bool holdAll_ = false;
-    std::string buffer_;
-};
-
-// The lines above a csv or tsv header that --comment asks for.
-std::string CommentLines(const SweepOptions& o) {
-    std::string c = std::string("# ") + kSweepProgram + " " + DUVA_VERSION + "\n";
-    if (o.hasMaterial)
-        c += "# --material=" + o.material + "\n";
-    if (o.statistics == Statistics::FermiDirac)
-        c += "# --statistics=fermi-dirac\n";
-    if (o.precision == SweepPrecision::RoundTrip)
-        c += "# --precision=round-trip\n";
-    const FieldTexts first = o.SweepTexts(0);
-    for (const auto& f : FieldOptions()) {
-        const bool isVaried = o.Varies() && !o.VariesMaterial() && f.field == o.variedField;
-        // With the material varied, its values differ from sweep to sweep:
-        // only the ones the user set are named.
-        const bool fromPreset =
-            o.VariesMaterial() && !o.overrides.contains(f.field) && PresetSetsField(f.field);
-        if (fromPreset)
-            continue;
-        c += std::string("# ") + f.name + "=" +
-             (isVaried ? o.overrides.at(f.field) : first[f.field]) + "\n";
-    }
-    return c;
+// A sweep the run checks or the run itself refused, naming the option to
+// blame.
+ToolError Refused(const SweepOptions& o, std::size_t sweep, const FieldTexts& texts,
+                  const BatchRunResult& result) {
+    std::string message;
+    if (const std::string option = RefusedOption(texts, result); !option.empty())
+        message = option + ": ";
+    return ToolError(kExitRefused, message + result.message + Where(o, sweep));
 }
 
-// --help and --version: the text, or exit 4 when it cannot be written.
-int WriteInformation(const std::string& text, std::ostream& out, std::ostream& err) {
-    out << text;
-    out.flush();
-    if (!out) {
-        err << kSweepProgram << ": 標準出力に書き込めません\n";
-        return kExitWrite;
-    }
-    return kExitOk;
-}
-
-} // namespace
-
-int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    SweepOptions o;
-    if (std::string error; !ParseSweepOptions(args, o, error)) {
-        err << error << "\n";
-        return kExitUsage;
-    }
-    if (o.action == SweepOptions::Action::Help)
-        return WriteInformation(SweepCliHelp(), out, err);
-    if (o.action == SweepOptions::Action::Version)
-        return WriteInformation(SweepCliVersion(), out, err);
-
-    // The sweeps' texts are made one at a time from the options, so memory
-    // stays that of one sweep however long a list of values is.
-    const auto where = [&](std::size_t sweep) {
-        return o.Varies() ? " (" + o.variedName + "=" + o.SweepLabel(sweep) + ")" : std::string();
-    };
-    const auto refused = [&](std::size_t sweep, const FieldTexts& texts,
-                             const BatchRunResult& result) {
-        err << kSweepProgram << ": ";
-        if (const std::string option = RefusedOption(texts, result); !option.empty())
-            err << option << ": ";
-        err << result.message << where(sweep) << "\n";
-        return kExitRefused;
-    };
-
-    // Every sweep is checked before anything is written.
+// Every sweep is checked before anything is written. The sweeps' texts are
+// made one at a time from the options, so memory stays that of one sweep
+// however long a list of values is.
+void CheckSweeps(const SweepOptions& o) {
     for (std::size_t i = 0; i < o.SweepCount(); ++i) {
         const FieldTexts texts = o.SweepTexts(i);
         FieldTexts checkedTexts = texts;
         RunParameters ignored;
         const BatchRunResult checked = CheckBatchRun(checkedTexts, ignored);
         if (checked.outcome != BatchRunResult::Outcome::Finished)
-            return refused(i, texts, checked);
+            throw Refused(o, i, texts, checked);
     }
+}
 
+// Runs the sweep `index` into `writer`; throws ToolError where it stops.
+void RunSweep(const SweepOptions& o, std::size_t index, SweepWriter& writer) {
+    const FieldTexts texts = o.SweepTexts(index);
+    NeutralityState endpointState;
+    const BatchRunResult result =
+        RunSweepStreaming(texts, endpointState, writer.Sink(index), o.statistics);
+    switch (result.outcome) {
+    case BatchRunResult::Outcome::Refused:
+    case BatchRunResult::Outcome::NotANumber:
+        throw Refused(o, index, texts, result);
+    case BatchRunResult::Outcome::ArithmeticFailure:
+        throw ToolError(kExitArithmetic,
+                        FormatGeneral(result.temperature) + " K で" +
+                            (result.duringSweep ? "計算が止まりました"
+                                                : "グラフの範囲を求める計算が止まりました") +
+                            ": " + result.message + Where(o, index));
+    case BatchRunResult::Outcome::Finished:
+        break;
+    }
+}
+
+// Runs every sweep into the -o file or `out`. A sweep that stops leaves
+// what the destination keeps of a stopped run.
+void RunSweeps(const SweepOptions& o, std::ostream& out) {
     OutputFile file;
-    if (o.toFile) {
-        std::string error;
-        if (!file.open(o.outputPath, error)) {
-            err << kSweepProgram << ": '" << o.outputPath << "' に書き込めません: " << error
-                << "\n";
-            return kExitWrite;
-        }
-    }
-    Destination dest =
+    if (o.toFile)
+        file.Open(o.outputPath);
+    Destination destination =
         o.toFile ? Destination(file) : Destination(out, o.format == SweepFormat::Text);
-    const auto writeFailed = [&](const WriteFailed& f) {
-        dest.stop();
-        if (o.toFile)
-            err << kSweepProgram << ": '" << o.outputPath << "' に書き込めません: " << f.reason
-                << "\n";
-        else
-            err << kSweepProgram << ": 標準出力に書き込めません\n";
-        return kExitWrite;
-    };
-
-    const char separator = o.format == SweepFormat::Tsv ? '\t' : ',';
-    const NumberWriter number =
-        o.precision == SweepPrecision::RoundTrip ? AppendRoundTripNumber : AppendReportNumber;
-    std::string row;
     try {
-        if (o.format != SweepFormat::Text) {
-            if (o.comment)
-                dest.append(CommentLines(o));
-            row.clear();
-            if (o.Varies()) {
-                row += o.variedName.substr(2);
-                row += separator;
-            }
-            for (std::size_t c = 0; c < TableColumns().size(); ++c) {
-                if (c)
-                    row += separator;
-                row += TableColumns()[c].title;
-            }
-            row += '\n';
-            dest.append(row);
-        }
-
-        for (std::size_t i = 0; i < o.SweepCount(); ++i) {
-            const FieldTexts texts = o.SweepTexts(i);
-            const std::string value = o.SweepLabel(i);
-            const std::string label =
-                o.Varies() ? (o.format == SweepFormat::Csv ? CsvCell(value) : value) + separator
-                           : std::string();
-            BatchRunSink sink;
-            if (o.format == SweepFormat::Text) {
-                sink.start = [&](const FieldTexts& used) {
-                    for (const auto& t : used.text) {
-                        dest.append(t);
-                        dest.append(kLineEnd);
-                    }
-                    if (const std::string line = StatisticsLine(o.statistics); !line.empty()) {
-                        dest.append(line);
-                        dest.append(kLineEnd);
-                    }
-                };
-                sink.point = [&](const PointResult& p) {
-                    row.clear();
-                    AppendTextResultPointLine(row, p);
-                    row += kLineEnd;
-                    dest.append(row);
-                };
-            } else {
-                sink.point = [&](const PointResult& p) {
-                    row = label;
-                    for (std::size_t c = 0; c < TableColumns().size(); ++c) {
-                        if (c)
-                            row += separator;
-                        TableColumns()[c].append(row, p, number);
-                    }
-                    row += '\n';
-                    dest.append(row);
-                };
-            }
-            NeutralityState endpointState;
-            const BatchRunResult result =
-                RunSweepStreaming(texts, endpointState, sink, o.statistics);
-            switch (result.outcome) {
-            case BatchRunResult::Outcome::Refused:
-            case BatchRunResult::Outcome::NotANumber:
-                dest.stop();
-                return refused(i, texts, result);
-            case BatchRunResult::Outcome::ArithmeticFailure:
-                dest.stop();
-                err << kSweepProgram << ": " << FormatGeneral(result.temperature) << " K で"
-                    << (result.duringSweep ? "計算が止まりました"
-                                           : "グラフの範囲を求める計算が止まりました")
-                    << ": " << result.message << where(i) << "\n";
-                return kExitArithmetic;
-            case BatchRunResult::Outcome::Finished:
-                break;
-            }
-        }
-        dest.finish();
-    } catch (const WriteFailed& f) {
-        return writeFailed(f);
+        SweepWriter writer(o, destination);
+        writer.Begin();
+        for (std::size_t i = 0; i < o.SweepCount(); ++i)
+            RunSweep(o, i, writer);
+        destination.Finish();
+    } catch (const ToolError&) {
+        destination.Stop();
+        throw;
     }
-    return kExitOk;
+}
+
+} // namespace
+
+int RunSweepCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunTool(kSweepProgram, err, [&] {
+        const SweepOptions o = ParseSweepOptions(args);
+        if (o.action == SweepOptions::Action::Help)
+            WriteAll(out, SweepCliHelp());
+        else if (o.action == SweepOptions::Action::Version)
+            WriteAll(out, SweepCliVersion());
+        else {
+            CheckSweeps(o);
+            RunSweeps(o, out);
+        }
+        return int(kExitOk);
+    });
 }
 
 } // namespace duva

@@ -3,19 +3,13 @@
 // can run it in process.
 #pragma once
 
+#include "tools/sweep/tool_error.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace duva {
-
-enum SweepExit {
-    kExitOk = 0,
-    kExitUsage = 1,
-    kExitRefused = 2,
-    kExitArithmetic = 3,
-    kExitWrite = 4
-};
 
 // Runs the tool with `args` (without the program name). Writes the result
 // to `out` or to the -o file, messages to `err`.

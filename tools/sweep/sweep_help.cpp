@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of --help and --version.
-#include "sweep_cli.h"
-#include "sweep_options.h"
-#include "tool_language.h"
+#include "tools/i18n/tool_language.h"
+#include "tools/sweep/sweep_cli.h"
+#include "tools/sweep/sweep_options.h"
 
 #include <string_view>
 

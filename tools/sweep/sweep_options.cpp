@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweep_options.h"
-#include "tool_language.h"
+#include "tools/sweep/sweep_options.h"
+#include "tools/i18n/tool_language.h"
 
 #include "model/numtext.h"
 #include "model/presets.h"
 #include "model/run_checks.h"
+#include "tools/sweep/tool_error.h"
 
 #include <string_view>
 
@@ -43,25 +44,6 @@ std::string Trimmed(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-std::vector<std::string> SplitList(std::string_view value) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const auto comma = value.find(',', begin);
-        parts.emplace_back(value.substr(begin, comma - begin));
-        if (comma == std::string_view::npos)
-            return parts;
-        begin = comma + 1;
-    }
-}
-
-// "duvadovudiva-sweep: <option>: '<value>' は <choices> のどれでもありません"
-std::string NotOneOf(const std::string& program, std::string_view option, std::string_view value,
-                     std::string_view choices, bool two) {
-    return program + std::string(option) + ": '" + std::string(value) + "' は " +
-           std::string(choices) + (two ? " のどちらでもありません" : " のどれでもありません");
-}
-
 bool TakesValue(std::string_view name) {
     return name == "-o" || name == "--material" || name == "--format" || name == "--statistics" ||
            name == "--precision" || FindFieldOption(name);
@@ -72,7 +54,7 @@ bool IsFlag(std::string_view name) {
 }
 
 // Finds the option given several values and splits its list.
-bool FindVariedOption(const std::string& program, SweepOptions& o, std::string& error) {
+void FindVariedOption(SweepOptions& o) {
     std::vector<std::string> varied;
     if (o.hasMaterial && o.material.find(',') != std::string::npos)
         varied.push_back("--material");
@@ -80,48 +62,96 @@ bool FindVariedOption(const std::string& program, SweepOptions& o, std::string& 
         if (value.find(',') != std::string::npos)
             varied.push_back(OptionForField(field));
     if (varied.empty())
-        return true;
+        return;
     if (varied.size() > 1) {
-        error = program + "値を複数指定できるのは一つのオプションだけです:";
+        std::string message = "値を複数指定できるのは一つのオプションだけです:";
         for (const auto& v : varied)
-            error += " " + v;
-        return false;
+            message += " " + v;
+        throw UsageError(message);
     }
     o.variedName = varied.front();
     if (!o.VariesMaterial())
         o.variedField = FindFieldOption(o.variedName)->field;
     o.values = SplitList(o.VariesMaterial() ? o.material : o.overrides[o.variedField]);
-    const std::string prefix = program + o.variedName + ": ";
-    for (const auto& v : o.values) {
-        if (Trimmed(v).empty()) {
-            error = prefix + "値の並びに空の値があります";
-            return false;
-        }
-    }
-    if (o.format == SweepFormat::Text) {
-        error = prefix + "text 形式では値を一つだけ指定できます" +
-                " (複数の値は --format csv か tsv で指定します)";
-        return false;
-    }
-    return true;
+    const std::string prefix = o.variedName + ": ";
+    for (const auto& v : o.values)
+        if (Trimmed(v).empty())
+            throw UsageError(prefix + "値の並びに空の値があります");
+    if (o.format == SweepFormat::Text)
+        throw UsageError(prefix + "text 形式では値を一つだけ指定できます" +
+                         " (複数の値は --format csv か tsv で指定します)");
 }
 
 // The material names of --material, each checked.
-bool CheckMaterials(const std::string& program, const SweepOptions& o, std::string& error) {
+void CheckMaterials(const SweepOptions& o) {
     if (!o.hasMaterial)
-        return true;
-    const auto check = [&](const std::string& key) {
-        if (FindPresetByKey(key))
-            return true;
-        error = NotOneOf(program, "--material", key, "si, ge, gaas", false);
-        return false;
+        return;
+    const auto check = [](const std::string& key) {
+        if (!FindPresetByKey(key))
+            throw NotOneOf("--material", key, "si, ge, gaas", false);
     };
     if (!o.VariesMaterial())
         return check(o.material);
     for (const auto& v : o.values)
-        if (!check(Trimmed(v)))
-            return false;
-    return true;
+        check(Trimmed(v));
+}
+
+// The value of an option that takes one: -o, --material, --format,
+// --statistics, --precision or a field option.
+void SetOption(SweepOptions& o, const std::string& name, const std::string& value) {
+    if (name == "-o") {
+        if (value.empty())
+            throw UsageError("-o: ファイル名が空です");
+        o.toFile = value != "-";
+        o.outputPath = o.toFile ? value : std::string();
+    } else if (name == "--material") {
+        o.material = value;
+        o.hasMaterial = true;
+    } else if (name == "--format") {
+        o.format = Choose<SweepFormat>(
+            name, value,
+            {{"text", SweepFormat::Text}, {"csv", SweepFormat::Csv}, {"tsv", SweepFormat::Tsv}});
+    } else if (name == "--statistics") {
+        o.statistics = Choose<Statistics>(
+            name, value,
+            {{"boltzmann", Statistics::Boltzmann}, {"fermi-dirac", Statistics::FermiDirac}});
+    } else if (name == "--precision") {
+        o.precision = Choose<SweepPrecision>(
+            name, value,
+            {{"15", SweepPrecision::Report}, {"round-trip", SweepPrecision::RoundTrip}});
+    } else {
+        o.overrides[FindFieldOption(name)->field] = value;
+    }
+}
+
+// A flag: false for --comment, true when it ends the reading (--help,
+// --version).
+bool SetFlag(SweepOptions& o, const OptionArgument& option) {
+    if (option.hasValue)
+        throw UsageError(option.name + " は値をとりません");
+    if (option.name == "--help" || option.name == "-h") {
+        o.action = SweepOptions::Action::Help;
+        return true;
+    }
+    if (option.name == "--version") {
+        o.action = SweepOptions::Action::Version;
+        return true;
+    }
+    o.comment = true;
+    return false;
+}
+
+// What the options say together: the varied list, the materials, and the
+// options only a table takes.
+void CheckTogether(SweepOptions& o) {
+    FindVariedOption(o);
+    CheckMaterials(o);
+    if (o.format != SweepFormat::Text)
+        return;
+    for (const auto& [given, option] : {std::pair{o.comment, "--comment"},
+                                        {o.precision != SweepPrecision::Report, "--precision"}})
+        if (given)
+            throw UsageError(std::string(option) + " は csv と tsv でだけ使えます");
 }
 
 } // namespace
@@ -153,17 +183,32 @@ OptionArgument SplitOptionArgument(const std::string& arg) {
     return option;
 }
 
-bool TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option,
-                     const std::string& program, std::string& error) {
+ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices,
+                   bool two) {
+    return UsageError(std::string(option) + ": '" + std::string(value) + "' は " +
+                      std::string(choices) +
+                      (two ? " のどちらでもありません" : " のどれでもありません"));
+}
+
+void TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option) {
     if (option.hasValue)
-        return true;
-    if (i + 1 >= args.size()) {
-        error = program + option.name + " には値が必要です";
-        return false;
-    }
+        return;
+    if (i + 1 >= args.size())
+        throw UsageError(option.name + " には値が必要です");
     option.value = args[++i];
     option.hasValue = true;
-    return true;
+}
+
+std::vector<std::string> SplitList(std::string_view value) {
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    while (true) {
+        const auto comma = value.find(',', begin);
+        parts.emplace_back(value.substr(begin, comma - begin));
+        if (comma == std::string_view::npos)
+            return parts;
+        begin = comma + 1;
+    }
 }
 
 std::span<const FieldOption> FieldOptions() {
@@ -197,106 +242,31 @@ FieldTexts SweepOptions::SweepTexts(std::size_t index) const {
     return texts;
 }
 
-bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& o, std::string& error,
-                       std::string_view programName) {
-    const std::string program = std::string(programName) + ": ";
-    o = SweepOptions{};
+SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
+    SweepOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--") {
             // The options end here; the tool takes no other arguments.
-            if (i + 1 < args.size()) {
-                error = program + "余分な引数です: " + args[i + 1];
-                return false;
-            }
+            if (i + 1 < args.size())
+                throw UsageError("余分な引数です: " + args[i + 1]);
             break;
         }
-        if (arg.size() < 2 || arg[0] != '-') {
-            error = program + "余分な引数です: " + arg + "\n(--help で使い方を表示します)";
-            return false;
-        }
+        if (arg.size() < 2 || arg[0] != '-')
+            throw UsageError("余分な引数です: " + arg + "\n(--help で使い方を表示します)");
         OptionArgument option = SplitOptionArgument(arg);
-        const std::string& name = option.name;
-        const std::string& value = option.value;
-        if (IsFlag(name)) {
-            if (option.hasValue) {
-                error = program + name + " は値をとりません";
-                return false;
-            }
-            if (name == "--help" || name == "-h") {
-                o.action = SweepOptions::Action::Help;
-                return true;
-            }
-            if (name == "--version") {
-                o.action = SweepOptions::Action::Version;
-                return true;
-            }
-            o.comment = true;
+        if (IsFlag(option.name)) {
+            if (SetFlag(o, option))
+                return o;
             continue;
         }
-        if (!TakesValue(name)) {
-            error = program + "不明なオプションです: " + arg + "\n(--help で使い方を表示します)";
-            return false;
-        }
-        if (!TakeOptionValue(args, i, option, program, error))
-            return false;
-        if (name == "-o") {
-            if (value.empty()) {
-                error = program + "-o: ファイル名が空です";
-                return false;
-            }
-            o.toFile = value != "-";
-            o.outputPath = o.toFile ? value : std::string();
-        } else if (name == "--material") {
-            o.material = value;
-            o.hasMaterial = true;
-        } else if (name == "--format") {
-            if (value == "text")
-                o.format = SweepFormat::Text;
-            else if (value == "csv")
-                o.format = SweepFormat::Csv;
-            else if (value == "tsv")
-                o.format = SweepFormat::Tsv;
-            else {
-                error = NotOneOf(program, name, value, "text, csv, tsv", false);
-                return false;
-            }
-        } else if (name == "--statistics") {
-            if (value == "boltzmann")
-                o.statistics = Statistics::Boltzmann;
-            else if (value == "fermi-dirac")
-                o.statistics = Statistics::FermiDirac;
-            else {
-                error = NotOneOf(program, name, value, "boltzmann, fermi-dirac", true);
-                return false;
-            }
-        } else if (name == "--precision") {
-            if (value == "15")
-                o.precision = SweepPrecision::Report;
-            else if (value == "round-trip")
-                o.precision = SweepPrecision::RoundTrip;
-            else {
-                error = NotOneOf(program, name, value, "15, round-trip", true);
-                return false;
-            }
-        } else {
-            o.overrides[FindFieldOption(name)->field] = value;
-        }
+        if (!TakesValue(option.name))
+            throw UsageError("不明なオプションです: " + arg + "\n(--help で使い方を表示します)");
+        TakeOptionValue(args, i, option);
+        SetOption(o, option.name, option.value);
     }
-
-    if (!FindVariedOption(program, o, error) || !CheckMaterials(program, o, error))
-        return false;
-    if (o.format == SweepFormat::Text) {
-        for (const auto& [given, option] :
-             {std::pair{o.comment, "--comment"},
-              {o.precision != SweepPrecision::Report, "--precision"}}) {
-            if (given) {
-                error = program + option + " は csv と tsv でだけ使えます";
-                return false;
-            }
-        }
-    }
-    return true;
+    CheckTogether(o);
+    return o;
 }
 
 } // namespace duva

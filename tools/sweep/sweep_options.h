@@ -5,8 +5,10 @@
 #include "model/batch_run.h"
 #include "model/input_fields.h"
 #include "model/statistics.h"
+#include "tools/sweep/tool_error.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
@@ -76,20 +78,45 @@ struct OptionArgument {
 OptionArgument SplitOptionArgument(const std::string& arg);
 
 // Makes sure `option` has its value: the one after "=", else the next
-// argument (`i` then moves on to it). false with a message in `error`, which
-// starts with `program` ("name: "), when there is none.
-bool TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option,
-                     const std::string& program, std::string& error);
+// argument (`i` then moves on to it). Throws ToolError (UsageError) when
+// there is none.
+void TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option);
+
+// "<option>: '<value>' は <choices> のどれでもありません" (どちらでも for two
+// choices), for a word an option does not take.
+ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices,
+                   bool two);
+
+// A word an option takes, and what it stands for.
+template <class T> struct Choice {
+    const char* word;
+    T value;
+};
+
+// What `word` stands for among `choices`; throws NotOneOf naming them all.
+template <class T>
+T Choose(std::string_view option, const std::string& word,
+         std::initializer_list<Choice<T>> choices) {
+    std::string words;
+    for (const Choice<T>& c : choices) {
+        if (word == c.word)
+            return c.value;
+        words += (words.empty() ? "" : ", ") + std::string(c.word);
+    }
+    throw NotOneOf(option, word, words, choices.size() == 2);
+}
+
+// The parts of a comma list as given, blanks kept ("1, 2" gives "1" and " 2").
+std::vector<std::string> SplitList(std::string_view value);
 
 // The option whose value a refused sweep stops at: the field the window
 // would mark, or for a text that is not a number the first such field in
 // the order the run reads them. Empty when no option is to blame.
 std::string RefusedOption(FieldTexts texts, const BatchRunResult& result);
 
-// Reads `args` (without the program name). false with a message in `error`
-// that starts with `program` when the command line is wrong. The fit tool
-// reads its material and dopant options through here under its own name.
-bool ParseSweepOptions(const std::vector<std::string>& args, SweepOptions& options,
-                       std::string& error, std::string_view program = kSweepProgram);
+// Reads `args` (without the program name). Throws ToolError (UsageError)
+// when the command line is wrong. The fit tool reads its material and dopant
+// options through here too.
+SweepOptions ParseSweepOptions(const std::vector<std::string>& args);
 
 } // namespace duva

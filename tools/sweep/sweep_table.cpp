@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sweep_table.h"
+#include "tools/sweep/sweep_table.h"
 
 #include "model/numtext.h"
 #include "model/statistics.h"
@@ -62,18 +62,6 @@ std::string TableRow(const PointResult& p, char separator, NumberWriter number) 
         TableColumns()[c].append(row, p, number);
     }
     return row + '\n';
-}
-
-std::string CsvCell(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string q = "\"";
-    for (char c : s) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + "\"";
 }
 
 } // namespace duva

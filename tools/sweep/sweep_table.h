@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The csv and tsv table the batch tools write: its columns, how a cell
-// writes its number, and csv quoting.
+// writes its number.
 #pragma once
 
 #include "model/carrier_model.h"
@@ -32,8 +32,5 @@ std::span<const TableColumn> TableColumns();
 // The header row and one point's row, each ending in a line feed.
 std::string TableHeader(char separator);
 std::string TableRow(const PointResult& p, char separator, NumberWriter number);
-
-// A csv cell: quoted when it holds a separator, a quote or a line end.
-std::string CsvCell(const std::string& s);
 
 } // namespace duva

@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QTest>
 
-class TestExportText : public QObject {
+class TestSpreadsheetExportText : public QObject {
     Q_OBJECT
   private slots:
     void exactBytesOfSmallGrid();
@@ -16,7 +16,7 @@ class TestExportText : public QObject {
     void withExtension();
 };
 
-void TestExportText::exactBytesOfSmallGrid() {
+void TestSpreadsheetExportText::exactBytesOfSmallGrid() {
     QMap<QPair<int, int>, QString> cells; // (col, row)
     cells[{0, 0}] = QStringLiteral("温度Ｔ(K)");
     cells[{4, 0}] = QStringLiteral("バンドギャップ(eV)");
@@ -38,7 +38,7 @@ void TestExportText::exactBytesOfSmallGrid() {
         QVERIFY2(lines[i].count(QLatin1Char('\t')) == 6, qPrintable(QString::number(i)));
 }
 
-void TestExportText::readsEveryCellOnceInRowOrder() {
+void TestSpreadsheetExportText::readsEveryCellOnceInRowOrder() {
     QList<QPair<int, int>> reads;
     BuildExportText([&](int col, int row) {
         reads.append({col, row});
@@ -49,12 +49,12 @@ void TestExportText::readsEveryCellOnceInRowOrder() {
         QCOMPARE(reads[i], qMakePair(i % 6, i / 6));
 }
 
-void TestExportText::emptyTableGivesThousandLinesOfSixTabs() {
+void TestSpreadsheetExportText::emptyTableGivesThousandLinesOfSixTabs() {
     const QString text = BuildExportText([](int, int) { return QString(); });
     QCOMPARE(text, QStringLiteral("\t\t\t\t\t\t\n").repeated(1000));
 }
 
-void TestExportText::longReportKeepsEveryRow_data() {
+void TestSpreadsheetExportText::longReportKeepsEveryRow_data() {
     QTest::addColumn<int>("reportRows");
     QTest::addColumn<int>("lines");
     QTest::newRow("short report: 1000 lines") << 123 << 1000;
@@ -64,7 +64,7 @@ void TestExportText::longReportKeepsEveryRow_data() {
 }
 
 // Every row of a long report is in the text, the last one included.
-void TestExportText::longReportKeepsEveryRow() {
+void TestSpreadsheetExportText::longReportKeepsEveryRow() {
     QFETCH(int, reportRows);
     QFETCH(int, lines);
     QCOMPARE(ExportRowCount(reportRows), lines);
@@ -81,7 +81,7 @@ void TestExportText::longReportKeepsEveryRow() {
     QCOMPARE(split[last], QStringLiteral("%1/0\t%1/1\t%1/2\t%1/3\t%1/4\t\t").arg(last));
 }
 
-void TestExportText::withExtension_data() {
+void TestSpreadsheetExportText::withExtension_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("expected");
@@ -114,12 +114,12 @@ void TestExportText::withExtension_data() {
                               << "結果.csv";
 }
 
-void TestExportText::withExtension() {
+void TestSpreadsheetExportText::withExtension() {
     QFETCH(QString, name);
     QFETCH(QString, ext);
     QFETCH(QString, expected);
     QCOMPARE(WithExtension(name, ext), expected);
 }
 
-QTEST_GUILESS_MAIN(TestExportText)
-#include "tst_export_text.moc"
+QTEST_GUILESS_MAIN(TestSpreadsheetExportText)
+#include "tst_spreadsheet_export_text.moc"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-class TestSheetPaste : public QObject {
+class TestSheetData : public QObject {
     Q_OBJECT
   private slots:
     void pieceTyping_data();
@@ -17,7 +17,7 @@ class TestSheetPaste : public QObject {
     void emptyClipboardIsRefused();
 };
 
-void TestSheetPaste::pieceTyping_data() {
+void TestSheetData::pieceTyping_data() {
     QTest::addColumn<QString>("piece");
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("number");
@@ -36,7 +36,7 @@ void TestSheetPaste::pieceTyping_data() {
     QTest::newRow("full-width digits") << "１２" << false << 0.0;
 }
 
-void TestSheetPaste::pieceTyping() {
+void TestSheetData::pieceTyping() {
     QFETCH(QString, piece);
     QFETCH(bool, isNumber);
     QFETCH(double, number);
@@ -47,7 +47,7 @@ void TestSheetPaste::pieceTyping() {
         QCOMPARE(cell.number, number); // exact: the same double as the text reads to
 }
 
-void TestSheetPaste::pasteLaysOutRowsAndColumns() {
+void TestSheetData::pasteLaysOutRowsAndColumns() {
     SheetData sheet;
     sheet.PasteText(QStringLiteral("a\t1\t\t\r\n\t\t\t\n\tb\tc\t2\n"));
     QCOMPARE(sheet.Cells().size(), size_t(5));
@@ -66,7 +66,7 @@ void TestSheetPaste::pasteLaysOutRowsAndColumns() {
     QCOMPARE(used.lastCol, 3);
 }
 
-void TestSheetPaste::pasteOverwritesAndClears() {
+void TestSheetData::pasteOverwritesAndClears() {
     SheetData sheet;
     sheet.PasteText(QStringLiteral("x\ty\nz\tw\n"));
     sheet.PasteText(QStringLiteral("\t5\n"));
@@ -75,7 +75,7 @@ void TestSheetPaste::pasteOverwritesAndClears() {
     QCOMPARE(sheet.CellAt(1, 0)->text, QStringLiteral("z")); // outside the pasted block
 }
 
-void TestSheetPaste::worksheetPastesInjectedClipboard() {
+void TestSheetData::worksheetPastesInjectedClipboard() {
     auto app = CreateAutomationObject(QStringLiteral("Excel.Application"), [] {
         return QStringLiteral("温度Ｔ(K)\t電子濃度n(cm^-3)\t\t\t\t\t\n10\t1E16\t\t\t\t\t\n");
     });
@@ -92,7 +92,7 @@ void TestSheetPaste::worksheetPastesInjectedClipboard() {
     QCOMPARE(data.CellAt(1, 1)->number, 1e16);
 }
 
-void TestSheetPaste::emptyClipboardIsRefused() {
+void TestSheetData::emptyClipboardIsRefused() {
     auto app =
         CreateAutomationObject(QStringLiteral("Excel.Application"), [] { return QString(); });
     app->PropertyGet(QStringLiteral("Workbooks"))->Procedure(QStringLiteral("Add"));
@@ -100,5 +100,5 @@ void TestSheetPaste::emptyClipboardIsRefused() {
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, sheet->Procedure(QStringLiteral("Paste")));
 }
 
-QTEST_GUILESS_MAIN(TestSheetPaste)
-#include "tst_sheet_paste.moc"
+QTEST_GUILESS_MAIN(TestSheetData)
+#include "tst_sheet_data.moc"

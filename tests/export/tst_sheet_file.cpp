@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class TestFileSave : public QObject {
+class TestSheetFile : public QObject {
     Q_OBJECT
   private slots:
     void linksModesAndNodes();
@@ -31,7 +31,7 @@ QByteArray Read(const QString& path) {
 }
 } // namespace
 
-void TestFileSave::linksModesAndNodes() {
+void TestSheetFile::linksModesAndNodes() {
     QTemporaryDir dir;
     const QString d = dir.path();
 
@@ -63,7 +63,7 @@ void TestFileSave::linksModesAndNodes() {
     QVERIFY(S_ISFIFO(ModeOf(fifo)));
 }
 
-void TestFileSave::fullDiskKeepsTheOldFile_data() {
+void TestSheetFile::fullDiskKeepsTheOldFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("size");
     // Below QSaveFile's 16 KiB buffer the failed write surfaces only when the
@@ -74,7 +74,7 @@ void TestFileSave::fullDiskKeepsTheOldFile_data() {
     QTest::newRow("large file under a new name") << "new.txt" << 200000;
 }
 
-void TestFileSave::fullDiskKeepsTheOldFile() {
+void TestSheetFile::fullDiskKeepsTheOldFile() {
     QFETCH(QString, name);
     QFETCH(int, size);
     SmallDisk disk;
@@ -89,7 +89,7 @@ void TestFileSave::fullDiskKeepsTheOldFile() {
         SaveFileBytes(target, QByteArray(size, 'n'));
         QFAIL("a save onto a full disk reported no error");
     } catch (const ExportError& e) {
-        const QString message = e.message();
+        const QString message = e.Message();
         QVERIFY2(message.contains(QDir::toNativeSeparators(target)), e.what());
         QVERIFY2(message.contains("ディスクがいっぱい"), e.what());
     }
@@ -97,7 +97,7 @@ void TestFileSave::fullDiskKeepsTheOldFile() {
     QCOMPARE(disk.Entries(), QStringList{"old.txt"}); // no temporary file left
 }
 
-void TestFileSave::readOnlyDiskIsNamed() {
+void TestSheetFile::readOnlyDiskIsNamed() {
     SmallDisk disk;
     if (disk.SkipReason())
         QSKIP(disk.SkipReason());
@@ -108,12 +108,12 @@ void TestFileSave::readOnlyDiskIsNamed() {
             SaveFileBytes(disk.FilePath(name), "new");
             QFAIL("a save onto a read-only disk reported no error");
         } catch (const ExportError& e) {
-            QVERIFY2(e.message().contains("読み取り専用のファイルシステム"), e.what());
+            QVERIFY2(e.Message().contains("読み取り専用のファイルシステム"), e.what());
         }
     }
     QCOMPARE(disk.Read("old.txt"), QByteArray("old"));
     QCOMPARE(disk.Entries(), QStringList{"old.txt"});
 }
 
-QTEST_APPLESS_MAIN(TestFileSave)
-#include "tst_file_save.moc"
+QTEST_APPLESS_MAIN(TestSheetFile)
+#include "tst_sheet_file.moc"

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A chart as a figure: saved as PNG, SVG or PDF, copied to the clipboard as
+// an image, printed (with a preview). The save dialog offers the last chosen
+// name and file type again.
+#pragma once
+
+#include <QString>
+
+class ChartWidget;
+class QWidget;
+
+class FigureExport {
+  public:
+    // Asks for a file and writes the chart there; errors are thrown as
+    // ExportError (the caller's error display shows them).
+    void Save(QWidget* parent, const ChartWidget& chart);
+    static void Copy(const ChartWidget& chart);
+    // Through the print dialog, or its preview.
+    static void Print(QWidget* parent, const ChartWidget& chart, bool preview);
+
+  private:
+    QString fileName_;
+    int filterIndex_ = 1;
+};

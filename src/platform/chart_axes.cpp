@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An axis of a chart: its range made valid, ticks, label format and title.
+#include "platform/chart_impl.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+using namespace chart_internal;
+
+namespace {
+
+constexpr int kMaxLogLabels = 8;
+constexpr int kMaxFixedTicks = 100;
+
+// Log ticks at whole powers of ten, k decades apart (see chart_widget.h).
+class DecadeTicker : public QCPAxisTicker {
+  protected:
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
+        linear_ = true;
+        if (!(range.lower > 0 && range.upper > 0))
+            return QCPAxisTicker::createTickVector(tickStep, range);
+        const double lo = std::log10(range.lower);
+        const double hi = std::log10(range.upper);
+        if (hi - lo < 1.6)
+            return QCPAxisTicker::createTickVector(tickStep, range);
+        linear_ = false;
+        static constexpr int kSteps[] = {1, 2, 3, 5, 10, 20, 25, 50, 100};
+        step_ = 100;
+        for (int k : kSteps) {
+            if (std::floor(hi / k) - std::ceil(lo / k) + 1 <= kMaxLogLabels) {
+                step_ = k;
+                break;
+            }
+        }
+        QVector<double> ticks;
+        const int first = int(std::floor(lo / step_)) * step_;
+        const int last = int(std::ceil(hi / step_)) * step_;
+        for (int e = first; e <= last; e += step_)
+            if (e >= DBL_MIN_10_EXP && e <= DBL_MAX_10_EXP)
+                ticks.append(std::pow(10.0, e));
+        return ticks;
+    }
+
+    QVector<double> createSubTickVector(int subTickCount, const QVector<double>& ticks) override {
+        if (linear_)
+            return QCPAxisTicker::createSubTickVector(subTickCount, ticks);
+        QVector<double> sub;
+        for (double tick : ticks) {
+            const int e = int(std::lround(std::log10(tick)));
+            if (step_ == 1) {
+                for (int m = 2; m <= 9; ++m)
+                    sub.append(m * tick);
+            } else {
+                const int s = step_ <= 10 ? 1 : step_ / 5;
+                for (int j = s; j < step_; j += s)
+                    if (e + j <= DBL_MAX_10_EXP)
+                        sub.append(std::pow(10.0, e + j));
+            }
+        }
+        return sub;
+    }
+
+  private:
+    bool linear_ = true;
+    int step_ = 1;
+};
+
+} // namespace
+
+ChartAxis::ChartAxis(ChartWidget* chart, QCPAxis* axis) : chart_(chart), axis_(axis) {
+    minimum_ = axis->range().lower;
+    maximum_ = axis->range().upper;
+}
+
+void ChartAxis::SetMinMax(double minimum, double maximum) {
+    chart_->StopZoomAnimation();
+    minimum_ = minimum;
+    maximum_ = maximum;
+    ApplyRange();
+    ApplyTicker();
+    chart_->RequestReplot();
+}
+
+void ChartAxis::ApplyRange() {
+    double lo = minimum_;
+    double hi = maximum_;
+    if (std::isnan(lo) || std::isnan(hi))
+        return;
+    if (lo > hi)
+        std::swap(lo, hi);
+    if (logarithmic_) {
+        if (hi <= 0) {
+            lo = 1;
+            hi = 10;
+        }
+        hi = std::clamp(hi, kMinSpan, kLinearLimit);
+        lo = std::max({lo, hi / kLogSpanLimit, DBL_MIN});
+        if (lo >= hi) {
+            lo = hi / 10;
+            hi = hi * 10;
+        }
+    } else {
+        lo = std::clamp(lo, -kLinearLimit, kLinearLimit);
+        hi = std::clamp(hi, -kLinearLimit, kLinearLimit);
+        if (hi - lo < kMinSpan) {
+            const double mid = lo / 2 + hi / 2;
+            const double margin = mid == 0 ? 1 : std::max(std::abs(mid) / 10, kMinSpan);
+            lo = mid - margin;
+            hi = mid + margin;
+        }
+    }
+    axis_->setRange(lo, hi);
+}
+
+double ChartAxis::Minimum() const {
+    return minimum_;
+}
+
+double ChartAxis::Maximum() const {
+    return maximum_;
+}
+
+double ChartAxis::ShownMinimum() const {
+    return axis_->range().lower;
+}
+
+double ChartAxis::ShownMaximum() const {
+    return axis_->range().upper;
+}
+
+void ChartAxis::SetLogarithmic(bool on) {
+    logarithmic_ = on;
+    axis_->setScaleType(on ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    ApplyRange();
+    ApplyTicker();
+    chart_->RequestReplot();
+}
+
+bool ChartAxis::Logarithmic() const {
+    return logarithmic_;
+}
+
+void ChartAxis::ApplyTicker() {
+    if (logarithmic_) {
+        if (!axis_->ticker().dynamicCast<DecadeTicker>())
+            axis_->setTicker(QSharedPointer<DecadeTicker>::create());
+        return;
+    }
+    if (increment_ > 0 && std::isfinite(increment_)) {
+        auto fixed = axis_->ticker().dynamicCast<QCPAxisTickerFixed>();
+        if (!fixed) {
+            fixed = QSharedPointer<QCPAxisTickerFixed>::create();
+            axis_->setTicker(fixed);
+        }
+        fixed->setTickStep(increment_);
+        const bool tooMany = axis_->range().size() / increment_ > kMaxFixedTicks;
+        fixed->setScaleStrategy(tooMany ? QCPAxisTickerFixed::ssMultiples
+                                        : QCPAxisTickerFixed::ssNone);
+        return;
+    }
+    if (axis_->ticker().dynamicCast<QCPAxisTickerFixed>() ||
+        axis_->ticker().dynamicCast<DecadeTicker>() || !axis_->ticker())
+        axis_->setTicker(QSharedPointer<QCPAxisTicker>::create());
+}
+
+void ChartAxis::SetLabelFormat(const QString& format) {
+    format_ = format;
+    if (format == QLatin1String("0.e+0")) {
+        axis_->setNumberFormat(QStringLiteral("eb"));
+        axis_->setNumberPrecision(0);
+    } else if (format == QLatin1String("#0.0") || format == QLatin1String("0.0")) {
+        axis_->setNumberFormat(QStringLiteral("f"));
+        axis_->setNumberPrecision(1);
+    } else {
+        axis_->setNumberFormat(QStringLiteral("gb"));
+        axis_->setNumberPrecision(6);
+    }
+    chart_->RequestReplot();
+}
+
+QString ChartAxis::LabelFormat() const {
+    return format_;
+}
+
+void ChartAxis::SetIncrement(double increment) {
+    increment_ = increment;
+    ApplyTicker();
+    chart_->RequestReplot();
+}
+
+double ChartAxis::Increment() const {
+    return increment_;
+}
+
+void ChartAxis::SetTitle(const QString& title) {
+    axis_->setLabel(title);
+    chart_->RequestReplot();
+}
+
+QString ChartAxis::Title() const {
+    return axis_->label();
+}

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/sweep/sweep_output.h"
+
+#include "model/csv_field.h"
+#include "model/presets.h"
+#include "model/statistics.h"
+#include "model/text_result.h"
+#include "tools/sweep/sweep_table.h"
+#include "tools/sweep/tool_error.h"
+
+#include <ostream>
+
+#ifndef DUVA_VERSION
+#define DUVA_VERSION "0"
+#endif
+
+namespace duva {
+
+namespace {
+
+// The fields a material preset writes.
+bool PresetSetsField(Field f) {
+    FieldTexts a, b;
+    ApplyPreset(MaterialPresets()[0], a);
+    return a[f] != b[f];
+}
+
+// The lines above a csv or tsv header that --comment asks for.
+std::string CommentLines(const SweepOptions& o) {
+    std::string c = std::string("# ") + kSweepProgram + " " + DUVA_VERSION + "\n";
+    if (o.hasMaterial)
+        c += "# --material=" + o.material + "\n";
+    if (o.statistics == Statistics::FermiDirac)
+        c += "# --statistics=fermi-dirac\n";
+    if (o.precision == SweepPrecision::RoundTrip)
+        c += "# --precision=round-trip\n";
+    const FieldTexts first = o.SweepTexts(0);
+    for (const auto& f : FieldOptions()) {
+        const bool isVaried = o.Varies() && !o.VariesMaterial() && f.field == o.variedField;
+        // With the material varied, its values differ from sweep to sweep:
+        // only the ones the user set are named.
+        const bool fromPreset =
+            o.VariesMaterial() && !o.overrides.contains(f.field) && PresetSetsField(f.field);
+        if (fromPreset)
+            continue;
+        c += std::string("# ") + f.name + "=" +
+             (isVaried ? o.overrides.at(f.field) : first[f.field]) + "\n";
+    }
+    return c;
+}
+
+} // namespace
+
+void Destination::Append(std::string_view bytes) {
+    if (file_) {
+        file_->Write(bytes);
+        return;
+    }
+    buffer_.append(bytes);
+    if (!holdAll_ && buffer_.size() >= (1u << 16))
+        FlushOut();
+}
+
+void Destination::Finish() {
+    if (file_) {
+        file_->Commit();
+        return;
+    }
+    FlushOut();
+}
+
+void Destination::Stop() {
+    if (file_) {
+        file_->Abandon();
+        return;
+    }
+    if (holdAll_) {
+        buffer_.clear();
+        return;
+    }
+    try {
+        FlushOut();
+    } catch (const ToolError&) {
+    }
+}
+
+void Destination::FlushOut() {
+    out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    out_->flush();
+    buffer_.clear();
+    if (!*out_)
+        throw CannotWriteStandardOutput();
+}
+
+void WriteAll(std::ostream& out, std::string_view text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out)
+        throw CannotWriteStandardOutput();
+}
+
+SweepWriter::SweepWriter(const SweepOptions& options, Destination& destination)
+    : options_(options), destination_(destination),
+      separator_(options.format == SweepFormat::Tsv ? '\t' : ','),
+      number_(options.precision == SweepPrecision::RoundTrip ? AppendRoundTripNumber
+                                                             : AppendReportNumber) {}
+
+void SweepWriter::Begin() {
+    if (options_.format == SweepFormat::Text)
+        return;
+    if (options_.comment)
+        destination_.Append(CommentLines(options_));
+    std::string header;
+    if (options_.Varies()) {
+        header += options_.variedName.substr(2);
+        header += separator_;
+    }
+    destination_.Append(header + TableHeader(separator_));
+}
+
+BatchRunSink SweepWriter::Sink(std::size_t index) {
+    BatchRunSink sink;
+    if (options_.format != SweepFormat::Text) {
+        // Each row of a sweep of several starts with the sweep's value.
+        std::string label;
+        if (options_.Varies()) {
+            const std::string value = options_.SweepLabel(index);
+            label = (options_.format == SweepFormat::Csv ? CsvField(value) : value) + separator_;
+        }
+        sink.point = [this, label](const PointResult& p) { AppendRow(label, p); };
+        return sink;
+    }
+    sink.start = [this](const FieldTexts& used) {
+        for (const auto& t : used.text) {
+            destination_.Append(t);
+            destination_.Append(kLineEnd);
+        }
+        if (const std::string line = StatisticsLine(options_.statistics); !line.empty()) {
+            destination_.Append(line);
+            destination_.Append(kLineEnd);
+        }
+    };
+    sink.point = [this](const PointResult& p) {
+        row_.clear();
+        AppendTextResultPointLine(row_, p);
+        row_ += kLineEnd;
+        destination_.Append(row_);
+    };
+    return sink;
+}
+
+void SweepWriter::AppendRow(const std::string& label, const PointResult& p) {
+    row_ = label;
+    for (std::size_t c = 0; c < TableColumns().size(); ++c) {
+        if (c)
+            row_ += separator_;
+        TableColumns()[c].append(row_, p, number_);
+    }
+    row_ += '\n';
+    destination_.Append(row_);
+}
+
+} // namespace duva

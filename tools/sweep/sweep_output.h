@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a sweep's result goes, and what is written there: the text result
+// for --format text, a table for csv and tsv.
+#pragma once
+
+#include "model/batch_run.h"
+#include "tools/sweep/output_file.h"
+#include "tools/sweep/sweep_options.h"
+#include "tools/sweep/sweep_table.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace duva {
+
+// Standard output or the -o file. Standard output is written in chunks as
+// the rows come, or held whole until the run has finished (the text format,
+// which prints nothing for a failed run). A write that fails throws
+// ToolError.
+class Destination {
+  public:
+    Destination(std::ostream& out, bool holdAll) : out_(&out), holdAll_(holdAll) {}
+    explicit Destination(OutputFile& file) : file_(&file) {}
+
+    void Append(std::string_view bytes);
+    // The run finished: everything goes out.
+    void Finish();
+    // The run stopped: keep what may be kept. Never throws.
+    void Stop();
+
+  private:
+    void FlushOut();
+
+    std::ostream* out_ = nullptr;
+    OutputFile* file_ = nullptr;
+    bool holdAll_ = false;
+    std::string buffer_;
+};
+
+// `text` on standard output in one go (--help, --version, the fit's
+// table); throws ToolError when it cannot be written.
+void WriteAll(std::ostream& out, std::string_view text);
+
+// Writes the sweeps of `options` in their format, one sweep after another.
+class SweepWriter {
+  public:
+    SweepWriter(const SweepOptions& options, Destination& destination);
+
+    // The comment lines and the header row of a table; nothing for text.
+    void Begin();
+    // Receives the sweep `index` as it runs.
+    BatchRunSink Sink(std::size_t index);
+
+  private:
+    void AppendRow(const std::string& label, const PointResult& p);
+
+    const SweepOptions& options_;
+    Destination& destination_;
+    char separator_;
+    NumberWriter number_;
+    std::string row_; // reused from point to point
+};
+
+} // namespace duva

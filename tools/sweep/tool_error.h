@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one failure type of the batch tools, and their exit codes.
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace duva {
+
+enum SweepExit {
+    kExitOk = 0,
+    kExitUsage = 1,      // the command line is wrong
+    kExitRefused = 2,    // an input is refused, as the window would refuse it
+    kExitArithmetic = 3, // the computation stopped at an arithmetic error
+    kExitWrite = 4       // the result cannot be written
+};
+
+// A tool stops. what() is the Japanese message (UTF-8) without the
+// program's name, which the command puts in front when it prints it on
+// standard error; Exit() is the code the program ends with.
+class ToolError : public std::runtime_error {
+  public:
+    ToolError(SweepExit exit, const std::string& message)
+        : std::runtime_error(message), exit_(exit) {}
+    SweepExit Exit() const { return exit_; }
+
+  private:
+    SweepExit exit_;
+};
+
+// The command line is wrong.
+inline ToolError UsageError(const std::string& message) {
+    return ToolError(kExitUsage, message);
+}
+
+// "'<path>' に書き込めません: <reason>": a file named on the command line
+// cannot be written.
+inline ToolError CannotWrite(const std::string& path, const std::string& reason) {
+    return ToolError(kExitWrite, "'" + path + "' に書き込めません: " + reason);
+}
+
+// Standard output cannot be written.
+inline ToolError CannotWriteStandardOutput() {
+    return ToolError(kExitWrite, "標準出力に書き込めません");
+}
+
+// Runs a tool's `command`, which returns the exit code. A ToolError it
+// throws is printed on `err` as "<program>: <message>" and ends it with its
+// code.
+template <class Command> int RunTool(std::string_view program, std::ostream& err, Command command) {
+    try {
+        return command();
+    } catch (const ToolError& e) {
+        err << program << ": " << e.what() << "\n";
+        return e.Exit();
+    }
+}
+
+} // namespace duva
