@@ -19,8 +19,11 @@ packages=(
   libgsl-dev
   liborcus-dev libixion-dev libboost-dev
   libxlsxwriter-dev python3-openpyxl
+  qt6-l10n-tools qt6-tools-dev gettext locales
 )
 bash scripts/install-packages.sh "${packages[@]}"
+# Both languages are tested: the Japanese locale is made where it is missing.
+bash scripts/make-locale.sh ja_JP.UTF-8
 
 # ccache, where it is installed, makes rebuilds of unchanged files quick.
 launcher=()

@@ -8,6 +8,7 @@
 #include "mainwindow/form1.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialog_setup.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #ifndef DUVA_VERSION
 #define DUVA_VERSION "0"
@@ -28,6 +31,10 @@ const char kHelp[] = "使い方: duvadovudiva [オプション]\n"
                      "不純物を含む半導体のフェルミ準位とキャリア濃度を求める学習用の\n"
                      "ウィンドウプログラムです。画面 (X11 または Wayland) が必要です。\n"
                      "\n"
+                     "  --language ja|en\n"
+                     "                 表示言語を選びます (この起動だけ)。既定は\n"
+                     "                 メニューの「表示言語 / Language」で選んだ言語、\n"
+                     "                 選んでいなければ日本語です\n"
                      "  -h, --help     この説明を表示します\n"
                      "  --version      版を表示します\n"
                      "\n"
@@ -58,6 +65,28 @@ const char kNoDisplayMessage[] =
     "duvadovudiva: 画面が設定されていないため起動できません。"
     "DISPLAY または WAYLAND_DISPLAY を設定してから起動してください。\n";
 const char kDisplayFailedMessage[] = "duvadovudiva: 画面に接続できないため起動できません。\n";
+
+// --language ja|en, checked before anything needs a display and taken out
+// of the arguments Qt sees. Returns the exit code of a usage error, or -1.
+int TakeLanguage(int& argc, std::vector<char*>& argv, std::optional<duva::ui::Language>& language) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const duva::ui::LanguageOption option = duva::ui::TakeLanguageOption(arguments);
+    if (!option.error.isEmpty()) {
+        std::fprintf(stderr, "duvadovudiva: %s\n(--help で使い方を表示します)\n",
+                     option.error.toLocal8Bit().constData());
+        return EXIT_FAILURE;
+    }
+    language = option.language;
+    std::vector<char*> kept;
+    for (const qsizetype i : option.kept)
+        kept.push_back(argv[i]);
+    argc = int(kept.size());
+    kept.push_back(nullptr);
+    argv = std::move(kept);
+    return -1;
+}
 
 bool DisplayConfigured() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -91,13 +120,17 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 int main(int argc, char* argv[]) {
     if (const int answered = AnswerOnTerminal(argc, argv); answered >= 0)
         return answered;
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    std::optional<duva::ui::Language> language;
+    if (const int failed = TakeLanguage(argc, arguments, language); failed >= 0)
+        return failed;
     if (!DisplayConfigured()) {
         std::fputs(kNoDisplayMessage, stderr);
         return EXIT_FAILURE;
     }
 
     g_previousHandler = qInstallMessageHandler(StartupMessageHandler);
-    QApplication app(argc, argv);
+    QApplication app(argc, arguments.data());
     qInstallMessageHandler(g_previousHandler);
 
     // The picture of the menu entry, for the windows and the task bar too.
@@ -108,8 +141,9 @@ int main(int argc, char* argv[]) {
     app.setWindowIcon(icon);
 
     RegisterFontFallbacks();
-    // The standard dialogs speak Japanese like the rest of the program.
-    duva::ui::InstallQtTranslations();
+    // Japanese unless the command line or the menu chose English; the
+    // standard dialogs speak the same language as the rest of the program.
+    duva::ui::InstallLanguage(language.value_or(duva::ui::SavedLanguage()));
     // No file dialog, not even one Qt opens by itself, reads files to list them.
     duva::ui::GuardEveryFileDialog();
 

@@ -28,6 +28,7 @@
 //                           readout of a Shift+drag
 //   form1_measured.cpp      measured data: open, drop, clear
 //   form1_transport.cpp     transport: 移動度 page, 伝導 page, curve export
+//   form1_language.cpp      the 表示言語 / Language menu
 #pragma once
 
 #include "export/spreadsheet_export.h"
@@ -40,6 +41,7 @@
 #include "model/point_log.h"
 #include "model/teaching_aids.h"
 #include "model/transport.h"
+#include "platform/language.h"
 #include "worker/run_thread.h"
 
 #include <QColor>
@@ -274,6 +276,9 @@ class TForm1 : public QMainWindow, private SweepView {
     void SetupParameterFields();
     void SetupCharts();
     void SetupAnchors();
+    // The 表示言語 / Language menu (form1_language.cpp).
+    void SetupLanguageMenu();
+    void ChooseLanguage(duva::ui::Language language);
     void ApplyCarrierChartTitles();
     // The carrier chart's left-axis title in figures: the design's title
     // while only n and p can be drawn, else the curves drawn, "n(T), p(T) &

@@ -59,6 +59,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetupChartZoom();
     SetupMeasured();
     SetupFitPanel();
+    SetupLanguageMenu();
     FormCreate();
 }
 

@@ -294,11 +294,15 @@ class UntranslatedQtTexts : public QTranslator {
 
 } // namespace
 
+namespace {
+// Loaded once for the whole process; the translators must outlive every
+// dialog.
+QTranslator* g_qtTranslator = nullptr;
+QTranslator* g_untranslatedTexts = nullptr;
+} // namespace
+
 bool InstallQtTranslations() {
-    // Loaded once for the whole process; the translators must outlive every
-    // dialog.
-    static QTranslator* translator = nullptr;
-    if (translator)
+    if (g_qtTranslator)
         return true;
     auto* candidate = new QTranslator(QCoreApplication::instance());
     if (!candidate->load(QStringLiteral("qtbase_ja"),
@@ -308,9 +312,20 @@ bool InstallQtTranslations() {
     }
     QCoreApplication::installTranslator(candidate);
     // Installed last, so asked first.
-    QCoreApplication::installTranslator(new UntranslatedQtTexts(QCoreApplication::instance()));
-    translator = candidate;
+    g_untranslatedTexts = new UntranslatedQtTexts(QCoreApplication::instance());
+    QCoreApplication::installTranslator(g_untranslatedTexts);
+    g_qtTranslator = candidate;
     return true;
+}
+
+void RemoveQtTranslations() {
+    for (QTranslator** t : {&g_untranslatedTexts, &g_qtTranslator}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
+    }
 }
 
 QString UnknownErrorText() {

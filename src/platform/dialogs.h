@@ -72,6 +72,8 @@ QString UnknownErrorText();
 // Installs Qt's own Japanese texts (qtbase_ja, from Qt's translations
 // folder) for the standard dialogs. False when they are not installed.
 bool InstallQtTranslations();
+// Takes them away again: Qt's texts are English then.
+void RemoveQtTranslations();
 
 // Runs `action`; a std::exception escaping it is shown through ShowError with
 // its what() read as UTF-8, anything else with UnknownErrorText(). Returns

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the program with --help and --version and no display configured: each
-# answers on standard output and exits 0 without starting the window; a
-# standard output that cannot be written is an error.
+# Runs the program with --help, --version and --language and no display
+# configured. --help and --version each answer on standard output and exit 0
+# without starting the window; a standard output that cannot be written is an
+# error.
 set(no_display ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
                --unset=QT_QPA_PLATFORM)
 
@@ -33,3 +34,28 @@ foreach(option --help --version)
     message(FATAL_ERROR "${option} >/dev/full: error '${err}'")
   endif()
 endforeach()
+
+# --language takes ja or en; anything else is a usage error, reported before
+# a display is needed.
+foreach(args "--language;xx" "--language" "--language=" "--language=EN")
+  execute_process(COMMAND ${no_display} ${PROGRAM} ${args}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(result EQUAL 0 OR NOT result MATCHES "^[0-9]+$" OR NOT out STREQUAL "")
+    message(FATAL_ERROR "${args}: exit '${result}', output '${out}'")
+  endif()
+  if(NOT err MATCHES "^duvadovudiva: --language の" OR NOT err MATCHES "--help で使い方")
+    message(FATAL_ERROR "${args}: error '${err}'")
+  endif()
+endforeach()
+# A sound choice goes on to need a display like any start.
+foreach(args "--language;en" "--language=ja")
+  execute_process(COMMAND ${no_display} ${PROGRAM} ${args}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(result EQUAL 0 OR NOT err MATCHES "画面が設定されていない")
+    message(FATAL_ERROR "${args}: exit '${result}', error '${err}'")
+  endif()
+endforeach()
+execute_process(COMMAND ${no_display} ${PROGRAM} --help OUTPUT_VARIABLE out TIMEOUT 60)
+if(NOT out MATCHES "--language ja\\|en")
+  message(FATAL_ERROR "--help does not show --language: '${out}'")
+endif()

@@ -2,6 +2,7 @@
 #include "tools/sweep/sweep_columns.h"
 
 #include "model/numtext.h"
+#include "tools/i18n/tool_language.h"
 #include "tools/sweep/tool_error.h"
 
 #include <cstdio>
@@ -11,19 +12,20 @@ namespace duva {
 namespace {
 
 const TransportOption kTransportOptions[] = {
-    {"--permittivity", TransportField::Permittivity, "比誘電率 εr"},
+    {"--permittivity", TransportField::Permittivity, N_("relative permittivity epsilon_r")},
     {"--electron-mobility", TransportField::ElectronMobility,
-     "電子の格子散乱移動度 μL(300 K) (cm^2/(V s))"},
+     N_("electron lattice mobility muL(300 K) (cm^2/(V s))")},
     {"--hole-mobility", TransportField::HoleMobility,
-     "正孔の格子散乱移動度 μL(300 K) (cm^2/(V s))"},
+     N_("hole lattice mobility muL(300 K) (cm^2/(V s))")},
     {"--electron-mobility-exponent", TransportField::ElectronMobilityExponent,
-     "電子の移動度の温度指数 a (μL ∝ T^-a)"},
+     N_("electron mobility exponent a (muL ~ T^-a)")},
     {"--hole-mobility-exponent", TransportField::HoleMobilityExponent,
-     "正孔の移動度の温度指数 a (μL ∝ T^-a)"},
+     N_("hole mobility exponent a (muL ~ T^-a)")},
     {"--electron-conductivity-mass", TransportField::ElectronConductivityMass,
-     "電子の伝導有効質量 mc/m0"},
-    {"--hole-conductivity-mass", TransportField::HoleConductivityMass, "正孔の伝導有効質量 mc/m0"},
-    {"--hall-factor", TransportField::HallFactor, "ホール因子 rH (既定: 1)"},
+     N_("electron conductivity mass mc/m0")},
+    {"--hole-conductivity-mass", TransportField::HoleConductivityMass,
+     N_("hole conductivity mass mc/m0")},
+    {"--hall-factor", TransportField::HallFactor, N_("Hall factor rH (default: 1)")},
 };
 
 const TransportOption* FindTransportOption(std::string_view name) {

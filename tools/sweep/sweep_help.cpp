@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of --help and --version.
+#include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
 #include "tools/sweep/sweep_columns.h"
 #include "tools/sweep/sweep_options.h"
 
-#include <initializer_list>
 #include <string_view>
 
 #ifndef DUVA_VERSION
@@ -48,14 +48,17 @@ std::size_t DisplayWidth(std::string_view text) {
 
 constexpr std::size_t kHelpColumn = 26;
 
-// "  <left>" padded to the description column, then the description; the
-// continuation lines start at that column.
-std::string HelpEntry(const std::string& left, std::initializer_list<const char*> lines) {
+// "  <left>" padded to the description column, then the description, whose
+// lines ('\n' apart) continue at that column.
+std::string HelpEntry(const std::string& left, const std::string& text) {
     std::string h = "  " + left;
     std::size_t width = 2 + DisplayWidth(left);
-    bool first = true;
-    for (const char* line : lines) {
-        if (!first) {
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        if (begin > 0) {
             h += "\n";
             width = 0;
         }
@@ -64,8 +67,8 @@ std::string HelpEntry(const std::string& left, std::initializer_list<const char*
             width = 0;
         }
         h.append(kHelpColumn - width, ' ');
-        h += line;
-        first = false;
+        h.append(text, begin, end - begin);
+        begin = end + 1;
     }
     return h + "\n";
 }
@@ -79,78 +82,89 @@ std::string SweepCliVersion() {
 // Every line fits a terminal of 80 columns, the Japanese characters
 // counting two.
 std::string SweepCliHelp() {
-    std::string h = "使い方: duvadovudiva-sweep [オプション...] [-o ファイル]\n"
-                    "\n"
-                    "温度を掃引して各温度のフェルミ準位を電荷中性条件から求め、\n"
-                    "画面の「保存」(テキスト形式) と同じ内容か、表計算ソフトやスクリプトで\n"
-                    "読める表 (csv, tsv) を書き出します。\n"
-                    "各オプションの既定値は画面の初期値と同じです。\n"
-                    "\n";
+    std::string h = Tr("Usage: duvadovudiva-sweep [OPTION...] [-o FILE]\n"
+                       "\n"
+                       "Sweeps the temperature, finds the Fermi level at each temperature from\n"
+                       "charge neutrality, and writes what the window's Save writes (the text\n"
+                       "format) or a table for spreadsheets and scripts (csv, tsv).\n"
+                       "Each option's default is the window's initial value.\n"
+                       "\n");
     h += HelpEntry("--material si|ge|gaas",
-                   {"材料の設定値 (Eg(0), α, β, me/m0, mh/m0, Mc",
-                    "と材料番号) をまとめて設定します。個別の",
-                    "オプションは順序にかかわらずこちらより", "優先されます。"});
+                   Tr("sets the material's values (Eg(0), alpha, beta, me/m0,\n"
+                      "mh/m0, Mc and the material number) at once;\n"
+                      "the single options take precedence over it\n"
+                      "wherever they are given"));
     for (const auto& o : FieldOptions())
-        h += HelpEntry(std::string(o.name) + " 値", {o.help});
-    h +=
-        HelpEntry("--statistics 統計", {"キャリアの統計: boltzmann か fermi-dirac",
-                                        "(既定: boltzmann)。fermi-dirac では text 形式の",
-                                        "15 行目に「統計: フェルミ・ディラック」が", "入ります。"});
-    h += HelpEntry("--columns 列", {"csv, tsv に列を加えます: aids (バンド端, 準位, ni,",
-                                    "Nd+, Na-) と transport (移動度, 伝導率,",
-                                    "抵抗率, ホール係数)。コンマで両方を指定", "できます"});
-    h += HelpEntry("--format text|csv|tsv", {"書き出す形式 (既定: text)"});
-    h += HelpEntry("--precision 桁",
-                   {"csv, tsv の数値の桁: 15 (既定) は結果の表と同じ",
-                    "有効数字 15 桁、round-trip は読み戻すと同じ値に", "なる最も短い書き方です。"});
-    h += HelpEntry("--comment", {"csv, tsv の先頭に、掃引の設定を # で始まる行で", "書きます"});
-    h += HelpEntry("-o ファイル", {"結果の書き出し先。既定と - は標準出力です"});
-    h += HelpEntry("--", {"オプションの終わり"});
-    h += HelpEntry("--version", {"版を表示します"});
-    h += HelpEntry("-h, --help", {"この説明を表示します"});
-    // The transport options' names are longer than the option column: each
-    // has its description on the line below.
-    h += "\n--columns transport の値 (既定は --material の材料の値、材料を指定しない\n"
-         "ときは Si の値):\n";
+        h += HelpEntry(std::string(o.name) + " " + Tr("NUM"), Tr(o.help));
+    h += HelpEntry(Tr("--statistics NAME"), Tr("carrier statistics: boltzmann or fermi-dirac\n"
+                                               "(default: boltzmann); with fermi-dirac, line 15\n"
+                                               "of the text format names the statistics"));
+    h += HelpEntry(Tr("--columns LIST"), Tr("adds columns to csv and tsv: aids (band edges,\n"
+                                            "levels, ni, Nd+, Na-) and transport (mobilities,\n"
+                                            "conductivity, resistivity, Hall coefficient);\n"
+                                            "both may be given, separated by a comma"));
+    h += HelpEntry("--format text|csv|tsv", Tr("the format written (default: text)"));
+    h += HelpEntry(Tr("--precision DIGITS"), Tr("digits of the numbers in csv and tsv: 15 (the\n"
+                                                "default) gives 15 significant digits as the\n"
+                                                "table of results does, round-trip the shortest\n"
+                                                "text that reads back as the same value"));
+    h += HelpEntry("--comment", Tr("writes the sweep's settings at the top of csv\n"
+                                   "and tsv, in lines starting with #"));
+    h += HelpEntry(Tr("-o FILE"), Tr("where the result is written; the default and -\n"
+                                     "are standard output"));
+    h += HelpEntry("--language ja|en", Tr("the language of this text and the messages:\n"
+                                          "Japanese (ja) or English (en); by default the\n"
+                                          "locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"));
+    h += HelpEntry("--", Tr("the end of the options"));
+    h += HelpEntry("--version", Tr("shows the version"));
+    h += HelpEntry("-h, --help", Tr("shows this text"));
+    h += Tr("\nThe values of --columns transport (by default those of the material of\n"
+            "--material, or of Si when no material is given):\n");
     for (const auto& o : TransportOptions())
-        h += std::string("    ") + o.name + " 値\n        " + o.help + "\n";
-    h += "\n"
-         "値はコンマで区切って複数指定できます (例: --donor-density 1e14,1e15,1e16)。\n"
-         "値ごとに一回ずつ掃引します。複数の値を指定できるのは一つのオプションだけで、\n"
-         "csv と tsv でだけ使えます (text 形式では誤りになります)。\n"
-         "\n"
-         "書き出す内容\n"
-         "text: 1〜14 行目は入力値 (ドナー準位, ドナー密度, アクセプタ準位,\n"
-         "  アクセプタ密度, me/m0, mh/m0, Mc, Eg(0), α, β, 材料番号, 開始温度,\n"
-         "  終了温度, 変化幅)、15 行目以降は各温度の「温度   フェルミ準位(eV)」。\n"
-         "  行末は CR LF です。\n"
-         "csv, tsv: 1 行目が見出し T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),\n"
-         "  Eg(eV),degenerate、2 行目以降が各温度の値です。degenerate は\n"
-         "  フェルミ準位がバンド端から 3kT 以内 (ボルツマン近似が成り立たない\n"
-         "  縮退領域) のとき 1、ほかは 0 です。区切りは csv がコンマ、tsv がタブ、\n"
-         "  文字コードは UTF-8 (BOM なし)、行末は LF、数値は結果の表と同じ\n"
-         "  有効数字 15 桁です (--precision round-trip で最も短い書き方)。\n"
-         "  複数の値を指定したときは、先頭に変えたオプションの名前\n"
-         "  (例: donor-density) の列が加わり、各行にその値が入ります。入力値の行は\n"
-         "  ありません。掃引の設定は、--comment を指定したときだけ見出しの前に\n"
-         "  # で始まる行で書きます。\n"
-         "  degenerate の後に、--columns aids で Ec(eV),Ed(eV),Ea(eV),Ei(eV),\n"
-         "  ni(cm^-3),Nd+(cm^-3),Na-(cm^-3)、--columns transport で mu_n(cm^2/Vs),\n"
-         "  mu_p(cm^2/Vs),sigma(S/cm),rho(Ohm cm),R_H(cm^3/C) の列が加わります。\n"
-         "  移動度は格子散乱 μL300 (T/300)^-a と Conwell-Weisskopf のイオン化\n"
-         "  不純物散乱 (NI = Nd+ + Na-) をマティーセンの規則で合わせたもの、\n"
-         "  R_H は二種キャリアの式 rH (p μp^2 - n μn^2) / (q (n μn + p μp)^2) です。\n"
-         "\n"
-         "行は計算しながら書き出します。-o の通常のファイルへは一時ファイルに\n"
-         "書いて、掃引が終わってから置き換えます (失敗したときや、SIGINT, SIGTERM,\n"
-         "SIGHUP で止められたときは何も書き出しません)。シンボリックリンクは\n"
-         "リンク先のファイルに、名前付きパイプやデバイス、/dev/stdout には直接\n"
-         "書き込みます。新しいファイルの許可は umask に従い、既存のファイルの許可は\n"
-         "そのまま残ります。標準出力へは、text 形式は掃引が終わってから書き、\n"
-         "csv と tsv は途中で止まっても書いた行が残ります。\n"
-         "\n"
-         "終了コード: 0 成功 / 1 オプションの誤り / 2 入力値の誤り (画面と同じ\n"
-         "            メッセージ) / 3 計算中の演算エラー / 4 書き込めない\n";
+        h += HelpEntry(std::string(o.name) + " " + Tr("NUM"), Tr(o.help));
+    h += Tr("\n"
+            "An option may be given several values, separated by commas (for example\n"
+            "--donor-density 1e14,1e15,1e16): one sweep is made for each value. Only one\n"
+            "option may have several values, and only with csv and tsv (the text format\n"
+            "refuses it).\n"
+            "\n");
+    h += Tr("What is written\n"
+            "text: lines 1 to 14 are the input values (donor level, donor density,\n"
+            "  acceptor level, acceptor density, me/m0, mh/m0, Mc, Eg(0), alpha, beta,\n"
+            "  material number, start temperature, end temperature, step), line 15\n"
+            "  on \"temperature   Fermi level (eV)\" for each temperature. Lines end\n"
+            "  in CR LF.\n"
+            "csv, tsv: line 1 is the header T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),\n"
+            "  Eg(eV),degenerate, each further line the values at one temperature.\n"
+            "  degenerate is 1 where the Fermi level is within 3kT of a band edge (the\n"
+            "  degenerate region, where the Boltzmann approximation fails), else 0.\n"
+            "  csv separates with commas, tsv with tabs; UTF-8 (no BOM), lines end in\n"
+            "  LF, numbers have 15 significant digits as in the table of results (the\n"
+            "  shortest text with --precision round-trip).\n"
+            "  With several values, a first column named after the option varied (for\n"
+            "  example donor-density) holds each row's value. There are no lines of\n"
+            "  input values. The sweep's settings are written before the header, in\n"
+            "  lines starting with #, only with --comment.\n"
+            "  After degenerate, --columns aids adds Ec(eV),Ed(eV),Ea(eV),Ei(eV),\n"
+            "  ni(cm^-3),Nd+(cm^-3),Na-(cm^-3) and --columns transport adds\n"
+            "  mu_n(cm^2/Vs),mu_p(cm^2/Vs),sigma(S/cm),rho(Ohm cm),R_H(cm^3/C).\n"
+            "  The mobilities combine lattice scattering muL300 (T/300)^-a and\n"
+            "  Conwell-Weisskopf ionised-impurity scattering (NI = Nd+ + Na-) by\n"
+            "  Matthiessen's rule; R_H is the two-carrier coefficient\n"
+            "  rH (p mup^2 - n mun^2) / (q (n mun + p mup)^2).\n"
+            "\n");
+    h += Tr("Lines are written as they are computed. A regular file named by -o is\n"
+            "written to a temporary file that replaces it when the sweep has ended\n"
+            "(nothing is written when it fails or is stopped by SIGINT, SIGTERM or\n"
+            "SIGHUP). A symbolic link writes to the file it points to; named pipes,\n"
+            "devices and /dev/stdout are written directly. A new file's permissions\n"
+            "follow the umask, an existing file keeps its own. On standard output the\n"
+            "text format is written when the sweep has ended; csv and tsv keep the\n"
+            "lines written when stopped on the way.\n"
+            "\n");
+    h += Tr("Exit status: 0 success / 1 wrong options / 2 wrong input values (the\n"
+            "             window's messages) / 3 arithmetic error while computing /\n"
+            "             4 cannot write\n");
     return h;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/sweep/sweep_options.h"
+#include "tools/i18n/tool_language.h"
 
 #include "model/numtext.h"
 #include "model/presets.h"
@@ -13,19 +14,19 @@ namespace duva {
 namespace {
 
 const FieldOption kFieldOptions[] = {
-    {"--donor-level", Field::Edit1, "ドナー準位 ΔEd (meV)"},
-    {"--donor-density", Field::Edit2, "ドナー密度 Nd (cm^-3)"},
-    {"--acceptor-level", Field::Edit3, "アクセプタ準位 ΔEa (meV)"},
-    {"--acceptor-density", Field::Edit4, "アクセプタ密度 Na (cm^-3)"},
-    {"--electron-mass", Field::Edit7, "電子の有効質量 me/m0"},
-    {"--hole-mass", Field::Edit8, "正孔の有効質量 mh/m0"},
-    {"--valleys", Field::Edit9, "等価な伝導帯の谷の数 Mc"},
-    {"--gap", Field::Edit10, "0 K のバンドギャップ Eg(0) (eV)"},
-    {"--alpha", Field::Edit11, "α (10^-4 eV/K)"},
-    {"--beta", Field::Edit12, "β (K)"},
-    {"--start", Field::Edit14, "測定開始温度 (K)"},
-    {"--end", Field::Edit15, "測定終了温度 (K)"},
-    {"--step", Field::Edit16, "変化幅 (K)"},
+    {"--donor-level", Field::Edit1, N_("donor level, below Ec (meV)")},
+    {"--donor-density", Field::Edit2, N_("donor density Nd (cm^-3)")},
+    {"--acceptor-level", Field::Edit3, N_("acceptor level, above Ev (meV)")},
+    {"--acceptor-density", Field::Edit4, N_("acceptor density Na (cm^-3)")},
+    {"--electron-mass", Field::Edit7, N_("electron effective mass me/m0")},
+    {"--hole-mass", Field::Edit8, N_("hole effective mass mh/m0")},
+    {"--valleys", Field::Edit9, N_("number of equivalent conduction-band valleys Mc")},
+    {"--gap", Field::Edit10, N_("band gap at 0 K Eg(0) (eV)")},
+    {"--alpha", Field::Edit11, N_("alpha (10^-4 eV/K)")},
+    {"--beta", Field::Edit12, N_("beta (K)")},
+    {"--start", Field::Edit14, N_("start temperature (K)")},
+    {"--end", Field::Edit15, N_("end temperature (K)")},
+    {"--step", Field::Edit16, N_("step (K)")},
 };
 
 const FieldOption* FindFieldOption(std::string_view name) {

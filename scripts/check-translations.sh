@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The English translation of the window, translations/duvadovudiva_en.ts,
+# must be complete and up to date with the texts of src/ and forms/, and the
+# batch tools' Japanese catalogue, tools/po/ja.po, must translate every text
+# the tools mark with Tr() or N_().
+#
+#   bash scripts/check-translations.sh           fails when lupdate would change
+#                                                the file or an entry is unfinished
+#   bash scripts/check-translations.sh --update  runs lupdate on the file itself;
+#                                                new texts appear unfinished
+#
+# Source locations are not kept in the file (-locations none), so moving a
+# text in the code does not make the file out of date.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ts=translations/duvadovudiva_en.ts
+mode="${1:-}"
+case "$mode" in
+  "" | --update) ;;
+  *)
+    echo "usage: bash scripts/check-translations.sh [--update]" >&2
+    exit 2
+    ;;
+esac
+
+lupdate="${LUPDATE:-}"
+if [ -z "$lupdate" ]; then
+  for candidate in /usr/lib/qt6/bin/lupdate "$(command -v lupdate6 || true)" \
+                   "$(command -v lupdate || true)"; do
+    if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+      lupdate=$candidate
+      break
+    fi
+  done
+fi
+if [ -z "$lupdate" ]; then
+  echo "check-translations: lupdate not found (Debian: qt6-l10n-tools)" >&2
+  exit 2
+fi
+for tool in xgettext msgcmp; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "check-translations: $tool not found (Debian: gettext)" >&2
+    exit 2
+  fi
+done
+
+run_lupdate() {
+  "$lupdate" -silent -locations none -no-obsolete -source-language ja -target-language en \
+    src forms -ts "$1"
+}
+
+if [ "$mode" = --update ]; then
+  run_lupdate "$ts"
+  echo "$ts updated; translate the entries marked unfinished"
+  exit 0
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp "$ts" "$tmp/duvadovudiva_en.ts"
+run_lupdate "$tmp/duvadovudiva_en.ts"
+status=0
+if ! cmp -s "$ts" "$tmp/duvadovudiva_en.ts"; then
+  echo "check-translations: $ts is out of date with the sources;" \
+       "run 'bash scripts/check-translations.sh --update' and translate:" >&2
+  diff -u "$ts" "$tmp/duvadovudiva_en.ts" >&2 || true
+  status=1
+fi
+unfinished=$(grep -c 'type="unfinished"' "$tmp/duvadovudiva_en.ts" || true)
+if [ "$unfinished" -ne 0 ]; then
+  echo "check-translations: $unfinished unfinished entries:" >&2
+  grep -B2 'type="unfinished"' "$tmp/duvadovudiva_en.ts" | grep '<source>' >&2 || true
+  status=1
+fi
+
+# The tools: every marked text has its Japanese text (gettext's msgcmp).
+LC_ALL=C.UTF-8 xgettext --from-code=UTF-8 --keyword=Tr --keyword=N_ \
+  --package-name=duvadovudiva -o "$tmp/duvadovudiva.pot" \
+  $(find tools -name '*.cpp' -o -name '*.h' | sort)
+if ! LC_ALL=C.UTF-8 msgcmp tools/po/ja.po "$tmp/duvadovudiva.pot" 2>"$tmp/msgcmp.txt"; then
+  echo "check-translations: tools/po/ja.po lacks texts of the tools:" >&2
+  grep -v 'warning: this message is not used' "$tmp/msgcmp.txt" >&2 || true
+  status=1
+fi
+exit $status

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 表示言語 / Language menu: 日本語 or English, remembered for the next
+// start. The texts of a running window stay as they are, so the choice takes
+// effect when the program starts again, which the menu's message says in both
+// languages.
+#include "mainwindow/form1.h"
+
+#include "platform/dialogs.h"
+#include "platform/language.h"
+#include "ui_form1.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+using duva::ui::Language;
+
+void TForm1::SetupLanguageMenu() {
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    const struct {
+        QAction* action;
+        Language language;
+    } items[] = {{ui->LanguageJapanese1, Language::Japanese},
+                 {ui->LanguageEnglish1, Language::English}};
+    // The item checked is the language of the next start: the one remembered,
+    // which is also this window's unless the command line chose another.
+    const Language saved = duva::ui::SavedLanguage();
+    for (const auto& item : items) {
+        group->addAction(item.action);
+        item.action->setChecked(item.language == saved);
+        connect(item.action, &QAction::triggered, this,
+                duva::ui::Guarded(this,
+                                  [this, language = item.language] { ChooseLanguage(language); }));
+    }
+}
+
+void TForm1::ChooseLanguage(Language language) {
+    if (!duva::ui::SaveLanguage(language)) {
+        duva::ui::ShowError(this, QStringLiteral("表示言語の設定を保存できません / "
+                                                 "The language setting cannot be saved"));
+        const Language saved = duva::ui::SavedLanguage();
+        ui->LanguageJapanese1->setChecked(saved == Language::Japanese);
+        ui->LanguageEnglish1->setChecked(saved == Language::English);
+        return;
+    }
+    if (language == duva::ui::InstalledLanguage())
+        return;
+    duva::ui::ShowMessage(this, QStringLiteral("表示言語は次回の起動から変わります。\n"
+                                               "The language changes at the next start."));
+}

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/language.h"
+
+#include "platform/dialogs.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
+
+namespace duva::ui {
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("language");
+const QString kOption = QStringLiteral("--language");
+
+QSettings UserSettings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("duvadovudiva"),
+                     QStringLiteral("duvadovudiva"));
+}
+
+// The program's English texts, owned by the application object.
+QTranslator* g_english = nullptr;
+Language g_installed = Language::Japanese;
+
+} // namespace
+
+std::optional<Language> LanguageFromCode(const QString& code) {
+    if (code == QLatin1String("ja"))
+        return Language::Japanese;
+    if (code == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+QString LanguageCode(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+LanguageOption TakeLanguageOption(const QStringList& arguments) {
+    LanguageOption result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        QString value;
+        if (i > 0 && arg == kOption) {
+            if (i + 1 >= arguments.size()) {
+                result.error = QStringLiteral("--language の値がありません (ja か en)");
+                return result;
+            }
+            value = arguments[++i];
+        } else if (i > 0 && arg.startsWith(kOption + QLatin1Char('='))) {
+            value = arg.mid(kOption.size() + 1);
+        } else {
+            result.kept << i;
+            continue;
+        }
+        const auto language = LanguageFromCode(value);
+        if (!language) {
+            result.error = QStringLiteral("--language の値は ja か en です: %1").arg(value);
+            return result;
+        }
+        result.language = language;
+    }
+    return result;
+}
+
+Language SavedLanguage(const QSettings& settings) {
+    return LanguageFromCode(settings.value(kSettingsKey).toString()).value_or(Language::Japanese);
+}
+
+Language SavedLanguage() {
+    return SavedLanguage(UserSettings());
+}
+
+bool SaveLanguage(QSettings& settings, Language language) {
+    settings.setValue(kSettingsKey, LanguageCode(language));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool SaveLanguage(Language language) {
+    QSettings settings = UserSettings();
+    return SaveLanguage(settings, language);
+}
+
+bool InstallLanguage(Language language) {
+    if (language == Language::Japanese) {
+        if (g_english) {
+            QCoreApplication::removeTranslator(g_english);
+            delete g_english;
+            g_english = nullptr;
+        }
+        g_installed = Language::Japanese;
+        return InstallQtTranslations();
+    }
+    // Qt's source texts are English already.
+    RemoveQtTranslations();
+    if (!g_english) {
+        auto* english = new QTranslator(QCoreApplication::instance());
+        if (!english->load(QStringLiteral(":/i18n/duvadovudiva_en.qm"))) {
+            delete english;
+            return false;
+        }
+        QCoreApplication::installTranslator(english);
+        g_english = english;
+    }
+    g_installed = Language::English;
+    return true;
+}
+
+Language InstalledLanguage() {
+    return g_installed;
+}
+
+} // namespace duva::ui

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/i18n/tool_language.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <libintl.h>
+
+namespace duva {
+
+namespace {
+
+constexpr const char* kDomain = "duvadovudiva";
+ToolLanguage g_language = ToolLanguage::English;
+
+// "ja", "ja_JP", "ja_JP.UTF-8", "ja@...", and the first entry of a LANGUAGE
+// list such as "ja:en".
+bool NamesJapanese(std::string_view value) {
+    if (value.substr(0, 2) != "ja")
+        return false;
+    return value.size() == 2 || std::strchr("_.@:", value[2]) != nullptr;
+}
+
+const char* GetEnv(const char* name) {
+    return std::getenv(name);
+}
+
+} // namespace
+
+std::optional<ToolLanguage> ToolLanguageFromCode(std::string_view code) {
+    if (code == "ja")
+        return ToolLanguage::Japanese;
+    if (code == "en")
+        return ToolLanguage::English;
+    return std::nullopt;
+}
+
+ToolLanguage ToolLanguageFromEnvironment(const char* (*get)(const char*)) {
+    if (!get)
+        get = GetEnv;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = get(name);
+        if (value && *value)
+            return NamesJapanese(value) ? ToolLanguage::Japanese : ToolLanguage::English;
+    }
+    return ToolLanguage::English;
+}
+
+bool TakeToolLanguageOption(std::vector<std::string>& args,
+                            const std::vector<std::string_view>& flags,
+                            std::optional<ToolLanguage>& language, std::string& error,
+                            std::string_view program) {
+    const std::string prefix = std::string(program) + ": ";
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            rest.insert(rest.end(), args.begin() + std::ptrdiff_t(i), args.end());
+            break;
+        }
+        std::string value;
+        if (arg == "--language") {
+            if (i + 1 >= args.size()) {
+                error = prefix + Tr("--language needs a value: ja or en");
+                return false;
+            }
+            value = args[++i];
+        } else if (arg.rfind("--language=", 0) == 0) {
+            value = arg.substr(std::strlen("--language="));
+        } else {
+            rest.push_back(arg);
+            const bool option = arg.size() >= 2 && arg[0] == '-';
+            const bool named = arg.find('=') != std::string::npos;
+            bool flag = false;
+            for (const std::string_view f : flags)
+                flag = flag || arg == f;
+            // An option's value stays with it, whatever it looks like.
+            if (option && !named && !flag && i + 1 < args.size())
+                rest.push_back(args[++i]);
+            continue;
+        }
+        language = ToolLanguageFromCode(value);
+        if (!language) {
+            error = prefix + Tr("--language takes ja or en: ") + value + "\n" +
+                    Tr("(--help shows the usage)");
+            return false;
+        }
+    }
+    args = std::move(rest);
+    return true;
+}
+
+std::string LocaleDirBeside(const std::string& programPath) {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::canonical(programPath, ec);
+    if (ec)
+        program = programPath;
+    return (program.parent_path().parent_path() / "share" / "locale").string();
+}
+
+void UseToolLanguage(ToolLanguage language, const std::string& localeDir) {
+    g_language = language;
+    if (language == ToolLanguage::English)
+        return;
+    const std::string dir = localeDir.empty() ? LocaleDirBeside("/proc/self/exe") : localeDir;
+    // gettext reads the catalogue of the LC_MESSAGES locale; where the
+    // environment's locale is not installed (or is C), C.UTF-8 with
+    // LANGUAGE=ja finds the Japanese one all the same.
+    const char* locale = std::setlocale(LC_MESSAGES, "");
+    if (!locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0)
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    setenv("LANGUAGE", "ja", 1);
+    bindtextdomain(kDomain, dir.c_str());
+    // UTF-8 whatever the character set of the locale.
+    bind_textdomain_codeset(kDomain, "UTF-8");
+}
+
+ToolLanguage CurrentToolLanguage() {
+    return g_language;
+}
+
+const char* Tr(const char* english) {
+    if (g_language == ToolLanguage::English)
+        return english;
+    return dgettext(kDomain, english);
+}
+
+std::string Tr(const std::string& english) {
+    return Tr(english.c_str());
+}
+
+} // namespace duva
