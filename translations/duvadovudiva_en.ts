@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ImportDialog</name>
+    <message>
+        <source>抵抗率 ρ</source>
+        <translation>Resistivity ρ</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>ドーパント</source>
@@ -462,6 +469,40 @@
     <message>
         <source>曲線をCSVで書き出す...</source>
         <translation>Export curves as CSV...</translation>
+    </message>
+    <message>
+        <source>%1。抵抗率は「移動度」ページで「輸送特性を計算する」を選ぶと「伝導」ページに表示されます</source>
+        <translation>%1. The resistivity is shown on the Conduction page once “Compute transport properties” is checked on the Mobility page</translation>
+    </message>
+    <message>
+        <source>ρ 測定値（%1）</source>
+        <translation>ρ measured (%1)</translation>
+    </message>
+    <message>
+        <source>抵抗率 測定値 (Ω cm)</source>
+        <translation>Resistivity measured (Ω cm)</translation>
+    </message>
+    <message>
+        <source>|R_H| 測定値 R_H &gt; 0（%1）</source>
+        <translation>|R_H| measured R_H &gt; 0 (%1)</translation>
+    </message>
+    <message>
+        <source>ホール係数 測定値 R_H &gt; 0 (cm^3/C)</source>
+        <translation>Hall coefficient measured R_H &gt; 0 (cm^3/C)</translation>
+    </message>
+    <message>
+        <source>|R_H| 測定値 R_H &lt; 0（%1）</source>
+        <translation>|R_H| measured R_H &lt; 0 (%1)</translation>
+    </message>
+    <message>
+        <source>ホール係数 測定値 R_H &lt; 0 (cm^3/C)</source>
+        <translation>Hall coefficient measured R_H &lt; 0 (cm^3/C)</translation>
+    </message>
+    <message>
+        <source>「移動度」ページの値では輸送特性のモデルを計算できません。
+%1</source>
+        <translation>The values on the Mobility page do not give a transport model.
+%1</translation>
     </message>
 </context>
 <context>

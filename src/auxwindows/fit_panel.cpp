@@ -76,6 +76,19 @@ QString LabelOf(FitParameter p) {
     return {};
 }
 
+// rho (Ohm cm), or |R_H| (cm^3/C) where the model's R_H has the sign of
+// `carrier`'s (NaN elsewhere).
+double TransportCurveValue(duva::TransportQuantity quantity, duva::MeasuredQuantity carrier,
+                           const duva::RunParameters& run,
+                           const duva::TransportParameters& transport, double temperature) {
+    const duva::TransportPoint t = duva::ModelTransport(run, transport, temperature);
+    if (quantity == duva::TransportQuantity::Resistivity)
+        return t.resistivity;
+    const bool negative = carrier == duva::MeasuredQuantity::Electrons;
+    return (negative ? t.hallCoefficient < 0 : t.hallCoefficient > 0) ? std::fabs(t.hallCoefficient)
+                                                                      : std::nan("");
+}
+
 } // namespace
 
 FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -319,8 +332,9 @@ duva::RunParameters FitPanel::Parameters() const {
 
 void FitPanel::SetMeasured(const duva::MeasuredSeries& series, bool hasUncertainty) {
     // The level of the other carrier's dopant hardly moves the measured
-    // density: it is held when points of a new carrier type arrive.
-    if (!series.points.empty() &&
+    // density: it is held when points of a new carrier type arrive. A
+    // resistivity has no carrier type.
+    if (!series.points.empty() && series.quantity != duva::QuantityKind::Resistivity &&
         (measured_.points.empty() || measured_.carrier != series.carrier)) {
         const bool electrons = series.carrier == duva::MeasuredQuantity::Electrons;
         FitBox(FitParameter::DonorLevel)->setChecked(electrons);
@@ -336,6 +350,24 @@ void FitPanel::SetCurveRange(double lowTemperature, double highTemperature) {
     curveHigh_ = std::max(lowTemperature, highTemperature);
     if (measured_.points.empty())
         UpdateCurve();
+}
+
+void FitPanel::SetTransport(std::optional<duva::TransportParameters> parameters,
+                            bool twoCarrierHall, const QString& problem) {
+    transport_ = parameters;
+    twoCarrierHall_ = twoCarrierHall;
+    transportProblem_ = problem;
+    UpdateCurve();
+}
+
+std::optional<duva::TransportQuantity> FitPanel::TransportModel() const {
+    if (measured_.points.empty())
+        return std::nullopt;
+    if (measured_.quantity == duva::QuantityKind::Resistivity)
+        return duva::TransportQuantity::Resistivity;
+    if (measured_.quantity == duva::QuantityKind::Hall && twoCarrierHall_)
+        return duva::TransportQuantity::Hall;
+    return std::nullopt;
 }
 
 duva::MeasuredQuantity FitPanel::CurveQuantity() const {
@@ -360,6 +392,8 @@ void FitPanel::UpdateCurve() {
     if (low > 0 && high > 0 && std::isfinite(low) && std::isfinite(high)) {
         const duva::RunParameters run = Parameters();
         const duva::MeasuredQuantity quantity = CurveQuantity();
+        const std::optional<duva::TransportQuantity> transport =
+            transport_ ? TransportModel() : std::nullopt;
         curveX_.reserve(kCurvePoints);
         curveY_.reserve(kCurvePoints);
         // Evenly spaced in 1000/T, from the highest temperature (smallest x).
@@ -367,7 +401,10 @@ void FitPanel::UpdateCurve() {
         for (int i = 0; i < kCurvePoints; ++i) {
             const double x = x0 + (x1 - x0) * i / (kCurvePoints - 1);
             try {
-                const double y = std::exp(duva::ModelLogDensity(quantity, run, 1000 / x));
+                const double y =
+                    transport
+                        ? TransportCurveValue(*transport, quantity, run, *transport_, 1000 / x)
+                        : std::exp(duva::ModelLogDensity(quantity, run, 1000 / x));
                 if (std::isfinite(y)) {
                     curveX_.push_back(x);
                     curveY_.push_back(y);

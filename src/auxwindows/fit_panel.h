@@ -18,10 +18,17 @@
 // and "停止" ends the fit after its current iteration. The result comes back
 // through the event loop: the fitted values go into the rows, the numbers
 // into the result text, the ratios measured/model into the residual plot.
+//
+// A measured resistivity, and a measured Hall coefficient while the window
+// computes transport, are compared with the two-carrier transport model
+// (transport_fit.h) with the transport parameters the window gives
+// (SetTransport); the curve is then rho (Ohm cm) or |R_H| (cm^3/C) where
+// the model's R_H has the measured sign.
 #pragma once
 
 #include "model/doping_fit.h"
 #include "model/measured_table.h"
+#include "model/transport_fit.h"
 
 #include <QString>
 #include <QVector>
@@ -62,9 +69,18 @@ class FitPanel : public QWidget {
     void SetMeasured(const duva::MeasuredSeries& series, bool hasUncertainty);
     // The temperatures the curve spans while no points are open.
     void SetCurveRange(double lowTemperature, double highTemperature);
+    // The transport model's parameters, or none with `problem` saying why
+    // they cannot be used; `twoCarrierHall`: a Hall coefficient is fitted
+    // with the two-carrier formula rather than as a carrier density.
+    void SetTransport(std::optional<duva::TransportParameters> parameters, bool twoCarrierHall,
+                      const QString& problem = {});
+    // The transport quantity the points are compared with; none for a
+    // density (and a Hall coefficient read as one).
+    std::optional<duva::TransportQuantity> TransportModel() const;
 
     // The model's curve of the measured carrier (n when none is open and
-    // Nd >= Na, else p): x = 1000/T ascending, y in cm^-3.
+    // Nd >= Na, else p): x = 1000/T ascending, y in cm^-3; with a
+    // TransportModel, rho or |R_H|.
     const QVector<double>& CurveX() const { return curveX_; }
     const QVector<double>& CurveY() const { return curveY_; }
     duva::MeasuredQuantity CurveQuantity() const;
@@ -143,6 +159,9 @@ class FitPanel : public QWidget {
     duva::RunParameters start_;
     duva::MeasuredSeries measured_;
     bool measuredUncertainty_ = false;
+    std::optional<duva::TransportParameters> transport_;
+    bool twoCarrierHall_ = false;
+    QString transportProblem_;
     double curveLow_ = 10, curveHigh_ = 1000;
     QVector<double> curveX_, curveY_;
 

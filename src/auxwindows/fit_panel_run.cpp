@@ -90,6 +90,12 @@ void FitPanel::StartFit() {
         return;
     }
 
+    const std::optional<duva::TransportQuantity> transport = TransportModel();
+    if (transport && !transport_) {
+        duva::ui::ShowMessage(this, transportProblem_);
+        return;
+    }
+
     duva::FitRequest request;
     request.start = Parameters();
     request.quantity = measured_.carrier;
@@ -97,9 +103,20 @@ void FitPanel::StartFit() {
     for (const Row& row : rows_)
         if (row.box->isChecked())
             request.fitted.push_back(row.parameter);
-    for (const duva::MeasuredPoint& p : measured_.points)
-        if (p.temperature >= low && p.temperature <= high)
+    // The model's Hall density has the Hall factor of the transport
+    // parameters: the measured one is read with the same factor, so that
+    // the fit compares the R_H themselves.
+    const double hallScale = transport == duva::TransportQuantity::Hall
+                                 ? transport_->hallFactor / measured_.hallFactor
+                                 : 1.0;
+    for (duva::MeasuredPoint p : measured_.points)
+        if (p.temperature >= low && p.temperature <= high) {
+            p.density *= hallScale;
+            p.sigma *= hallScale;
             request.points.push_back(p);
+        }
+    if (transport)
+        request = duva::WithTransportModel(std::move(request), *transport, *transport_);
     // Refusals FitDoping would give at once are shown without a thread.
     if (request.fitted.empty() || request.points.size() <= request.fitted.size()) {
         const FitResult refused = duva::FitDoping(request);
@@ -230,10 +247,16 @@ void FitPanel::PlotResiduals(const FitResult& result, const duva::FitRequest& re
     for (const duva::MeasuredPoint& p : request.points) {
         try {
             const double model =
-                std::exp(duva::ModelLogDensity(request.quantity, result.fitted, p.temperature));
+                std::exp(request.logModel ? request.logModel(result.fitted, p.temperature)
+                                          : duva::ModelLogDensity(request.quantity, result.fitted,
+                                                                  p.temperature));
             if (model > 0 && std::isfinite(model)) {
                 x.push_back(1000 / p.temperature);
-                ratio.push_back(p.density / model);
+                // A Hall coefficient is fitted as its Hall density, which
+                // goes as 1 / |R_H|.
+                ratio.push_back(TransportModel() == duva::TransportQuantity::Hall
+                                    ? model / p.density
+                                    : p.density / model);
             }
         } catch (const std::domain_error&) {
         }

@@ -102,6 +102,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     quantityKind_ = Box(this, QStringLiteral("QuantityKind"),
                         {QStringLiteral("電子濃度 n"), QStringLiteral("正孔濃度 p"),
                          QStringLiteral("ホール係数 R_H")});
+    quantityKind_->addItem(tr("抵抗率 ρ"));
     quantityUnit_ = Box(this, QStringLiteral("QuantityUnit"));
     grid->addWidget(Label(QStringLiteral("測定値の列(&Q):"), quantityColumn_), 1, 0);
     grid->addWidget(quantityColumn_, 1, 1);
@@ -193,6 +194,8 @@ void ImportDialog::UpdateQuantityUnits() {
     quantityUnit_->clear();
     if (hall)
         quantityUnit_->addItems({QStringLiteral("cm^3/C"), QStringLiteral("m^3/C")});
+    else if (quantityKind_->currentIndex() == int(QuantityKind::Resistivity))
+        quantityUnit_->addItems({QStringLiteral("Ω cm"), QStringLiteral("Ω m")});
     else
         quantityUnit_->addItems({QStringLiteral("cm^-3"), QStringLiteral("m^-3")});
     quantityUnit_->setCurrentIndex(kept);
@@ -205,7 +208,7 @@ ColumnChoice ImportDialog::Choice() const {
     choice.temperatureUnit =
         temperatureUnit_->currentIndex() == 1 ? TemperatureUnit::Celsius : TemperatureUnit::Kelvin;
     choice.quantityColumn = quantityColumn_->currentIndex();
-    choice.quantity = QuantityKind(std::clamp(quantityKind_->currentIndex(), 0, 2));
+    choice.quantity = QuantityKind(std::clamp(quantityKind_->currentIndex(), 0, 3));
     choice.unit = quantityUnit_->currentIndex() == 1 ? QuantityUnit::PerCubicMetre
                                                      : QuantityUnit::PerCubicCentimetre;
     bool ok = false;

@@ -2,7 +2,8 @@
 // The import dialog of measured data: the first rows of the table, the sheet
 // of a workbook with several, and which column holds the temperature (K or
 // ℃), which the measured quantity (n or p in cm^-3 or m^-3, or the Hall
-// coefficient R_H in cm^3/C or m^3/C with its Hall factor r_H) and which,
+// coefficient R_H in cm^3/C or m^3/C with its Hall factor r_H, or the
+// resistivity rho in Ohm cm or Ohm m) and which,
 // if any, the uncertainty (absolute or in percent).
 #pragma once
 

@@ -2,6 +2,7 @@
 #include "mainwindow/conduction_page.h"
 
 #include "model/curve_columns.h"
+#include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 
 #include <QComboBox>
@@ -165,6 +166,8 @@ void ConductionPage::FitAxes() {
                                            DecadeAbove(resistivityHigh_));
     if (mobilityHigh_ > 0)
         mobility_->LeftAxis().SetMinMax(DecadeBelow(mobilityLow_), DecadeAbove(mobilityHigh_));
+    // Measured points stay in view.
+    CoverMeasuredMarks(*resistivity_, false);
     for (ChartWidget* chart : {resistivity_, mobility_})
         chart->RequestReplot();
 }

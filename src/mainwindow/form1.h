@@ -250,6 +250,7 @@ class TForm1 : public QMainWindow, private SweepView {
     void OpenMeasured1Click();
     void OpenMeasuredFile(const QString& fileName);
     void ClearMeasured1Click();
+
   public:
     // Transport (form1_transport.cpp): the 移動度 page, the 伝導 page, the
     // charts of that page, and the current run's curves as the batch tool's
@@ -352,7 +353,7 @@ class TForm1 : public QMainWindow, private SweepView {
     void PrepareFigure();
     // The figure commands' file dialog state.
     std::unique_ptr<FigureExport> figureExport_;
-    // The runs kept on the three charts and their names.
+    // The runs kept on the result charts (KeptRunCharts) and their names.
     std::unique_ptr<KeptRuns> keptRuns_;
     // Teaching aids (form1_aids.cpp).
     void SetupTeachingAids();
@@ -396,6 +397,14 @@ class TForm1 : public QMainWindow, private SweepView {
     bool CheckTransportInputs();
     void PrepareTransport();
     void AddTransportPoints(std::span<const duva::PointResult> points);
+    // The 伝導 page's marks for measured R_H or rho: shown while transport
+    // is on or the page shows a transport run. True when shown.
+    bool ShowConductionMeasured();
+    // The fit panel's transport model: the 移動度 page's values.
+    void GiveFitTransport();
+    // The fit panel's curve on the 伝導 page and its range drags there.
+    ChartOverlayCurve* conductionFitCurve_ = nullptr;
+    ChartRangeDrag* conductionDrag_ = nullptr;
     TransportInputs* transportInputs_ = nullptr;
     ConductionPage* conduction_ = nullptr;
     bool runTransportOn_ = false;

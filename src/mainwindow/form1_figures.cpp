@@ -4,10 +4,10 @@
 // report page there is no chart and the commands are disabled.
 //
 // Also the runs kept side by side: with 前回の結果を残す checked, each run
-// command keeps the curves of the run before it on all three charts (at most
-// kMaxKeptRuns, the oldest dropped first) and widens the axes to cover them;
-// 重ね表示を消去 drops them. Only the charts change: the report, the text
-// buffer, saving and export stay those of the latest run.
+// command keeps the curves of the run before it on every result chart, the
+// 伝導 page's two included (at most kMaxKeptRuns, the oldest dropped first)
+// and widens the axes to cover them; 重ね表示を消去 drops them. Only the charts change: the report,
+// the text buffer, saving and export stay those of the latest run.
 #include "mainwindow/form1.h"
 
 #include "mainwindow/aid_curves.h"
@@ -109,4 +109,6 @@ void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
 void TForm1::ClearKeptRuns1Click() {
     keptRuns_->Clear();
     ui->ClearKeptRuns1->setEnabled(keptRuns_->Count() > 0);
+    // Measured R_H or rho stay on the 伝導 page only while it shows transport.
+    ShowConductionMeasured();
 }

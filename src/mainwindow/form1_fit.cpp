@@ -93,10 +93,12 @@ void TForm1::Fit1Click() {
         connect(fitPanel_, &FitPanel::FitFinished, this, &TForm1::CoverFitCurve);
         connect(fitPanel_, &FitPanel::Closed, this, [this] {
             fitCurve_->Clear();
-            if (chart1Drag_->Picking()) {
-                chart1Drag_->EndPick();
-                SetStatusText({});
-            }
+            conductionFitCurve_->Clear();
+            for (ChartRangeDrag* drag : {chart1Drag_, conductionDrag_})
+                if (drag->Picking()) {
+                    drag->EndPick();
+                    SetStatusText({});
+                }
         });
     }
     if (!fitPanel_->isVisible()) {
@@ -104,6 +106,7 @@ void TForm1::Fit1Click() {
         duva::RunParameters start =
             FieldParameters(CurrentFieldTexts(), FieldParameters(duva::FieldTexts::Defaults(), {}));
         start.statistics = SelectedStatistics();
+        GiveFitTransport();
         fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());
         fitPanel_->SetCurveRange(start.sweep.startTemperature, start.sweep.endTemperature);
         fitPanel_->SetStart(start);

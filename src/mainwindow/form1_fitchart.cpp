@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fit panel on Chart1: its model curve drawn over the points, the fit's
 // temperature range dragged on the chart, and the slope readout of a
-// Shift+drag across a range of 1000/T.
+// Shift+drag across a range of 1000/T. A fit of measured R_H or rho with
+// the transport model draws its curve and takes its range on the 伝導
+// page's resistivity chart instead.
 #include "mainwindow/form1.h"
 
 #include "auxwindows/fit_panel.h"
+#include "mainwindow/conduction_page.h"
 #include "mainwindow/measured_data.h"
 #include "model/activation_regime.h"
 #include "platform/chart_overlay.h"
@@ -73,7 +76,8 @@ QString TForm1::SlopeReadout(double x0, double x1) const {
     duva::RunParameters model;
     duva::MeasuredQuantity quantity = duva::MeasuredQuantity::Electrons;
     std::string source;
-    if (fitPanel_ && fitPanel_->isVisible() && !fitPanel_->CurveX().isEmpty()) {
+    if (fitPanel_ && fitPanel_->isVisible() && !fitPanel_->CurveX().isEmpty() &&
+        !fitPanel_->TransportModel()) {
         quantity = fitPanel_->CurveQuantity();
         model = fitPanel_->Parameters();
         for (int i = 0; i < fitPanel_->CurveX().size(); ++i)
@@ -119,17 +123,22 @@ void TForm1::SetupSlopeReadout() {
     chart1Drag_ = new ChartRangeDrag(ui->Chart1);
     chart1Note_ = new ChartNote(ui->Chart1);
     connect(chart1Drag_, &ChartRangeDrag::slopeRangeDragged, this, &TForm1::ShowSlopeReadout);
-    connect(chart1Drag_, &ChartRangeDrag::picked, this, [this](double x0, double x1) {
-        SetStatusText({});
-        if (!fitPanel_)
-            return;
-        // x = 1000/T: the left end is the highest temperature; an end at or
-        // left of x = 0 leaves the range open upwards.
-        fitPanel_->SetFitRange(x1 > 0 ? 1000 / x1 : 0, x0 > 0 ? 1000 / x0 : INFINITY);
-        fitPanel_->raise();
-    });
-    connect(chart1Drag_, &ChartRangeDrag::cancelled, this,
-            [this] { SetStatusText(QStringLiteral("範囲の選択を取り消しました")); });
+    ChartWidget* conduction = conduction_->ResistivityChart();
+    conductionFitCurve_ = new ChartOverlayCurve(conduction, QColor(0, 0, 200));
+    conductionDrag_ = new ChartRangeDrag(conduction);
+    for (ChartRangeDrag* drag : {chart1Drag_, conductionDrag_}) {
+        connect(drag, &ChartRangeDrag::picked, this, [this](double x0, double x1) {
+            SetStatusText({});
+            if (!fitPanel_)
+                return;
+            // x = 1000/T: the left end is the highest temperature; an end at
+            // or left of x = 0 leaves the range open upwards.
+            fitPanel_->SetFitRange(x1 > 0 ? 1000 / x1 : 0, x0 > 0 ? 1000 / x0 : INFINITY);
+            fitPanel_->raise();
+        });
+        connect(drag, &ChartRangeDrag::cancelled, this,
+                [this] { SetStatusText(QStringLiteral("範囲の選択を取り消しました")); });
+    }
 }
 
 QString TForm1::Chart1Note() const {
@@ -148,19 +157,25 @@ void TForm1::ShowSlopeReadout(double x0, double x1) {
 }
 
 void TForm1::ShowFitCurve() {
-    if (fitPanel_ && fitPanel_->isVisible())
-        fitCurve_->SetPoints(fitPanel_->CurveX(), fitPanel_->CurveY());
+    const bool shown = fitPanel_ && fitPanel_->isVisible();
+    const bool transport = shown && fitPanel_->TransportModel();
+    ChartOverlayCurve* curve = transport ? conductionFitCurve_ : fitCurve_;
+    (transport ? fitCurve_ : conductionFitCurve_)->Clear();
+    if (shown)
+        curve->SetPoints(fitPanel_->CurveX(), fitPanel_->CurveY());
     else
-        fitCurve_->Clear();
+        curve->Clear();
 }
 
 void TForm1::CoverFitCurve() {
+    const bool transport = fitPanel_ && fitPanel_->TransportModel();
+    ChartWidget* chart = transport ? conduction_->ResistivityChart() : ui->Chart1;
     double x0, x1, y0, y1;
-    if (!fitCurve_->Bounds(x0, x1, y0, y1))
+    if (!(transport ? conductionFitCurve_ : fitCurve_)->Bounds(x0, x1, y0, y1))
         return;
-    ChartAxis& bottom = ui->Chart1->BottomAxis();
-    ChartAxis& left = ui->Chart1->LeftAxis();
-    if (!worker && measured_->IsEmpty()) {
+    ChartAxis& bottom = chart->BottomAxis();
+    ChartAxis& left = chart->LeftAxis();
+    if (!transport && !worker && measured_->IsEmpty()) {
         // Nothing else is drawn: the axes show the curve.
         bottom.SetMinMax(x0, x1);
         left.SetMinMax(y0 / 2, y1 * 2);
@@ -170,12 +185,18 @@ void TForm1::CoverFitCurve() {
         if (y0 < left.Minimum() || y1 > left.Maximum())
             left.SetMinMax(std::min(y0, left.Minimum()), std::max(y1, left.Maximum()));
     }
-    ui->Chart1->RequestReplot();
+    chart->RequestReplot();
 }
 
 void TForm1::PickFitRange() {
-    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
-    chart1Drag_->BeginPick();
+    if (fitPanel_ && fitPanel_->TransportModel()) {
+        ui->PageControl1->setCurrentWidget(ui->TabSheet9);
+        conduction_->ShowChart(0);
+        conductionDrag_->BeginPick();
+    } else {
+        ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+        chart1Drag_->BeginPick();
+    }
     SetStatusText(
         QStringLiteral("グラフの上でフィットの温度範囲をドラッグしてください (Esc で取り消し)"));
     activateWindow();

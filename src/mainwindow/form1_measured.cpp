@@ -6,6 +6,7 @@
 // never change here.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/conduction_page.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/measured_import.h"
 #include "platform/chart_measured.h"
@@ -51,9 +52,17 @@ void TForm1::SetupMeasured() {
 }
 
 void TForm1::ShowMeasuredPoints() {
+    // Measured R_H or rho on the 伝導 page, when it shows transport; that
+    // page comes to the front then.
+    const bool conduction = ShowConductionMeasured();
+    if (conduction) {
+        conduction_->ShowChart(0);
+        ui->PageControl1->setCurrentWidget(ui->TabSheet9);
+    }
     ChartWidget* chart = ui->Chart1;
     MeasuredMarks& marks = chart->Measured();
-    if (measured_->IsEmpty()) {
+    // A resistivity is no density: Chart1 has no place for it.
+    if (measured_->IsEmpty() || measured_->Series().quantity == duva::QuantityKind::Resistivity) {
         marks.Clear();
         chart->RequestReplot();
         return;
@@ -77,7 +86,8 @@ void TForm1::ShowMeasuredPoints() {
         curves = curves || chart->Series(i).Count() > 0;
     CoverMeasuredMarks(*chart, !curves);
     chart->RequestReplot();
-    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    if (!conduction)
+        ui->PageControl1->setCurrentWidget(ui->TabSheet1);
 }
 
 void TForm1::OpenMeasured1Click() {
@@ -98,8 +108,13 @@ void TForm1::OpenMeasuredFile(const QString& fileName) {
     }
     if (!import)
         return;
-    const QString status = MeasuredStatusText(*import);
+    QString status = MeasuredStatusText(*import);
     measured_->Set(std::move(import->series), import->fileName, import->hasUncertainty);
+    if (measured_->Series().quantity == duva::QuantityKind::Resistivity &&
+        conduction_->ResistivityChart()->Measured().Count() == 0)
+        status = tr("%1。抵抗率は「移動度」ページで「輸送特性を計算する」を選ぶと「伝導」ページに"
+                    "表示されます")
+                     .arg(status);
     SetStatusText(status);
 }
 

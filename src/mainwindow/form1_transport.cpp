@@ -1,24 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Transport quantities in the window: the 移動度 input page and its checks
 // at the run command, the 伝導 result page fed with the sweep's points, and
-// the curve export (曲線をCSVで書き出す...) in the batch tool's columns.
+// the curve export (曲線をCSVで書き出す...) in the batch tool's columns,
+// and measured R_H or rho on the 伝導 page with the fit panel's transport
+// model.
 //
 // With 輸送特性を計算する unchecked a run draws nothing on the 伝導 page and
 // everything else (report, text result, saves, exports) is as it would be
 // without the page.
 #include "mainwindow/form1.h"
 
+#include "auxwindows/fit_panel.h"
 #include "export/sheet_file.h"
 #include "export/spreadsheet_export.h"
 #include "mainwindow/conduction_page.h"
+#include "mainwindow/measured_data.h"
 #include "mainwindow/save_target.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/curve_columns.h"
 #include "model/numtext.h"
+#include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 #include "tools/sweep/sweep_table.h"
 #include "ui_form1.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace {
 const QString kCurveFilter = QStringLiteral("CSVファイル(*.csv)|*.csv");
@@ -32,6 +40,84 @@ void TForm1::SetupTransport() {
             [this] { UpdateFigureCommands(); });
     duva::ui::ConnectGuarded(ui->ExportCurves1, &QAction::triggered, this,
                              &TForm1::ExportCurves1Click);
+    // The measured R_H or rho and the fit panel's model follow the page.
+    connect(transportInputs_->CheckBox(), &QCheckBox::toggled, this, [this] {
+        ShowConductionMeasured();
+        GiveFitTransport();
+    });
+    for (int i = 0; i < duva::kTransportFieldCount; ++i)
+        connect(transportInputs_->Edit(duva::TransportField(i)), &QLineEdit::textChanged, this,
+                [this] { GiveFitTransport(); });
+}
+
+bool TForm1::ShowConductionMeasured() {
+    ChartWidget* chart = conduction_->ResistivityChart();
+    MeasuredMarks& marks = chart->Measured();
+    const duva::MeasuredSeries& series = measured_->Series();
+    const bool hall = series.quantity == duva::QuantityKind::Hall;
+    const bool shown =
+        !measured_->IsEmpty() && (hall || series.quantity == duva::QuantityKind::Resistivity) &&
+        (transportInputs_->Enabled() || conduction_->Drawing() || chart->KeptRunCount() > 0);
+    if (!shown) {
+        if (marks.Count() > 0) {
+            marks.Clear();
+            chart->RequestReplot();
+        }
+        return false;
+    }
+    // R_H goes with the |R_H| curve of its sign (series 1 positive, 2
+    // negative), rho with the rho curve (series 0).
+    const bool positive = series.carrier == duva::MeasuredQuantity::Holes;
+    std::vector<MeasuredMark> points;
+    points.reserve(series.points.size());
+    for (const duva::MeasuredPoint& p : series.points) {
+        // A Hall density back to |R_H| = r_H / (q n_H); its relative
+        // uncertainty is the same.
+        const double y =
+            hall ? series.hallFactor / (duva::kElementaryCharge * p.density) : p.density;
+        points.push_back({1000.0 / p.temperature, y, p.sigma > 0 ? y * p.sigma / p.density : 0});
+    }
+    QString legend, readout;
+    if (!hall) {
+        legend = tr("ρ 測定値（%1）");
+        readout = tr("抵抗率 測定値 (Ω cm)");
+    } else if (positive) {
+        legend = tr("|R_H| 測定値 R_H > 0（%1）");
+        readout = tr("ホール係数 測定値 R_H > 0 (cm^3/C)");
+    } else {
+        legend = tr("|R_H| 測定値 R_H < 0（%1）");
+        readout = tr("ホール係数 測定値 R_H < 0 (cm^3/C)");
+    }
+    marks.Set(std::move(points), chart->Series(hall ? (positive ? 1 : 2) : 0).Color(),
+              legend.arg(measured_->FileName()), readout);
+    // Before any curve (and any run drawing one) the axes fit the points
+    // alone; otherwise they widen.
+    bool curves = chart->KeptRunCount() > 0 || conduction_->Drawing();
+    for (int i = 0; i < chart->SeriesCount(); ++i)
+        curves = curves || chart->Series(i).Count() > 0;
+    CoverMeasuredMarks(*chart, !curves);
+    chart->RequestReplot();
+    return true;
+}
+
+void TForm1::GiveFitTransport() {
+    if (!fitPanel_)
+        return;
+    duva::TransportParameters parameters;
+    duva::TransportField field{};
+    QString problem;
+    bool usable = false;
+    try {
+        usable = transportInputs_->Read(parameters, field, problem);
+    } catch (const duva::ParseError& error) {
+        problem = QString::fromUtf8(error.what());
+    }
+    if (usable)
+        fitPanel_->SetTransport(parameters, transportInputs_->Enabled());
+    else
+        fitPanel_->SetTransport(
+            std::nullopt, transportInputs_->Enabled(),
+            tr("「移動度」ページの値では輸送特性のモデルを計算できません。\n%1").arg(problem));
 }
 
 TransportInputs& TForm1::Transport() const {
@@ -67,6 +153,7 @@ bool TForm1::CheckTransportInputs() {
 
 void TForm1::PrepareTransport() {
     conduction_->StartRun(runParameters, runTransportOn_ ? &runTransport_ : nullptr);
+    ShowConductionMeasured();
 }
 
 void TForm1::AddTransportPoints(std::span<const duva::PointResult> points) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chart size on screen, for a projector: Ctrl++ (also Ctrl+=) and Ctrl+-
-// draw the three charts' text, lines and tick marks larger or smaller by
+// draw the result charts' text, lines and tick marks larger or smaller by
 // steps, Ctrl+0 brings them back to normal. The items sit at the end of the
 // オプション menu. Only the drawing on screen changes: figures, the saved text
 // and the exports are the same at every size.

@@ -42,10 +42,13 @@ double MedianDensity(const MeasuredSeries& series) {
 // both n and p (as the sweep tool writes), the majority carriers.
 std::optional<ColumnChoice> Recognise(const MeasuredTable& table, double hallFactor) {
     std::optional<ColumnChoice> choice = duva::RecogniseColumns(table.header);
+    // A table of a resistivity alone (no density or Hall column).
+    if (!choice)
+        choice = duva::RecogniseColumns(table.header, QuantityKind::Resistivity);
     if (!choice)
         return std::nullopt;
     choice->hallFactor = hallFactor;
-    if (choice->quantity == QuantityKind::Hall)
+    if (choice->quantity == QuantityKind::Hall || choice->quantity == QuantityKind::Resistivity)
         return choice;
     const QuantityKind other =
         choice->quantity == QuantityKind::Electrons ? QuantityKind::Holes : QuantityKind::Electrons;
@@ -111,7 +114,7 @@ ColumnChoice LastColumnChoice() {
     choice.temperatureColumn = number("temperatureColumn", 0, 0, 1000);
     choice.temperatureUnit = duva::TemperatureUnit(number("temperatureUnit", 0, 0, 1));
     choice.quantityColumn = number("quantityColumn", 1, 0, 1000);
-    choice.quantity = QuantityKind(number("quantity", 0, 0, 2));
+    choice.quantity = QuantityKind(number("quantity", 0, 0, 3));
     choice.unit = duva::QuantityUnit(number("unit", 0, 0, 1));
     choice.uncertaintyColumn = number("uncertaintyColumn", -1, -1, 1000);
     choice.uncertainty = duva::UncertaintyKind(number("uncertainty", 0, 0, 1));

@@ -145,6 +145,22 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == n; });
 }
 
+// A resistivity in Ohm m rather than Ohm cm: "ohm m", "Ω·m", "ohm-m".
+bool IsOhmMetre(const std::string& unit) {
+    return !unit.empty() && unit.back() == 'm' && unit.find("cm") == std::string::npos;
+}
+
+// A unit an uncertainty of a measured quantity can have: none, percent, a
+// density, a Hall coefficient or a resistivity. A column named like an
+// uncertainty with another unit holds something else, as "sigma(S/cm)", a
+// conductivity, does.
+bool IsUncertaintyUnit(const std::string& unit) {
+    return unit.empty() || unit == "%" ||
+           OneOf(unit, {"cm^-3", "cm-3", "1/cm^3", "1/cm3", "m^-3", "m-3", "1/m^3", "1/m3",
+                        "cm^3/c", "cm3/c", "m^3/c", "m3/c"}) ||
+           unit.find("ohm") != std::string::npos || unit.find("Ω") != std::string::npos;
+}
+
 std::string CellName(int row, int column, const std::string& text) {
     return std::to_string(row) + " 行目の " + std::to_string(column + 1) + " 列目「" + text + "」";
 }
@@ -243,15 +259,19 @@ std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& hea
                 kind = QuantityKind::Holes;
             else if (OneOf(name, {"rh", "r_h", "hall", "ホール係数"}))
                 kind = QuantityKind::Hall;
+            else if (wanted == QuantityKind::Resistivity &&
+                     OneOf(name, {"rho", "ρ", "resistivity", "抵抗率"}))
+                kind = QuantityKind::Resistivity;
             if (kind && (!wanted || *kind == *wanted)) {
                 choice.quantityColumn = i;
                 choice.quantity = *kind;
-                choice.unit =
-                    perMetre ? QuantityUnit::PerCubicMetre : QuantityUnit::PerCubicCentimetre;
+                choice.unit = (*kind == QuantityKind::Resistivity ? IsOhmMetre(unit) : perMetre)
+                                  ? QuantityUnit::PerCubicMetre
+                                  : QuantityUnit::PerCubicCentimetre;
                 continue;
             }
         }
-        if (choice.uncertaintyColumn < 0 &&
+        if (choice.uncertaintyColumn < 0 && IsUncertaintyUnit(unit) &&
             OneOf(name, {"err", "error", "sigma", "σ", "uncertainty", "誤差", "dn", "dp", "drh",
                          "δn", "δp"})) {
             choice.uncertaintyColumn = i;
@@ -267,10 +287,14 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
     MeasuredSeries series;
     series.carrier = choice.quantity == QuantityKind::Holes ? MeasuredQuantity::Holes
                                                             : MeasuredQuantity::Electrons;
-    // cm^-3 per unit of the file; R_H: cm^3/C per unit.
-    const double scale = choice.unit == QuantityUnit::PerCubicMetre
-                             ? (choice.quantity == QuantityKind::Hall ? 1e6 : 1e-6)
-                             : 1.0;
+    series.quantity = choice.quantity;
+    series.hallFactor = choice.hallFactor;
+    // cm^-3 per unit of the file; R_H: cm^3/C per unit; rho: Ohm cm per unit.
+    double scale = 1.0;
+    if (choice.unit == QuantityUnit::PerCubicMetre)
+        scale = choice.quantity == QuantityKind::Hall          ? 1e6
+                : choice.quantity == QuantityKind::Resistivity ? 100
+                                                               : 1e-6;
     int hallSign = 0;
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const auto& cells = table.rows[r];

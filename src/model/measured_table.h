@@ -9,8 +9,9 @@
 // the temperature in K or degrees Celsius, and the measured quantity: n or p
 // in cm^-3 or m^-3, or the Hall coefficient R_H in cm^3/C or m^3/C, whose
 // density is r_H / (q |R_H|) with the Hall factor r_H and whose sign gives
-// the carrier type (negative: electrons). An optional column holds the
-// uncertainty, absolute (in the quantity's unit) or in percent.
+// the carrier type (negative: electrons), or the resistivity rho in Ohm cm
+// or Ohm m. An optional column holds the uncertainty, absolute (in the
+// quantity's unit) or in percent.
 #pragma once
 
 #include "model/doping_fit.h"
@@ -45,8 +46,9 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes);
 std::optional<std::string> DecodeTableText(std::string_view bytes);
 
 enum class TemperatureUnit { Kelvin, Celsius };
-enum class QuantityKind { Electrons, Holes, Hall };
-enum class QuantityUnit { PerCubicCentimetre, PerCubicMetre }; // m^-3 or m^3/C likewise
+enum class QuantityKind { Electrons, Holes, Hall, Resistivity };
+// m^-3, m^3/C or Ohm m likewise.
+enum class QuantityUnit { PerCubicCentimetre, PerCubicMetre };
 enum class UncertaintyKind { Absolute, Percent };
 
 struct ColumnChoice {
@@ -64,13 +66,21 @@ struct ColumnChoice {
 // "n(cm^-3)", "p(cm^-3)") and common names (T, Temp, 温度, n, p, RH, R_H,
 // 電子濃度, 正孔濃度), with a unit in brackets where given. std::nullopt when
 // no temperature or no quantity column is recognised.
-// With `wanted`, only a column of that quantity counts.
+// With `wanted`, only a column of that quantity counts. A resistivity column
+// (rho, ρ, resistivity, 抵抗率) counts only when it is wanted. A column
+// named like an uncertainty counts as one only without a unit or with one
+// of a measured quantity or "%" (so "sigma(S/cm)" is no uncertainty).
 std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& header,
                                              std::optional<QuantityKind> wanted = std::nullopt);
 
 struct MeasuredSeries {
     MeasuredQuantity carrier = MeasuredQuantity::Electrons;
-    std::vector<MeasuredPoint> points; // cm^-3, K; in file order
+    // The column read: a density, a Hall coefficient (points hold its Hall
+    // density r_H / (q |R_H|)) or a resistivity (points hold rho in Ohm cm;
+    // `carrier` means nothing then).
+    QuantityKind quantity = QuantityKind::Electrons;
+    double hallFactor = 1.0;           // r_H the Hall densities were read with
+    std::vector<MeasuredPoint> points; // cm^-3 (or Ohm cm), K; in file order
     int skippedEmpty = 0;              // rows with an empty cell in a chosen column
     int refusedNonPositive = 0;        // rows with a temperature or density <= 0
     int mixedSign = 0;                 // Hall rows whose sign differs from the first one

@@ -79,7 +79,20 @@ TransportPoint EvaluateTransport(double temperature, double electrons, double ho
     }
     const double difference = holes * r.holeMobility * r.holeMobility -
                               electrons * r.electronMobility * r.electronMobility;
-    r.hallCoefficient = t.hallFactor * difference / (q * sum * sum);
+    const double denominator = q * sum * sum;
+    if (denominator >= std::numeric_limits<double>::min()) {
+        r.hallCoefficient = t.hallFactor * difference / denominator;
+    } else {
+        // So few carriers (an intrinsic sample near 10 K) that the square
+        // underflows although R_H itself is within range: the same formula
+        // with each carrier's share of the conductivity, which stays in
+        // 0..1.
+        const double holeShare = holes * r.holeMobility / sum;
+        const double electronShare = electrons * r.electronMobility / sum;
+        r.hallCoefficient = t.hallFactor *
+                            (holeShare * r.holeMobility - electronShare * r.electronMobility) /
+                            (q * sum);
+    }
     r.hallMobility = std::fabs(r.hallCoefficient) * r.conductivity;
     return r;
 }

@@ -4,8 +4,13 @@
 // against the batch tool.
 #include "form1_fixture.h"
 
+#include "auxwindows/fit_panel.h"
 #include "mainwindow/conduction_page.h"
+#include "mainwindow/measured_data.h"
 #include "mainwindow/transport_inputs.h"
+#include "model/transport_fit.h"
+#include "platform/chart_measured.h"
+#include "platform/chart_overlay.h"
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 #include "tools/sweep/sweep_cli.h"
@@ -13,8 +18,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
+#include <cmath>
 #include <sstream>
 
 using duva::TransportField;
@@ -54,6 +62,51 @@ void PTypeGe(Windows& w) {
     u.Edit14->setText(QStringLiteral("20"));
     u.Edit15->setText(QStringLiteral("700"));
     u.Edit16->setText(QStringLiteral("20"));
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// n-type silicon, Nd = 2e15 cm^-3 at 45 meV, in the fields.
+void NTypeSi(Windows& w, const char* nd, const char* level) {
+    Ui::TForm1& u = w.ui();
+    u.Edit1->setText(QString::fromLatin1(level));
+    u.Edit2->setText(QString::fromLatin1(nd));
+    u.Edit3->setText(QStringLiteral("45"));
+    u.Edit4->setText(QStringLiteral("0"));
+}
+
+// A lab's table of R_H or rho (header `title`) made from the transport
+// model of the fit panel's parameters, 40 K to 400 K.
+QByteArray TransportTable(const duva::RunParameters& run, const duva::TransportParameters& t,
+                          const char* title) {
+    QByteArray text = QByteArray("T(K),") + title + "\n";
+    const bool hall = QByteArray(title).startsWith("R_H");
+    for (double temperature = 40; temperature <= 400; temperature += 15) {
+        const duva::TransportPoint p = duva::ModelTransport(run, t, temperature);
+        text += QByteArray::number(temperature) + ',' +
+                QByteArray::number(hall ? p.hallCoefficient : p.resistivity, 'g', 17) + '\n';
+    }
+    return text;
+}
+
+// Opens the panel from the fields, fits, and gives the fitted parameters.
+std::optional<duva::FitResult> FitInWindow(Windows& w) {
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    // Nd and ΔEd: a resistivity has no carrier type to choose the level by.
+    panel->FitBox(duva::FitParameter::AcceptorDensity)->setChecked(false);
+    panel->FitBox(duva::FitParameter::DonorLevel)->setChecked(true);
+    panel->FitBox(duva::FitParameter::AcceptorLevel)->setChecked(false);
+    panel->StartFit();
+    if (!QTest::qWaitFor([&] { return !panel->FitRunning() && panel->LastResult(); }, 60000))
+        return std::nullopt;
+    return panel->LastResult();
 }
 
 } // namespace
@@ -208,6 +261,111 @@ class TestForm1Transport : public QObject {
         w.form1.ZoomIn1Click();
         for (ChartWidget* chart : w.form1.ConductionCharts())
             QCOMPARE(chart->DisplayScale(), w.form1.ChartScale());
+    }
+
+    // A measured R_H or rho, made from the model with known Nd and ΔEd, is
+    // drawn on the 伝導 page with transport on and fitted there with the
+    // two-carrier formulas: the fit finds Nd and ΔEd again.
+    void MeasuredTransportFittedInTheWindow_data() {
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("Hall coefficient") << QByteArray("R_H(cm^3/C)");
+        QTest::newRow("resistivity") << QByteArray("rho(Ohm cm)");
+    }
+    void MeasuredTransportFittedInTheWindow() {
+        QFETCH(QByteArray, title);
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        TransportInputs& t = w.form1.Transport();
+        t.SetEnabled(true);
+        t.Edit(TransportField::HallFactor)->setText(QStringLiteral("1.18"));
+        NTypeSi(w, "2E15", "45");
+        w.form1.Fit1Click();
+        FitPanel* panel = w.form1.FitPanelWindow();
+        const duva::RunParameters truth = panel->Parameters();
+        duva::TransportParameters transport;
+        duva::TransportField field;
+        QString message;
+        QVERIFY(t.Read(transport, field, message));
+        panel->close();
+
+        QTemporaryDir dir;
+        const QString path =
+            WriteFile(dir, QStringLiteral("lab.csv"), TransportTable(truth, transport, title));
+        w.form1.OpenMeasuredFile(path);
+        QVERIFY(dialogs.calls.empty());
+        ChartWidget* chart = w.form1.Conduction().ResistivityChart();
+        QCOMPARE(w.ui().PageControl1->currentWidget(), w.ui().TabSheet9);
+        QCOMPARE(chart->Measured().Count(), 25);
+        // The marks are the file's |R_H| (read with the import's r_H = 1)
+        // or rho, whichever the file holds.
+        const duva::TransportPoint at40 = duva::ModelTransport(truth, transport, 40);
+        const double first =
+            title.startsWith("R_H") ? std::fabs(at40.hallCoefficient) : at40.resistivity;
+        QVERIFY(std::fabs(chart->Measured().At(24).y / first - 1) < 1e-9);
+        QVERIFY(chart->Measured().LegendText().contains(QStringLiteral("lab.csv")));
+        // Chart1 has no place for a resistivity.
+        QCOMPARE(w.ui().Chart1->Measured().Count(), title.startsWith("R_H") ? 25 : 0);
+
+        NTypeSi(w, "5E14", "30");
+        const std::optional<duva::FitResult> result = FitInWindow(w);
+        QVERIFY(result);
+        QCOMPARE(result->status, duva::FitResult::Status::Converged);
+        QVERIFY2(std::fabs(result->fitted.doping.donorDensity / 2e15 - 1) < 1e-4,
+                 qPrintable(QString::number(result->fitted.doping.donorDensity)));
+        QVERIFY(std::fabs(result->fitted.doping.donorLevel / duva::kMilli - 45) < 1e-3);
+        // The fitted curve is drawn on the 伝導 page, not on Chart1.
+        QVERIFY(w.form1.FitPanelWindow()->TransportModel());
+        QCOMPARE(w.form1.FitCurve().Count(), 0);
+        const ChartOverlayCurve* curve = chart->findChild<ChartOverlayCurve*>();
+        QVERIFY(curve && curve->Count() > 100);
+        QVERIFY(dialogs.calls.empty());
+    }
+
+    // The fit of a resistivity needs the 移動度 page's values: a bad one is
+    // named and nothing is fitted.
+    void ResistivityFitWithBadTransportValuesSaysWhy() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        duva::MeasuredSeries rho;
+        rho.quantity = duva::QuantityKind::Resistivity;
+        for (double temperature : {100.0, 200.0, 300.0})
+            rho.points.push_back({temperature, 2.5, 0});
+        w.form1.Measured().Set(rho, QStringLiteral("rho.csv"), false);
+        // Transport off and no transport run: nowhere to draw them yet.
+        QCOMPARE(w.form1.Conduction().ResistivityChart()->Measured().Count(), 0);
+        w.form1.Transport().Edit(TransportField::Permittivity)->setText(QStringLiteral("abc"));
+        w.form1.Fit1Click();
+        w.form1.FitPanelWindow()->StartFit();
+        QCOMPARE(dialogs.calls.size(), std::size_t(1));
+        QVERIFY(dialogs.calls[0].text.contains(QStringLiteral("「移動度」ページ")));
+        QVERIFY(!w.form1.FitPanelWindow()->FitRunning());
+        // Turned on, the page shows them.
+        w.form1.Transport().SetEnabled(true);
+        QCOMPARE(w.form1.Conduction().ResistivityChart()->Measured().Count(), 3);
+    }
+
+    // The window's own curve csv reopens as measured data: the majority
+    // carrier's density, and its conductivity column is no uncertainty.
+    void CurveCsvReopensAsMeasuredData() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        PTypeGe(w);
+        w.form1.Transport().SetEnabled(true);
+        QVERIFY(RunAndWait(w));
+        QTemporaryDir dir;
+        const QByteArray csv = w.form1.CurveCsv();
+        w.form1.OpenMeasuredFile(WriteFile(dir, QStringLiteral("curves.csv"), csv));
+        QVERIFY(dialogs.calls.empty());
+        const MeasuredData& measured = w.form1.Measured();
+        QCOMPARE(int(measured.Series().points.size()), int(csv.count('\n')) - 1);
+        QCOMPARE(measured.Series().carrier, duva::MeasuredQuantity::Holes);
+        QVERIFY(!measured.HasUncertainty());
+        for (const duva::MeasuredPoint& p : measured.Series().points)
+            QCOMPARE(p.sigma, 0.0);
+        QVERIFY(!w.ui().Chart1->Measured().HasErrorBars());
     }
 
     void ExportWithoutARunSaysSo() {

@@ -21,6 +21,9 @@ class TestMeasuredTable : public QObject {
     void badCellNamesRowAndColumn();
     void hallCoefficientGivesDensityAndCarrier();
     void unitsAndUncertainties();
+    void resistivityOnlyWhenWanted_data();
+    void resistivityOnlyWhenWanted();
+    void conductivityIsNoUncertainty();
 };
 
 void TestMeasuredTable::recognisedFiles_data() {
@@ -162,6 +165,56 @@ void TestMeasuredTable::unitsAndUncertainties() {
             QVERIFY2(QString::fromUtf8(e.what()).startsWith("2 行目の 3 列目"), e.what());
         }
     }
+}
+
+void TestMeasuredTable::resistivityOnlyWhenWanted_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("rho");   // Ohm cm
+    QTest::addColumn<double>("sigma"); // Ohm cm
+    QTest::newRow("rho in Ohm cm") << QByteArray("T(K),rho(Ohm cm)\n300,2.5\n") << 2.5 << 0.0;
+    QTest::newRow("Japanese, Ohm m, uncertainty in Ohm m")
+        << QByteArray("温度,抵抗率[Ω·m],誤差[Ω·m]\n300,0.025,0.001\n") << 2.5 << 0.1;
+    QTest::newRow("ρ, percent") << QByteArray("T\tρ\terr(%)\n300\t2.5\t4\n") << 2.5 << 0.1;
+}
+
+void TestMeasuredTable::resistivityOnlyWhenWanted() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, rho);
+    QFETCH(double, sigma);
+    const MeasuredTable table = ParseMeasuredTable(bytes.toStdString());
+    // Other readers (the fit tool's density and Hall fits) never take a
+    // resistivity for a density.
+    QVERIFY(!RecogniseColumns(table.header));
+    const std::optional<ColumnChoice> choice =
+        RecogniseColumns(table.header, QuantityKind::Resistivity);
+    QVERIFY(choice);
+    QCOMPARE(choice->quantityColumn, 1);
+    const MeasuredSeries series = ReadMeasuredSeries(table, *choice);
+    QCOMPARE(series.quantity, QuantityKind::Resistivity);
+    QCOMPARE(int(series.points.size()), 1);
+    QVERIFY(std::fabs(series.points[0].density / rho - 1) < 1e-12);
+    QVERIFY(std::fabs(series.points[0].sigma - sigma) < 1e-12);
+}
+
+void TestMeasuredTable::conductivityIsNoUncertainty() {
+    // The program's own curve csv with transport columns: sigma(S/cm) is a
+    // conductivity, not the uncertainty of n.
+    const MeasuredTable table = ParseMeasuredTable(
+        "T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),Eg(eV),degenerate,mu_n(cm^2/Vs),"
+        "mu_p(cm^2/Vs),sigma(S/cm),rho(Ohm cm),R_H(cm^3/C)\n"
+        "300,3.33,1e15,1e5,0.9,1.12,0,1350,480,0.216,4.62,-6241\n");
+    const std::optional<ColumnChoice> choice = RecogniseColumns(table.header);
+    QVERIFY(choice);
+    QCOMPARE(choice->quantityColumn, 2);
+    QCOMPARE(choice->uncertaintyColumn, -1);
+    QCOMPARE(ReadMeasuredSeries(table, *choice).points[0].sigma, 0.0);
+    // Its rho column, when a resistivity is wanted.
+    QCOMPARE(RecogniseColumns(table.header, QuantityKind::Resistivity)->quantityColumn, 10);
+    // "sigma" without a unit, or in the quantity's, still names one.
+    for (const char* header : {"T,n,sigma\n", "T,n,sigma(cm^-3)\n", "T,R_H,σ(cm^3/C)\n"})
+        QCOMPARE(RecogniseColumns(ParseMeasuredTable(std::string(header) + "1,1,1\n").header)
+                     ->uncertaintyColumn,
+                 2);
 }
 
 QTEST_GUILESS_MAIN(TestMeasuredTable)

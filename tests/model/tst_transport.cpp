@@ -102,6 +102,19 @@ class TstTransport : public QObject {
         QVERIFY(std::isfinite(r.hallCoefficient) && r.hallCoefficient > 0);
     }
 
+    // Intrinsic Si at 10 K: n = p ~ 1.6e-278 cm^-3. (n mu)^2 underflows,
+    // but R_H = r_H (mu_p - mu_n) / (q n (mu_n + mu_p)) ~ -3e296 does not;
+    // it must not come out as -inf (the |R_H| curve would stop there).
+    void FewCarriersKeepAFiniteHallCoefficient() {
+        const double n = 1.57e-278;
+        const TransportPoint r = EvaluateTransport(10, n, n, 0, 0, kSi);
+        const double expected = (r.holeMobility - r.electronMobility) /
+                                (kElementaryCharge * n * (r.electronMobility + r.holeMobility));
+        QVERIFY2(Near(r.hallCoefficient, expected, 1e-13),
+                 qPrintable(QString::number(r.hallCoefficient)));
+        QVERIFY(Near(r.hallMobility, std::fabs(expected) * r.conductivity, 1e-13));
+    }
+
     void NoCarriersGiveInfiniteResistivityAndNoHallCoefficient() {
         const TransportPoint r = EvaluateTransport(10, 0, 0, 1e15, 0, kSi);
         QCOMPARE(r.conductivity, 0.0);
