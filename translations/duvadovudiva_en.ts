@@ -467,8 +467,8 @@
         <translation>Clear measured data</translation>
     </message>
     <message>
-        <source>曲線をCSVで書き出す...</source>
-        <translation>Export curves as CSV...</translation>
+        <source>曲線を&amp;CSVで書き出す...</source>
+        <translation>Export curves as &amp;CSV...</translation>
     </message>
     <message>
         <source>%1。抵抗率は「移動度」ページで「輸送特性を計算する」を選ぶと「伝導」ページに表示されます</source>
