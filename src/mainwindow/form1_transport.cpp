@@ -14,10 +14,10 @@
 #include "mainwindow/save_target.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/curve_columns.h"
+#include "model/curve_table.h"
 #include "model/numtext.h"
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
-#include "tools/sweep/sweep_table.h"
 #include "ui_form1.h"
 
 namespace {
