@@ -102,8 +102,8 @@ void TForm1::ExportCurves1Click() {
                               QStringLiteral("書き出す曲線がありません。先に実行してください"));
         return;
     }
-    const QString chosen =
-        duva::ui::GetSaveFileName(this, kCurveFilter, curveFilterIndex_, curveFileName_);
+    const QString chosen = duva::ui::GetSaveFileName(this, kCurveFilter, dialogs_.curveFilterIndex,
+                                                     dialogs_.curveName);
     if (chosen.isEmpty())
         return;
     const QString target = WithExtension(chosen, QStringLiteral(".csv"));
