@@ -460,8 +460,8 @@
         <translation>Clear measured data</translation>
     </message>
     <message>
-        <source>曲線をCSVで書き出す...</source>
-        <translation>Export curves as CSV...</translation>
+        <source>曲線を&amp;CSVで書き出す...</source>
+        <translation>Export curves as &amp;CSV...</translation>
     </message>
 </context>
 <context>
