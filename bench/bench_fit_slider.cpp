@@ -11,7 +11,6 @@
 #include "platform/chart_overlay.h"
 #include "platform/chart_widget.h"
 
-#include <QApplication>
 #include <QSlider>
 #include <qcustomplot.h>
 
@@ -61,13 +60,3 @@ void BM_SliderMoveRedraw(benchmark::State& state) {
 BENCHMARK(BM_SliderMoveRedraw)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

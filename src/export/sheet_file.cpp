@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/sheet_file.h"
 
+#include "export/csv_writer.h"
 #include "export/export_error.h"
 #include "export/xls_writer.h"
 #include "export/xlsx_writer.h"
-#include "model/csv_field.h"
 #include "model/save_failure.h"
 
 #include <QFile>
@@ -89,33 +89,6 @@ void SaveFileBytes(const QString& fileName, const QByteArray& bytes) {
     }
     if (!file.commit())
         throw ExportError::CannotSave(fileName, Reason(duva::SaveFailure::NotPutInPlace));
-}
-
-QString CsvWriter::QuoteField(const QString& field) {
-    return QString::fromStdString(duva::CsvField(field.toStdString()));
-}
-
-QByteArray CsvWriter::Encode(const SheetData& sheet) {
-    QByteArray out("\xEF\xBB\xBF");
-    const UsedRange used = sheet.Used();
-    if (used.empty)
-        return out;
-    auto it = sheet.Cells().begin();
-    const auto end = sheet.Cells().end();
-    for (int row = 0; row <= used.lastRow; ++row) {
-        QString line;
-        for (int col = 0; col <= used.lastCol; ++col) {
-            if (col > 0)
-                line += QLatin1Char(',');
-            if (it != end && it->first == std::make_pair(row, col)) {
-                line += QuoteField(it->second.text);
-                ++it;
-            }
-        }
-        line += QLatin1String("\r\n");
-        out += line.toUtf8();
-    }
-    return out;
 }
 
 void SheetFile::Save(const SheetData& sheet, const QString& fileName) {

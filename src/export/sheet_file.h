@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing files: a whole file in one go, a sheet as comma-separated text, and
-// a sheet saved in the format its file name's extension says.
+// Writing files: a whole file in one go, and a sheet saved in the format its
+// file name's extension says.
 //
 // Every file is written through a temporary file in the same folder that is
 // renamed over the target when complete (QSaveFile): the target appears only
@@ -27,22 +27,6 @@ void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
 // asked whether to replace a file, so a save that cannot succeed is refused
 // first.
 void CheckSaveTarget(const QString& fileName);
-
-// Comma-separated text of a sheet's used range.
-//
-// UTF-8 with a byte-order mark; every row, the last one included, ends in
-// CR LF. The rows and columns run from the first cell (A1) to the last used
-// row and column, so each cell keeps its place; every row has the same number
-// of fields. A field is the cell's pasted text; it is put in double quotes
-// only when it holds a comma, a double quote, a CR or a LF, and a double quote
-// inside it is doubled. An empty sheet gives the byte-order mark alone.
-class CsvWriter {
-  public:
-    static QByteArray Encode(const SheetData& sheet);
-
-    // One field, quoted as RFC 4180 needs it.
-    static QString QuoteField(const QString& field);
-};
 
 class SheetFile {
   public:

@@ -447,7 +447,8 @@ void WriteGlobals(BiffStream& s, const SstBuilder& sst, qsizetype& boundSheetOff
     s.Record(kEof);
 }
 
-void WriteSheet(BiffStream& s, const SheetData& sheet, const std::vector<std::uint32_t>& sstIndex) {
+// The worksheet's settings up to its DIMENSIONS record.
+void WriteSheetSettings(BiffStream& s, const SheetData& sheet) {
     Bof(s, 0x0010);
     s.Record(kCalcMode, U16Body(1));
     s.Record(kCalcCount, U16Body(100));
@@ -486,7 +487,11 @@ void WriteSheet(BiffStream& s, const SheetData& sheet, const std::vector<std::ui
         PutU16(b, 0);
         s.Record(kDimensions, b);
     }
+}
 
+// The cells in blocks of rows: each block's ROW records, then its cells (a
+// number, or a text as its index into the shared strings).
+void WriteCells(BiffStream& s, const SheetData& sheet, const std::vector<std::uint32_t>& sstIndex) {
     const auto& cells = sheet.Cells();
     auto it = cells.begin();
     std::size_t cellIndex = 0;
@@ -527,19 +532,26 @@ void WriteSheet(BiffStream& s, const SheetData& sheet, const std::vector<std::ui
         }
         it = blockEnd;
     }
+}
 
-    {
-        QByteArray b;
-        PutU16(b, 0x06B6); // grid lines, headers, zeros, outline symbols, selected, paged
-        PutU16(b, 0);      // top row
-        PutU16(b, 0);      // left column
-        PutU16(b, 0x0040); // grid line colour: automatic
-        PutU16(b, 0);
-        PutU16(b, 0); // zoom in page-break preview: default
-        PutU16(b, 0); // zoom in normal view: default
-        PutU32(b, 0);
-        s.Record(kWindow2, b);
-    }
+// The sheet's window: grid lines, headers, the first row and column shown.
+void WriteWindow2(BiffStream& s) {
+    QByteArray b;
+    PutU16(b, 0x06B6); // grid lines, headers, zeros, outline symbols, selected, paged
+    PutU16(b, 0);      // top row
+    PutU16(b, 0);      // left column
+    PutU16(b, 0x0040); // grid line colour: automatic
+    PutU16(b, 0);
+    PutU16(b, 0); // zoom in page-break preview: default
+    PutU16(b, 0); // zoom in normal view: default
+    PutU32(b, 0);
+    s.Record(kWindow2, b);
+}
+
+void WriteSheet(BiffStream& s, const SheetData& sheet, const std::vector<std::uint32_t>& sstIndex) {
+    WriteSheetSettings(s, sheet);
+    WriteCells(s, sheet, sstIndex);
+    WriteWindow2(s);
     s.Record(kEof);
 }
 

@@ -4,35 +4,45 @@
 // (ui->Edit1, ui->Button2, ui->Chart1, ...). Each handler is named after its
 // control and event and stays thin: the rules live in the model (src/model).
 //
-// Handlers by file:
-//   form1_startup.cpp       construction, FormCreate, FormActivate, closing, Help menu
+// Handlers by file, and the classes they hand a job to:
+//   form1_startup.cpp       construction and wiring, FormCreate, FormActivate,
+//                           closing, Help menu, the status bar's panel
 //   form1_runstart.cpp      Button2Click: input checks and parameter capture
 //   form1_runprep.cpp       PrepareRun: report header, chart axes, worker start
 //   form1_runfeed.cpp       one worker at a time; the sweep's points (brought by
 //                           SweepFeed, sweep_feed.h) into the report, buffer,
-//                           aids and progress (SweepProgress); the end of a sweep
-//   form1_runcontrol.cpp    pause, resume, abort, the menu run command, ShutdownRun
+//                           aids and progress (SweepProgress, sweep_progress.h);
+//                           the end of a sweep
+//   form1_runcontrol.cpp    pause, resume, abort, the menu run command, ShutdownRun,
+//                           the run buttons' mouse releases (RunStartCount,
+//                           run_start_count.h)
 //   form1_params.cpp        material presets, key filter, field colours, sweep aids
-//   form1_charts.cpp        chart set-up, curve visibility, carrier chart titles
+//   form1_charts.cpp        chart set-up, curve visibility, carrier chart titles,
+//                           chart size on screen (Ctrl++, Ctrl+-, Ctrl+0;
+//                           ChartScaleMenu, chart_scale_menu.h)
 //   form1_enlarge.cpp       chart enlargement
-//   form1_textcommands.cpp  save and open
+//   form1_textcommands.cpp  save and open (the dialogs' last names:
+//                           FileDialogMemory, file_dialog_memory.h)
 //   form1_figures.cpp       figure commands of the front chart (FigureExport,
 //                           figure_export.h) and runs kept side by side
 //                           (KeptRuns, kept_runs.h)
-//   form1_aids.cpp          teaching aids: band edges, ni and ionised
-//                           impurities, dopants by name, statistics,
-//                           degeneracy warning, explanation window
-//   form1_zoom.cpp          chart size on screen (Ctrl++, Ctrl+-, Ctrl+0)
+//   form1_aids.cpp          teaching aids (AidCurves, aid_curves.h): band edges,
+//                           ni and ionised impurities, dopants by name,
+//                           statistics, degeneracy warning, explanation window
 //   form1_fit.cpp           the 解析 menu and the fit panel beside the window
 //   form1_fitchart.cpp      the fit panel's curve and range on Chart1, the slope
 //                           readout of a Shift+drag
-//   form1_measured.cpp      measured data: open, drop, clear
-//   form1_transport.cpp     transport: 移動度 page, 伝導 page, curve export
+//   form1_measured.cpp      measured data: open, drop, clear (MeasuredData,
+//                           measured_data.h; reading: measured_import.h)
+//   form1_transport.cpp     transport: 移動度 page (TransportInputs), 伝導 page
+//                           (ConductionPage), curve export (model/curve_table.h)
 //   form1_language.cpp      the 表示言語 / Language menu
 #pragma once
 
 #include "export/spreadsheet_export.h"
+#include "mainwindow/file_dialog_memory.h"
 #include "mainwindow/run_names.h"
+#include "mainwindow/run_start_count.h"
 #include "mainwindow/sweep_feed.h"
 #include "model/carrier_model.h"
 #include "model/input_fields.h"
@@ -74,6 +84,7 @@ class FitPanel;
 class ChartOverlayCurve;
 class ChartNote;
 class ChartRangeDrag;
+class ChartScaleMenu;
 class TransportInputs;
 class ConductionPage;
 
@@ -225,8 +236,9 @@ class TForm1 : public QMainWindow, private SweepView {
     // The degeneracy warning of the latest finished run ("" when none).
     QString DegeneracyText() const;
 
-    // Chart size on screen (form1_zoom.cpp): one step larger, smaller, or
-    // back to normal; the scale the charts are drawn at now.
+    // Chart size on screen (form1_charts.cpp, ChartScaleMenu): one step
+    // larger, smaller, or back to normal; the scale the charts are drawn at
+    // now.
     void ZoomIn1Click();
     void ZoomOut1Click();
     void ZoomReset1Click();
@@ -324,9 +336,7 @@ class TForm1 : public QMainWindow, private SweepView {
     // are counted so that a mouse release over Run can tell whether its
     // click started one.
     void Button2MouseUpStarting();
-    // Workers started so far, and that count when a release over Run began.
-    unsigned workersStarted_ = 0;
-    unsigned workersStartedAtRelease_ = 0;
+    RunStartCount runStarts_;
 
     // Enlargement (form1_enlarge.cpp).
     QSize OuterSize() const;
@@ -335,11 +345,9 @@ class TForm1 : public QMainWindow, private SweepView {
     void LayOutEnlargedPages();
     void RestoreCharts();
 
-    // Save and open (form1_textcommands.cpp). Each dialog offers its last
-    // chosen name (and the save dialog its file type) again.
-    QString saveDialog1FileName_;
-    int saveDialog1FilterIndex_ = 1;
-    QString openDialog1FileName_;
+    // The last name (and file type) chosen in each file dialog of the save
+    // and open commands, the measured data and the curve export.
+    FileDialogMemory dialogs_;
 
     // Figures and kept runs (form1_figures.cpp).
     void SetupFigureCommands();
@@ -363,13 +371,8 @@ class TForm1 : public QMainWindow, private SweepView {
     void ApplyAidDensityVisibility();
     // The aids' curves and the degeneracy warning.
     std::unique_ptr<AidCurves> aids_;
-    // Chart size on screen (form1_zoom.cpp).
-    void SetupChartZoom();
-    void SetChartScaleIndex(int index);
-    int chartScaleIndex_ = 1;
-    QAction* zoomIn_ = nullptr;
-    QAction* zoomOut_ = nullptr;
-    QPointer<ExplainWindow> explainWindow_;
+    // Chart size on screen: the three items of the オプション menu.
+    std::unique_ptr<ChartScaleMenu> chartScale_;
     // The points of the current run so far, as the report table holds them,
     // for series switched on after the points arrived.
     std::vector<duva::PointResult> RunPointsSoFar() const;
@@ -381,7 +384,6 @@ class TForm1 : public QMainWindow, private SweepView {
     void CoverFitCurve();
     void ShowSlopeReadout(double x0, double x1);
     QPointer<FitPanel> fitPanel_;
-    QAction* fit1_ = nullptr;
     ChartOverlayCurve* fitCurve_ = nullptr;
     ChartRangeDrag* chart1Drag_ = nullptr;
     ChartNote* chart1Note_ = nullptr;
@@ -389,7 +391,6 @@ class TForm1 : public QMainWindow, private SweepView {
     void SetupMeasured();
     // Chart1's marks for the points open, or none.
     void ShowMeasuredPoints();
-    QString openMeasuredFileName_;
     // Transport (form1_transport.cpp).
     void SetupTransport();
     // At the run command, after the other checks: false when a transport
@@ -409,6 +410,4 @@ class TForm1 : public QMainWindow, private SweepView {
     ConductionPage* conduction_ = nullptr;
     bool runTransportOn_ = false;
     duva::TransportParameters runTransport_;
-    QString curveFileName_;
-    int curveFilterIndex_ = 1;
 };

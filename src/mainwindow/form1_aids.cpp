@@ -167,16 +167,18 @@ void TForm1::ApplyAidDensityVisibility() {
 
 // ------------------------------------------------------------ explanation
 
+// Made at the first use, as a child of this window, and kept from then on.
 void TForm1::Explain1Click() {
-    if (!explainWindow_) {
-        explainWindow_ = new ExplainWindow(this);
+    auto* explainWindow = findChild<ExplainWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!explainWindow) {
+        explainWindow = new ExplainWindow(this);
         // First shown over the middle of the main window.
-        QRect frame = explainWindow_->frameGeometry();
+        QRect frame = explainWindow->frameGeometry();
         frame.moveCenter(frameGeometry().center());
-        explainWindow_->move(frame.topLeft());
+        explainWindow->move(frame.topLeft());
     }
-    explainWindow_->show();
-    explainWindow_->raise();
-    explainWindow_->activateWindow();
-    explainWindow_->setFocus();
+    explainWindow->show();
+    explainWindow->raise();
+    explainWindow->activateWindow();
+    explainWindow->setFocus();
 }

@@ -8,6 +8,7 @@
 // red. Every point is x = 1000/T (T in K), y = the value at T.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/chart_scale_menu.h"
 #include "mainwindow/chart_titles.h"
 #include "platform/chart_widget.h"
 #include "ui_form1.h"
@@ -122,4 +123,20 @@ QString TForm1::CarrierFigureAxisTitle() const {
     return (drawn.isEmpty() ? last
                             : drawn.join(QStringLiteral(", ")) + QStringLiteral(" & ") + last) +
            QStringLiteral(" (cm^-3)");
+}
+
+void TForm1::ZoomIn1Click() {
+    chartScale_->Larger();
+}
+
+void TForm1::ZoomOut1Click() {
+    chartScale_->Smaller();
+}
+
+void TForm1::ZoomReset1Click() {
+    chartScale_->Reset();
+}
+
+double TForm1::ChartScale() const {
+    return chartScale_->Scale();
 }

@@ -65,10 +65,10 @@ void TForm1::SetupFitPanel() {
     SetupSlopeReadout();
     auto* menu = new QMenu(QStringLiteral("解析(&A)"), this);
     menu->setObjectName(QStringLiteral("Analysis1"));
-    fit1_ = menu->addAction(QStringLiteral("フィット(&F)..."));
-    fit1_->setObjectName(QStringLiteral("Fit1"));
+    QAction* fit1 = menu->addAction(QStringLiteral("フィット(&F)..."));
+    fit1->setObjectName(QStringLiteral("Fit1"));
     ui->MainMenu1->insertMenu(ui->Help1->menuAction(), menu);
-    connect(fit1_, &QAction::triggered, this, &TForm1::Fit1Click);
+    connect(fit1, &QAction::triggered, this, &TForm1::Fit1Click);
     connect(measured_, &MeasuredData::Changed, this, [this] {
         if (fitPanel_)
             fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());

@@ -92,7 +92,7 @@ void TForm1::ShowMeasuredPoints() {
 
 void TForm1::OpenMeasured1Click() {
     const QString fileName =
-        duva::ui::GetOpenFileName(this, kMeasuredFilter, openMeasuredFileName_);
+        duva::ui::GetOpenFileName(this, kMeasuredFilter, dialogs_.measuredName);
     if (!fileName.isEmpty())
         OpenMeasuredFile(fileName);
 }

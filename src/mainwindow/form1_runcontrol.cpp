@@ -78,14 +78,14 @@ void TForm1::ShutdownRun() {
 }
 
 void TForm1::Button2MouseUpStarting() {
-    workersStartedAtRelease_ = workersStarted_;
+    runStarts_.ReleaseBegins();
 }
 
 // Run gives way to Pause only when the click of this release started a
 // worker (a refused or failed run command starts none) and its sweep is
 // still under way.
 void TForm1::Button2MouseUp() {
-    if (workersStarted_ == workersStartedAtRelease_ || !RunActive())
+    if (!runStarts_.StartedSinceRelease() || !RunActive())
         return;
     ui->Button2->setVisible(false);
     ui->Button3->setVisible(true);

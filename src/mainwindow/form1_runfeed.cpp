@@ -46,7 +46,7 @@ void TForm1::StartWorker() {
     worker = std::make_unique<RunThread>(workerParameters_, feed_->Notifier());
     feed_->Start(std::make_unique<WorkerSource>(*worker));
     worker->Resume();
-    ++workersStarted_;
+    runStarts_.WorkerStarted();
     ShowSweepProgress(workerParameters_.sweep.startTemperature);
 }
 

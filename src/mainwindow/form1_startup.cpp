@@ -2,6 +2,7 @@
 // Construction and wiring of the main window, its creation and activation
 // handlers, closing, and the Help menu.
 #include "mainwindow/aid_curves.h"
+#include "mainwindow/chart_scale_menu.h"
 #include "mainwindow/figure_export.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/kept_runs.h"
@@ -56,7 +57,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetupTransport();
     // Runs are kept on every result chart, the 伝導 page's too.
     keptRuns_ = std::make_unique<KeptRuns>(KeptRunCharts());
-    SetupChartZoom();
+    chartScale_ =
+        std::make_unique<ChartScaleMenu>(this, ui->Option1, [this] { return KeptRunCharts(); });
     SetupMeasured();
     SetupFitPanel();
     SetupLanguageMenu();

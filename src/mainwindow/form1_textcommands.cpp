@@ -124,11 +124,11 @@ QString FormatError(const QString& fileName, const duva::TextResultHead& head) {
 
 void TForm1::Save1Click() {
     const QString chosen =
-        duva::ui::GetSaveFileName(this, kSaveFilter, saveDialog1FilterIndex_, saveDialog1FileName_);
+        duva::ui::GetSaveFileName(this, kSaveFilter, dialogs_.saveFilterIndex, dialogs_.saveName);
     if (chosen.isEmpty())
         return;
 
-    switch (saveDialog1FilterIndex_) {
+    switch (dialogs_.saveFilterIndex) {
     case TextType: {
         const QString target = WithExtension(chosen, QStringLiteral(".txt"));
         if (!ConfirmSaveTarget(this, target))
@@ -142,10 +142,10 @@ void TForm1::Save1Click() {
     case XlsType:
     case CsvType:
     case XlsxType: {
-        const QString target = WithExtension(chosen, SheetExtension(saveDialog1FilterIndex_));
+        const QString target = WithExtension(chosen, SheetExtension(dialogs_.saveFilterIndex));
         const ReportGrid* grid = ui->StringGrid1;
         const int rows = ExportRowCount(grid->RowCount());
-        if (const QString tooLong = TooLongForSheet(saveDialog1FilterIndex_, rows);
+        if (const QString tooLong = TooLongForSheet(dialogs_.saveFilterIndex, rows);
             !tooLong.isEmpty()) {
             duva::ui::ShowMessage(this, tooLong);
             return;
@@ -166,7 +166,7 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::Open1Click() {
-    const QString fileName = duva::ui::GetOpenFileName(this, kOpenFilter, openDialog1FileName_);
+    const QString fileName = duva::ui::GetOpenFileName(this, kOpenFilter, dialogs_.openName);
     if (fileName.isEmpty())
         return;
 

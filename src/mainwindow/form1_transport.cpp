@@ -18,11 +18,11 @@
 #include "mainwindow/save_target.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/curve_columns.h"
+#include "model/curve_table.h"
 #include "model/numtext.h"
 #include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
-#include "tools/sweep/sweep_table.h"
 #include "ui_form1.h"
 
 #include <QCheckBox>
@@ -189,8 +189,8 @@ void TForm1::ExportCurves1Click() {
                               QStringLiteral("書き出す曲線がありません。先に実行してください"));
         return;
     }
-    const QString chosen =
-        duva::ui::GetSaveFileName(this, kCurveFilter, curveFilterIndex_, curveFileName_);
+    const QString chosen = duva::ui::GetSaveFileName(this, kCurveFilter, dialogs_.curveFilterIndex,
+                                                     dialogs_.curveName);
     if (chosen.isEmpty())
         return;
     const QString target = WithExtension(chosen, QStringLiteral(".csv"));

@@ -122,6 +122,88 @@ std::string Format(const char* format, double a, double b = 0) {
     return buffer;
 }
 
+using VectorPtr = std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)>;
+
+// The fitted parameters' starting values, in the fit's internal units.
+VectorPtr StartingPoint(const FitRequest& request) {
+    const size_t p = request.fitted.size();
+    VectorPtr x(gsl_vector_alloc(p), &gsl_vector_free);
+    for (size_t i = 0; i < p; ++i) {
+        double start = FitParameterValue(request.fitted[i], request.start);
+        if (IsDensity(request.fitted[i]) && !(start > 0)) {
+            // No density to start a logarithm from: a small fraction of the
+            // other dopant, which the fit can raise or lower by decades.
+            const double other = request.fitted[i] == FitParameter::AcceptorDensity
+                                     ? request.start.doping.donorDensity
+                                     : request.start.doping.acceptorDensity;
+            start = other > 0 ? other * 1e-3 : 1e12;
+        }
+        gsl_vector_set(x.get(), i, ToInternal(request.fitted[i], start));
+    }
+    return x;
+}
+
+// Steps the solver until it converges, makes no progress, fails, is stopped
+// or reaches the request's iteration limit; sets the result's status and
+// iteration count.
+void Iterate(const FitRequest& request, gsl_multifit_nlinear_workspace* work, FitResult& result) {
+    const double xtol = 1e-10, gtol = std::cbrt(GSL_DBL_EPSILON), ftol = 1e-12;
+    result.status = FitResult::Status::NotConverged;
+    for (int iteration = 0; iteration < request.maxIterations; ++iteration) {
+        if (request.stop && request.stop->load(std::memory_order_relaxed)) {
+            result.status = FitResult::Status::Stopped;
+            break;
+        }
+        const int status = gsl_multifit_nlinear_iterate(work);
+        result.iterations = iteration + 1;
+        if (status == GSL_ENOPROG) {
+            // No step lowers chi2 any more: the minimum at this precision,
+            // or, at the first step, a start that no fitted parameter moves.
+            result.status = iteration > 0 || AllColumnsVanish(work)
+                                ? FitResult::Status::Converged
+                                : FitResult::Status::NotConverged;
+            break;
+        }
+        if (status != GSL_SUCCESS)
+            break;
+        int info = 0;
+        if (gsl_multifit_nlinear_test(xtol, gtol, ftol, &info, work) == GSL_SUCCESS) {
+            result.status = FitResult::Status::Converged;
+            break;
+        }
+    }
+}
+
+// The standard errors and correlations of the fitted values from the
+// covariance at the solver's position (chi2 and dof already set); which
+// parameters no point in the range depends on.
+std::vector<bool> TakeErrors(const FitRequest& request, gsl_multifit_nlinear_workspace* work,
+                             FitResult& result) {
+    const size_t p = request.fitted.size();
+    std::unique_ptr<gsl_matrix, decltype(&gsl_matrix_free)> covariance(gsl_matrix_alloc(p, p),
+                                                                       &gsl_matrix_free);
+    gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(work), 0.0, covariance.get());
+    const std::vector<bool> vanishing = VanishingColumns(gsl_multifit_nlinear_jac(work));
+    const double scale = result.weighted ? 1.0 : std::sqrt(result.chi2 / result.dof);
+    result.correlation.assign(p, std::vector<double>(p, 0.0));
+    for (size_t i = 0; i < p; ++i) {
+        const FitParameter parameter = request.fitted[i];
+        const double value = FitParameterValue(parameter, result.fitted);
+        const double internalError =
+            vanishing[i] ? INFINITY : scale * std::sqrt(gsl_matrix_get(covariance.get(), i, i));
+        const double error =
+            IsDensity(parameter) ? value * std::log(10.0) * internalError : internalError;
+        result.values.push_back({parameter, value, error});
+        for (size_t j = 0; j < p; ++j) {
+            const double denominator = std::sqrt(gsl_matrix_get(covariance.get(), i, i) *
+                                                 gsl_matrix_get(covariance.get(), j, j));
+            result.correlation[i][j] =
+                denominator > 0 ? gsl_matrix_get(covariance.get(), i, j) / denominator : 0.0;
+        }
+    }
+    return vanishing;
+}
+
 } // namespace
 
 double FitParameterValue(FitParameter parameter, const RunParameters& run) {
@@ -206,20 +288,7 @@ FitResult FitDoping(const FitRequest& request) {
         problem.weight.push_back(result.weighted ? point.density / point.sigma : 1.0);
     }
 
-    std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)> x(gsl_vector_alloc(p),
-                                                              &gsl_vector_free);
-    for (size_t i = 0; i < p; ++i) {
-        double start = FitParameterValue(request.fitted[i], request.start);
-        if (IsDensity(request.fitted[i]) && !(start > 0)) {
-            // No density to start a logarithm from: a small fraction of the
-            // other dopant, which the fit can raise or lower by decades.
-            const double other = request.fitted[i] == FitParameter::AcceptorDensity
-                                     ? request.start.doping.donorDensity
-                                     : request.start.doping.acceptorDensity;
-            start = other > 0 ? other * 1e-3 : 1e12;
-        }
-        gsl_vector_set(x.get(), i, ToInternal(request.fitted[i], start));
-    }
+    const auto x = StartingPoint(request);
 
     gsl_multifit_nlinear_fdf fdf{};
     fdf.f = &Residuals;
@@ -238,31 +307,7 @@ FitResult FitDoping(const FitRequest& request) {
         return result;
     }
 
-    const double xtol = 1e-10, gtol = std::cbrt(GSL_DBL_EPSILON), ftol = 1e-12;
-    result.status = FitResult::Status::NotConverged;
-    for (int iteration = 0; iteration < request.maxIterations; ++iteration) {
-        if (request.stop && request.stop->load(std::memory_order_relaxed)) {
-            result.status = FitResult::Status::Stopped;
-            break;
-        }
-        const int status = gsl_multifit_nlinear_iterate(work.get());
-        result.iterations = iteration + 1;
-        if (status == GSL_ENOPROG) {
-            // No step lowers chi2 any more: the minimum at this precision,
-            // or, at the first step, a start that no fitted parameter moves.
-            result.status = iteration > 0 || AllColumnsVanish(work.get())
-                                ? FitResult::Status::Converged
-                                : FitResult::Status::NotConverged;
-            break;
-        }
-        if (status != GSL_SUCCESS)
-            break;
-        int info = 0;
-        if (gsl_multifit_nlinear_test(xtol, gtol, ftol, &info, work.get()) == GSL_SUCCESS) {
-            result.status = FitResult::Status::Converged;
-            break;
-        }
-    }
+    Iterate(request, work.get(), result);
 
     const gsl_vector* best = gsl_multifit_nlinear_position(work.get());
     result.fitted = WithInternal(problem, best);
@@ -270,27 +315,7 @@ FitResult FitDoping(const FitRequest& request) {
     gsl_blas_ddot(f, f, &result.chi2);
     result.dof = int(n - p);
 
-    std::unique_ptr<gsl_matrix, decltype(&gsl_matrix_free)> covariance(gsl_matrix_alloc(p, p),
-                                                                       &gsl_matrix_free);
-    gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(work.get()), 0.0, covariance.get());
-    const std::vector<bool> vanishing = VanishingColumns(gsl_multifit_nlinear_jac(work.get()));
-    const double scale = result.weighted ? 1.0 : std::sqrt(result.chi2 / result.dof);
-    result.correlation.assign(p, std::vector<double>(p, 0.0));
-    for (size_t i = 0; i < p; ++i) {
-        const FitParameter parameter = request.fitted[i];
-        const double value = FitParameterValue(parameter, result.fitted);
-        const double internalError =
-            vanishing[i] ? INFINITY : scale * std::sqrt(gsl_matrix_get(covariance.get(), i, i));
-        const double error =
-            IsDensity(parameter) ? value * std::log(10.0) * internalError : internalError;
-        result.values.push_back({parameter, value, error});
-        for (size_t j = 0; j < p; ++j) {
-            const double denominator = std::sqrt(gsl_matrix_get(covariance.get(), i, i) *
-                                                 gsl_matrix_get(covariance.get(), j, j));
-            result.correlation[i][j] =
-                denominator > 0 ? gsl_matrix_get(covariance.get(), i, j) / denominator : 0.0;
-        }
-    }
+    const std::vector<bool> vanishing = TakeErrors(request, work.get(), result);
 
     for (size_t i = 0; i < p; ++i) {
         const FittedValue& v = result.values[i];

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/sheet_file.h"
+#include "export/csv_writer.h"
 
 #include <QTest>
 

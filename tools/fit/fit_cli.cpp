@@ -5,6 +5,7 @@
 #include "model/activation_energy.h"
 #include "model/batch_run.h"
 #include "model/curve_columns.h"
+#include "model/curve_table.h"
 #include "model/exact_neutrality.h"
 #include "model/numtext.h"
 #include "model/transport_fit.h"
@@ -13,7 +14,6 @@
 #include "tools/sweep/sweep_cli.h"
 #include "tools/sweep/sweep_columns.h"
 #include "tools/sweep/sweep_output.h"
-#include "tools/sweep/sweep_table.h"
 #include "tools/sweep/tool_error.h"
 
 #include <algorithm>

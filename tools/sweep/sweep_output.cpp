@@ -2,10 +2,10 @@
 #include "tools/sweep/sweep_output.h"
 
 #include "model/csv_field.h"
+#include "model/curve_table.h"
 #include "model/presets.h"
 #include "model/statistics.h"
 #include "model/text_result.h"
-#include "tools/sweep/sweep_table.h"
 #include "tools/sweep/tool_error.h"
 
 #include <algorithm>

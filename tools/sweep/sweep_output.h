@@ -4,9 +4,9 @@
 #pragma once
 
 #include "model/batch_run.h"
+#include "model/curve_table.h"
 #include "tools/sweep/output_file.h"
 #include "tools/sweep/sweep_options.h"
-#include "tools/sweep/sweep_table.h"
 
 #include <iosfwd>
 #include <string>

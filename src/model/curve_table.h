@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The csv and tsv table the batch tools write: its columns, how a cell
-// writes its number.
+// The run's own columns of a curve table (T, 1000/T, n, p, EF, Eg,
+// degenerate), as the batch tools' csv and tsv and the window's curve export
+// write them: the columns, how a cell writes its number.
 #pragma once
 
 #include "model/carrier_model.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/sweep/sweep_table.h"
+#include "model/curve_table.h"
 
 #include "model/numtext.h"
 #include "model/statistics.h"
