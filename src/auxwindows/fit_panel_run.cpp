@@ -4,7 +4,6 @@
 #include "auxwindows/fit_panel.h"
 
 #include "auxwindows/fit_parameter_names.h"
-
 #include "model/numtext.h"
 #include "platform/dialogs.h"
 
