@@ -45,9 +45,15 @@ for tool in xgettext msgcmp; do
   fi
 done
 
+# The Qt-free model marks its messages with duva::ModelText::Tr, read as tr()
+# in the context duva::ModelText. lupdate's remarks that this context has no
+# Q_OBJECT and that a std::string return type is no class it knows are
+# expected and left out.
 run_lupdate() {
   "$lupdate" -silent -locations none -no-obsolete -source-language ja -target-language en \
-    src forms -ts "$1"
+    -tr-function-alias tr+=Tr src forms -ts "$1" \
+    2> >(grep -v -e "Class 'duva::ModelText' lacks Q_OBJECT macro" \
+                 -e "Qualifying with unknown namespace/class ::std$" >&2)
 }
 
 if [ "$mode" = --update ]; then

@@ -2,7 +2,645 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ExplainWindow</name>
+    <message>
+        <source>
+&lt;h2&gt;移動度・抵抗率・ホール係数 (「移動度」ページ)&lt;/h2&gt;
+&lt;p&gt;「移動度」ページの「輸送特性を計算する」をチェックすると、求めた &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt;
+と各温度のイオン化不純物密度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; + &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt;&lt;/span&gt;
+から、電子と正孔それぞれの移動度を次の二つの散乱のマティーセンの規則で求めます。&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;1/&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; = 1/&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt; + 1/&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;格子散乱 (音響フォノン散乱などをまとめたべき乗則):&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt;(&lt;i&gt;T&lt;/i&gt;) = &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L300&lt;/sub&gt;&lt;/span&gt; · (&lt;i&gt;T&lt;/i&gt; / 300 K)&lt;sup&gt;−&lt;i&gt;a&lt;/i&gt;&lt;/sup&gt;&lt;/p&gt;
+&lt;p&gt;イオン化不純物散乱 (Conwell–Weisskopf の式、SI 単位):&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt; = 64 √&lt;span class=&quot;m&quot;&gt;π&lt;/span&gt; &lt;span class=&quot;m&quot;&gt;ε&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; (2&lt;i&gt;kT&lt;/i&gt;)&lt;sup&gt;3/2&lt;/sup&gt; / (&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt; &lt;i&gt;q&lt;/i&gt;&lt;sup&gt;3&lt;/sup&gt; √&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;)
+· 1 / ln[1 + (12&lt;span class=&quot;m&quot;&gt;π&lt;/span&gt; &lt;span class=&quot;m&quot;&gt;ε&lt;/span&gt; &lt;i&gt;kT&lt;/i&gt; / (&lt;i&gt;q&lt;/i&gt;&lt;sup&gt;2&lt;/sup&gt; &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt;&lt;sup&gt;1/3&lt;/sup&gt;))&lt;sup&gt;2&lt;/sup&gt;]&lt;/p&gt;
+&lt;p&gt;&lt;span class=&quot;m&quot;&gt;ε&lt;/span&gt; = &lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;r&lt;/sub&gt;&lt;/span&gt;&lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;0&lt;/sub&gt;&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;/span&gt; は伝導有効質量です。&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt; = 0&lt;/span&gt; のときは不純物散乱の項を入れません
+(&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; = &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt;)。定数は CODATA 2018 の値 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;q&lt;/i&gt; = 1.602176634×10&lt;sup&gt;−19&lt;/sup&gt; C&lt;/span&gt;、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;k&lt;/i&gt; = 1.380649×10&lt;sup&gt;−23&lt;/sup&gt; J/K&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;&lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;0&lt;/sub&gt;&lt;/span&gt; = 8.8541878128×10&lt;sup&gt;−12&lt;/sup&gt; F/m&lt;/span&gt;、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; = 9.1093837015×10&lt;sup&gt;−31&lt;/sup&gt; kg&lt;/span&gt; です (キャリア濃度の計算に使う
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;k&lt;/i&gt; = 8.617×10&lt;sup&gt;−5&lt;/sup&gt; eV/K&lt;/span&gt; とは別に、ここでは SI の値を使います)。&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt; = &lt;i&gt;q&lt;/i&gt;(&lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;/span&gt; + &lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;/span&gt;) &amp;nbsp;&amp;nbsp; &lt;span class=&quot;m&quot;&gt;ρ&lt;/span&gt; = 1/&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt;&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt; = &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt; (&lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; − &lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;) / (&lt;i&gt;q&lt;/i&gt;(&lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;/span&gt; + &lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;/span&gt;)&lt;sup&gt;2&lt;/sup&gt;)
+&amp;nbsp;&amp;nbsp; ホール移動度 &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; = |&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;|&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;単位は &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; が cm&lt;sup&gt;2&lt;/sup&gt;/(V·s)、&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt; が S/cm、&lt;span class=&quot;m&quot;&gt;ρ&lt;/span&gt; が &lt;span class=&quot;m&quot;&gt;Ω&lt;/span&gt;·cm、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; が cm&lt;sup&gt;3&lt;/sup&gt;/C です。
+ホール因子 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; は既定で 1 です (散乱の機構により 1〜2 程度の値をとります)。&lt;/p&gt;
+&lt;p&gt;p 型の試料では低温で &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt; &amp;gt; 0&lt;/span&gt; ですが、高温で真性領域に入り
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;&lt;/span&gt; が &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;&lt;/span&gt; を超えると符号が負に変わります。
+「伝導」ページでは &lt;span class=&quot;m&quot;&gt;|&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;|&lt;/span&gt; を正の部分 (赤の実線) と負の部分 (青の破線) に分けて描くので、
+符号の変わる温度が見えます。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;既定値とその出典.&lt;/b&gt; 比誘電率 &lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;r&lt;/sub&gt;&lt;/span&gt;、伝導有効質量 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;/span&gt;、300 K の移動度
+&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L300&lt;/sub&gt;&lt;/span&gt; は S. O. Kasap, “Principles of Electronic Materials and Devices”, 2nd ed. (McGraw-Hill, 2002), Table 5.1 の値です:
+Si &lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;r&lt;/sub&gt;&lt;/span&gt; = 11.9、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;/&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt;&lt;/span&gt; = 0.26 (電子), 0.38 (正孔)、&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; = 1350, 450;
+Ge 16、0.12, 0.23、3900, 1900; GaAs 13.1、0.067, 0.40、8500, 400 (cm&lt;sup&gt;2&lt;/sup&gt;/(V·s))。
+この表の 300 K の移動度は低濃度試料の値で、ここでは格子散乱だけの値として使っています。
+Ge の温度指数 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;a&lt;/i&gt;&lt;/span&gt; = 1.66 (電子, 77〜300 K)、2.33 (正孔, 100〜300 K) は Ioffe 研究所の NSM Archive (Ge, Mobility and Hall effect) によります。
+Si の 2.4 (電子), 2.2 (正孔) と GaAs の 1.0, 2.1 は教科書によくある程度の値で、出典で確かめていません。
+どの値も「移動度」ページで変えられます。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;このモデルの限界.&lt;/b&gt; Conwell–Weisskopf の式は遮蔽を粗く扱うため、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt; が
+10&lt;sup&gt;17&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; 程度を超えると移動度を大きめに見積もり、低温では対数の中が 1 に近づいて
+&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt; が &lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;sup&gt;−1/2&lt;/sup&gt;&lt;/span&gt; のように増えるなど現実から離れます。中性不純物散乱、
+キャリア間の散乱、光学フォノン散乱、谷間散乱は入れていません。&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt; のべき乗則は指数を確かめた温度範囲
+(Ge では上記) の外では目安にすぎません。キャリアがない (&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt; = 0) 温度では &lt;span class=&quot;m&quot;&gt;ρ&lt;/span&gt; は無限大、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; は求まりません。&lt;/p&gt;
+&lt;p&gt;「ファイル」メニューの「曲線をCSVで書き出す...」は、この計算の曲線 (輸送特性を計算したときはその列も) を
+一括計算ツール duvadovudiva-sweep の &lt;span class=&quot;m&quot;&gt;--columns aids,transport&lt;/span&gt; と同じ列で書き出します。&lt;/p&gt;
+</source>
+        <translation>
+&lt;h2&gt;Mobility, resistivity and Hall coefficient (&quot;Mobility&quot; page)&lt;/h2&gt;
+&lt;p&gt;With &quot;Calculate transport properties&quot; checked on the &quot;Mobility&quot; page, the mobilities of electrons and holes are computed from the resulting &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt;
+and the ionised impurity density at each temperature, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; + &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt;&lt;/span&gt;,
+combining the following two scattering mechanisms by Matthiessen&apos;s rule.&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;1/&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; = 1/&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt; + 1/&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;Lattice scattering (a power law covering acoustic-phonon and other lattice scattering):&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt;(&lt;i&gt;T&lt;/i&gt;) = &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L300&lt;/sub&gt;&lt;/span&gt; · (&lt;i&gt;T&lt;/i&gt; / 300 K)&lt;sup&gt;−&lt;i&gt;a&lt;/i&gt;&lt;/sup&gt;&lt;/p&gt;
+&lt;p&gt;Ionised-impurity scattering (the Conwell–Weisskopf formula, SI units):&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt; = 64 √&lt;span class=&quot;m&quot;&gt;π&lt;/span&gt; &lt;span class=&quot;m&quot;&gt;ε&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; (2&lt;i&gt;kT&lt;/i&gt;)&lt;sup&gt;3/2&lt;/sup&gt; / (&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt; &lt;i&gt;q&lt;/i&gt;&lt;sup&gt;3&lt;/sup&gt; √&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;)
+· 1 / ln[1 + (12&lt;span class=&quot;m&quot;&gt;π&lt;/span&gt; &lt;span class=&quot;m&quot;&gt;ε&lt;/span&gt; &lt;i&gt;kT&lt;/i&gt; / (&lt;i&gt;q&lt;/i&gt;&lt;sup&gt;2&lt;/sup&gt; &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt;&lt;sup&gt;1/3&lt;/sup&gt;))&lt;sup&gt;2&lt;/sup&gt;]&lt;/p&gt;
+&lt;p&gt;&lt;span class=&quot;m&quot;&gt;ε&lt;/span&gt; = &lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;r&lt;/sub&gt;&lt;/span&gt;&lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;0&lt;/sub&gt;&lt;/span&gt;, and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;/span&gt; is the conductivity effective mass. When &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt; = 0&lt;/span&gt; the impurity term is left out
+(&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; = &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt;). The constants are the CODATA 2018 values &lt;span class=&quot;m&quot;&gt;&lt;i&gt;q&lt;/i&gt; = 1.602176634×10&lt;sup&gt;−19&lt;/sup&gt; C&lt;/span&gt;,
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;k&lt;/i&gt; = 1.380649×10&lt;sup&gt;−23&lt;/sup&gt; J/K&lt;/span&gt;, &lt;span class=&quot;m&quot;&gt;&lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;0&lt;/sub&gt;&lt;/span&gt; = 8.8541878128×10&lt;sup&gt;−12&lt;/sup&gt; F/m&lt;/span&gt;,
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; = 9.1093837015×10&lt;sup&gt;−31&lt;/sup&gt; kg&lt;/span&gt; (here the SI values are used, apart from the
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;k&lt;/i&gt; = 8.617×10&lt;sup&gt;−5&lt;/sup&gt; eV/K&lt;/span&gt; of the carrier-density calculation).&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt; = &lt;i&gt;q&lt;/i&gt;(&lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;/span&gt; + &lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;/span&gt;) &amp;nbsp;&amp;nbsp; &lt;span class=&quot;m&quot;&gt;ρ&lt;/span&gt; = 1/&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt;&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt; = &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt; (&lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; − &lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;) / (&lt;i&gt;q&lt;/i&gt;(&lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;/span&gt; + &lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;/span&gt;)&lt;sup&gt;2&lt;/sup&gt;)
+&amp;nbsp;&amp;nbsp; Hall mobility &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; = |&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;|&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;The units are cm&lt;sup&gt;2&lt;/sup&gt;/(V·s) for &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;, S/cm for &lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt;, &lt;span class=&quot;m&quot;&gt;Ω&lt;/span&gt;·cm for &lt;span class=&quot;m&quot;&gt;ρ&lt;/span&gt; and cm&lt;sup&gt;3&lt;/sup&gt;/C for &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt;.
+The Hall factor &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; is 1 by default (depending on the scattering mechanism it takes values of about 1 to 2).&lt;/p&gt;
+&lt;p&gt;In a p-type sample &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt; &amp;gt; 0&lt;/span&gt; at low temperature, but at high temperature, in the intrinsic range, once
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;&lt;/span&gt; exceeds &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;&lt;/span&gt; the sign turns negative.
+The &quot;Conduction&quot; page draws &lt;span class=&quot;m&quot;&gt;|&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;|&lt;/span&gt; split into its positive part (solid red) and its negative part (dashed blue),
+so the temperature where the sign changes can be seen.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Default values and their sources.&lt;/b&gt; The relative permittivity &lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;r&lt;/sub&gt;&lt;/span&gt;, the conductivity effective mass &lt;span class=&quot;m&quot;&gt;&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;/span&gt; and the 300 K mobility
+&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L300&lt;/sub&gt;&lt;/span&gt; are from S. O. Kasap, “Principles of Electronic Materials and Devices”, 2nd ed. (McGraw-Hill, 2002), Table 5.1:
+Si &lt;span class=&quot;m&quot;&gt;ε&lt;sub&gt;r&lt;/sub&gt;&lt;/span&gt; = 11.9, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;/&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt;&lt;/span&gt; = 0.26 (electrons), 0.38 (holes), &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; = 1350, 450;
+Ge 16, 0.12, 0.23, 3900, 1900; GaAs 13.1, 0.067, 0.40, 8500, 400 (cm&lt;sup&gt;2&lt;/sup&gt;/(V·s)).
+The 300 K mobilities of that table are for lightly doped samples; here they are used as the lattice-scattering values alone.
+The Ge temperature exponents &lt;span class=&quot;m&quot;&gt;&lt;i&gt;a&lt;/i&gt;&lt;/span&gt; = 1.66 (electrons, 77–300 K) and 2.33 (holes, 100–300 K) are from the Ioffe Institute&apos;s NSM Archive (Ge, Mobility and Hall effect).
+The values 2.4 (electrons), 2.2 (holes) for Si and 1.0, 2.1 for GaAs are typical textbook values that have not been checked against a source.
+Every value can be changed on the &quot;Mobility&quot; page.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Limits of this model.&lt;/b&gt; The Conwell–Weisskopf formula treats screening crudely: above roughly
+10&lt;sup&gt;17&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; of &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt; it overestimates the mobility, and at low temperature the argument of the logarithm approaches 1 and
+&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt; grows like &lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;sup&gt;−1/2&lt;/sup&gt;&lt;/span&gt;, departing from reality. Neutral-impurity scattering,
+carrier–carrier scattering, optical-phonon scattering and intervalley scattering are not included. The power law for &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt; is only a guide outside
+the temperature range where its exponent was checked (for Ge, see above). At temperatures without carriers (&lt;span class=&quot;m&quot;&gt;σ&lt;/span&gt; = 0), &lt;span class=&quot;m&quot;&gt;ρ&lt;/span&gt; is infinite and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; is undefined.&lt;/p&gt;
+&lt;p&gt;&quot;Export curves as CSV...&quot; in the &quot;File&quot; menu writes the curves of this calculation (with the transport columns when they were computed)
+in the same columns as &lt;span class=&quot;m&quot;&gt;--columns aids,transport&lt;/span&gt; of the batch tool duvadovudiva-sweep.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>解説 - duvadovudiva</source>
+        <translation>Explanation - duvadovudiva</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt;h1 style=&quot;font-size:20px&quot;&gt;キャリア濃度の温度依存性 ― 計算のしくみ&lt;/h1&gt;
+&lt;p&gt;このプログラムは、ドナーとアクセプタを含む半導体について、温度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;/span&gt; ごとに
+電荷中性条件を満たすフェルミ準位 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;&lt;/span&gt; を探し、電子濃度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; と
+正孔濃度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt; を求めます。エネルギーはすべて価電子帯の上端
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; = 0&lt;/span&gt; から測った値 (eV)、濃度と密度の単位は &lt;span class=&quot;m&quot;&gt;cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; です。
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;k&lt;/i&gt; = 8.617×10&lt;sup&gt;−5&lt;/sup&gt; eV/K&lt;/span&gt; はボルツマン定数です。&lt;/p&gt;
+
+</source>
+        <translation>&lt;h1 style=&quot;font-size:20px&quot;&gt;Temperature dependence of carrier densities: how it is computed&lt;/h1&gt;
+&lt;p&gt;For a semiconductor containing donors and acceptors, this program finds, at each temperature &lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;/span&gt;,
+the Fermi level &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;&lt;/span&gt; that satisfies charge neutrality, and from it the electron density &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; and
+the hole density &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt;. All energies are measured from the top of the valence band,
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; = 0&lt;/span&gt; (in eV); densities are in &lt;span class=&quot;m&quot;&gt;cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;.
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;k&lt;/i&gt; = 8.617×10&lt;sup&gt;−5&lt;/sup&gt; eV/K&lt;/span&gt; is the Boltzmann constant.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;有効状態密度とバンドギャップ&lt;/h2&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; = 4.83×10&lt;sup&gt;15&lt;/sup&gt; · &lt;i&gt;M&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; ·
+(&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;e&lt;/sub&gt;/&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; · &lt;i&gt;T&lt;/i&gt;)&lt;sup&gt;3/2&lt;/sup&gt;&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; = 4.83×10&lt;sup&gt;15&lt;/sup&gt; ·
+(&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;h&lt;/sub&gt;/&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; · &lt;i&gt;T&lt;/i&gt;)&lt;sup&gt;3/2&lt;/sup&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span class=&quot;m&quot;&gt;&lt;i&gt;M&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;/span&gt; は伝導帯の等価な谷の数です。バンドギャップは Varshni の式で温度とともに小さくなります。&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(&lt;i&gt;T&lt;/i&gt;) = &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(0) − α&lt;i&gt;T&lt;/i&gt;&lt;sup&gt;2&lt;/sup&gt; / (&lt;i&gt;T&lt;/i&gt; + β)&lt;/p&gt;
+&lt;p&gt;伝導帯の下端は &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; = &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;&lt;/span&gt;、ドナー準位は
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; − Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt;、アクセプタ準位は &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; にあります。&lt;/p&gt;
+
+</source>
+        <translation>&lt;h2&gt;Effective densities of states and the band gap&lt;/h2&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; = 4.83×10&lt;sup&gt;15&lt;/sup&gt; · &lt;i&gt;M&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; ·
+(&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;e&lt;/sub&gt;/&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; · &lt;i&gt;T&lt;/i&gt;)&lt;sup&gt;3/2&lt;/sup&gt;&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; = 4.83×10&lt;sup&gt;15&lt;/sup&gt; ·
+(&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;h&lt;/sub&gt;/&lt;i&gt;m&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; · &lt;i&gt;T&lt;/i&gt;)&lt;sup&gt;3/2&lt;/sup&gt;&lt;/p&gt;
+&lt;p&gt;&lt;span class=&quot;m&quot;&gt;&lt;i&gt;M&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;/span&gt; is the number of equivalent conduction-band valleys. The band gap shrinks with temperature following Varshni&apos;s formula.&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(&lt;i&gt;T&lt;/i&gt;) = &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(0) − α&lt;i&gt;T&lt;/i&gt;&lt;sup&gt;2&lt;/sup&gt; / (&lt;i&gt;T&lt;/i&gt; + β)&lt;/p&gt;
+&lt;p&gt;The conduction-band edge lies at &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; = &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;&lt;/span&gt;, the donor level at
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; − Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt;, and the acceptor level at &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt;.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;キャリア濃度とイオン化した不純物&lt;/h2&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;n&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]
+&amp;nbsp;&amp;nbsp;&amp;nbsp; &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; exp[−&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; / &lt;i&gt;kT&lt;/i&gt;]&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; / {1 + 4 exp[(Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; / {1 + 0.5 exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; + Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}&lt;/p&gt;
+&lt;p&gt;アクセプタの係数 4 は、教科書どおりアクセプタ準位の縮退度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;A&lt;/sub&gt; = 4&lt;/span&gt; です。&lt;/p&gt;
+&lt;p&gt;ドナーの係数は教科書では縮退度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; = 2&lt;/span&gt; で、&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; / {1 + 2 exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; + Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}&lt;/p&gt;
+&lt;p&gt;となります。このプログラムはもとのモデルのとおり係数 0.5 で計算しています。0.5 は縮退度から
+導いた値ではなく、教科書の式とは異なります。係数 0.5 の式は、係数 2 の式でドナー準位を
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;kT&lt;/i&gt; ln 4&lt;/span&gt; (100 K で約 12 meV、300 K で約 36 meV) だけ浅くした式と同じです。
+そのため教科書の式に比べてドナーがイオン化しやすく、凍結領域の電子濃度が大きめに求まります。&lt;/p&gt;
+
+</source>
+        <translation>&lt;h2&gt;Carrier densities and ionised impurities&lt;/h2&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;n&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]
+&amp;nbsp;&amp;nbsp;&amp;nbsp; &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; exp[−&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; / &lt;i&gt;kT&lt;/i&gt;]&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; / {1 + 4 exp[(Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; / {1 + 0.5 exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; + Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}&lt;/p&gt;
+&lt;p&gt;The acceptor factor 4 is, as in the textbooks, the degeneracy of the acceptor level, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;A&lt;/sub&gt; = 4&lt;/span&gt;.&lt;/p&gt;
+&lt;p&gt;For donors the textbooks use the degeneracy &lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; = 2&lt;/span&gt;, which gives&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; / {1 + 2 exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; + Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}&lt;/p&gt;
+&lt;p&gt;This program computes with the factor 0.5, as the original model does. The 0.5 is not derived from a degeneracy
+and differs from the textbook formula. The formula with 0.5 equals the formula with 2 with the donor level made shallower by
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;kT&lt;/i&gt; ln 4&lt;/span&gt; (about 12 meV at 100 K, about 36 meV at 300 K).
+Compared with the textbook formula, donors therefore ionise more readily, and the electron density in the freeze-out range comes out somewhat high.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;電荷中性条件とフェルミ準位の探し方&lt;/h2&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; + &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;n&lt;/i&gt; + &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt;&lt;/p&gt;
+&lt;p&gt;一つの温度での探索は、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;&lt;/span&gt; を歩幅ずつ動かしては両辺を比べることを繰り返します。
+正の電荷 (左辺) が多ければ次は &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;&lt;/span&gt; を上げ、負の電荷 (右辺) が多ければ下げます。
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;i&lt;/i&gt;&lt;/span&gt; 回目の比較の後に決まる歩幅は&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; / (2(&lt;i&gt;i&lt;/i&gt; + 1))&lt;/p&gt;
+&lt;p&gt;で、1 回目の後は &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/4&lt;/span&gt;、2 回目の後は &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/6&lt;/span&gt;、
+3 回目の後は &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/8&lt;/span&gt; と小さくなっていきます。
+大きい方の和が小さい方の和の 1.000001 倍未満になるか、両者がちょうど等しくなったところで止まり、
+そうならなくても @PASSES@ 回動かしたところで打ち切ります。各温度の探索は、前の温度で求めたフェルミ準位に
+そこで最後に決めた歩幅を加えたところから始まります (最初の温度では &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; = 0&lt;/span&gt; から始め、
+1 回目の比較は動く向きを決めるだけです)。比が 1.000001 未満で止まったとき、フェルミ準位は
+釣り合いの点から &lt;span class=&quot;m&quot;&gt;&lt;i&gt;kT&lt;/i&gt;&lt;/span&gt; の 100 万分の 1 程度 (1000 K でも 10&lt;sup&gt;−7&lt;/sup&gt; eV 未満) の
+ところにあります。打ち切りで止まるのは釣り合いに届かなかったときだけで、そのずれは最後の歩幅
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/@LASTDIV@&lt;/span&gt; (Si で約 0.17 meV) 程度になりえます。&lt;/p&gt;
+
+</source>
+        <translation>&lt;h2&gt;Charge neutrality and how the Fermi level is found&lt;/h2&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; + &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;n&lt;/i&gt; + &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt;&lt;/p&gt;
+&lt;p&gt;At one temperature the search repeatedly moves &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;&lt;/span&gt; by a step and compares the two sides.
+If the positive charge (left side) is larger, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;&lt;/span&gt; goes up next; if the negative charge (right side) is larger, it goes down.
+The step set after the &lt;span class=&quot;m&quot;&gt;&lt;i&gt;i&lt;/i&gt;&lt;/span&gt;-th comparison is&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; / (2(&lt;i&gt;i&lt;/i&gt; + 1))&lt;/p&gt;
+&lt;p&gt;so it shrinks: &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/4&lt;/span&gt; after the first, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/6&lt;/span&gt; after the second,
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/8&lt;/span&gt; after the third.
+The search stops when the larger sum is less than 1.000001 times the smaller one, or when the two are exactly equal;
+failing that, it gives up after @PASSES@ moves. The search at each temperature starts from the Fermi level found at the previous temperature
+plus the last step set there (at the first temperature it starts from &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; = 0&lt;/span&gt;,
+and the first comparison only decides the direction). When it stops on the ratio below 1.000001, the Fermi level lies
+within about a millionth of &lt;span class=&quot;m&quot;&gt;&lt;i&gt;kT&lt;/i&gt;&lt;/span&gt; of the balance point (less than 10&lt;sup&gt;−7&lt;/sup&gt; eV even at 1000 K).
+It stops by giving up only when it did not reach the balance, and the error can then be as large as the last step,
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/@LASTDIV@&lt;/span&gt; (about 0.17 meV for Si).&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;三つの温度領域とグラフの読み方&lt;/h2&gt;
+&lt;p&gt;横軸は &lt;span class=&quot;m&quot;&gt;1000/&lt;i&gt;T&lt;/i&gt;&lt;/span&gt; で、右ほど低温です。
+多数キャリアは n 型 (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; &amp;gt; &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt;) では電子、
+p 型 (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; &amp;gt; &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt;) では正孔です。&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;凍結領域 (低温、グラフの右側)&lt;/b&gt;: 不純物の多くがイオン化していません。
+多数キャリアの濃度は温度とともに急に増え、フェルミ準位は n 型ではドナー準位の近く、
+p 型ではアクセプタ準位の近くにあります。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;外因性領域 (中温)&lt;/b&gt;: ほぼすべての不純物がイオン化し、多数キャリアの濃度はほぼ一定です。
+n 型では &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ≈ &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; − &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt;、
+p 型では &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt; ≈ &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; − &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt; です。
+フェルミ準位は温度とともにギャップの中央へ近づきます (n 型では下がり、p 型では上がります)。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;真性領域 (高温、グラフの左側)&lt;/b&gt;: 価電子帯から伝導帯へ励起された電子と正孔が不純物によるキャリアを上回り、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ≈ &lt;i&gt;p&lt;/i&gt; ≈ &lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; となります。フェルミ準位は真性準位 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; に近づきます。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt; = (&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt;)&lt;sup&gt;1/2&lt;/sup&gt; exp[−&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; / (2&lt;i&gt;kT&lt;/i&gt;)]
+&amp;nbsp;&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt; = &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/2 + (&lt;i&gt;kT&lt;/i&gt;/2) ln(&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt;/&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;)&lt;/p&gt;
+&lt;p&gt;「オプション」メニューの「バンド端を表示」でフェルミ準位のグラフに &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;/span&gt;、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt;&lt;/span&gt;、不純物準位、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; を、「ni・イオン化不純物を表示」で
+濃度のグラフに &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt;&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt;&lt;/span&gt; を重ねて表示できます。&lt;/p&gt;
+
+</source>
+        <translation>&lt;h2&gt;The three temperature ranges and how to read the charts&lt;/h2&gt;
+&lt;p&gt;The horizontal axis is &lt;span class=&quot;m&quot;&gt;1000/&lt;i&gt;T&lt;/i&gt;&lt;/span&gt;: lower temperatures lie to the right.
+The majority carriers are electrons in n-type material (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; &amp;gt; &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt;)
+and holes in p-type material (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; &amp;gt; &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt;).&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Freeze-out range (low temperature, right of the chart)&lt;/b&gt;: most impurities are not ionised.
+The majority-carrier density rises steeply with temperature; the Fermi level lies near the donor level in n-type material
+and near the acceptor level in p-type material.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Extrinsic range (intermediate temperature)&lt;/b&gt;: nearly all impurities are ionised and the majority-carrier density is nearly constant:
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ≈ &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; − &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; in n-type,
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt; ≈ &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; − &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt; in p-type material.
+The Fermi level moves towards mid-gap as the temperature rises (down in n-type, up in p-type material).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Intrinsic range (high temperature, left of the chart)&lt;/b&gt;: electrons and holes excited across the gap from the valence band to the conduction band outnumber the carriers from impurities,
+and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ≈ &lt;i&gt;p&lt;/i&gt; ≈ &lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt;. The Fermi level approaches the intrinsic level &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt; = (&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt;)&lt;sup&gt;1/2&lt;/sup&gt; exp[−&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; / (2&lt;i&gt;kT&lt;/i&gt;)]
+&amp;nbsp;&amp;nbsp;&amp;nbsp; &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt; = &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/2 + (&lt;i&gt;kT&lt;/i&gt;/2) ln(&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt;/&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;)&lt;/p&gt;
+&lt;p&gt;In the &quot;Options&quot; menu, &quot;Show band edges&quot; draws &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;&lt;/span&gt;,
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt;&lt;/span&gt;, the impurity levels and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; on the Fermi-level chart, and &quot;Show ni and ionised impurities&quot; draws
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt;, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt;&lt;/span&gt; on the density chart.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;縮退とボルツマン近似の限界&lt;/h2&gt;
+&lt;p&gt;上の &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; と &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt; の式はボルツマン統計による近似で、フェルミ準位がバンド端から
+&lt;span class=&quot;m&quot;&gt;3&lt;i&gt;kT&lt;/i&gt;&lt;/span&gt; 以上離れているときにだけ成り立ちます。&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; &amp;lt; 3&lt;i&gt;kT&lt;/i&gt; または &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; &amp;lt; 3&lt;i&gt;kT&lt;/i&gt;&lt;/p&gt;
+&lt;p&gt;となる温度があると、計算後にステータスバーへ「縮退領域 … K」と表示し、
+フェルミ準位のグラフのその温度範囲に色を付けます。高濃度にドープした試料でよく起こります。&lt;/p&gt;
+
+</source>
+        <translation>&lt;h2&gt;Degeneracy and the limits of the Boltzmann approximation&lt;/h2&gt;
+&lt;p&gt;The formulas for &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt; above are the Boltzmann approximation; they hold only while the Fermi level is at least
+&lt;span class=&quot;m&quot;&gt;3&lt;i&gt;kT&lt;/i&gt;&lt;/span&gt; away from the band edges.&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; &amp;lt; 3&lt;i&gt;kT&lt;/i&gt; or &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; &amp;lt; 3&lt;i&gt;kT&lt;/i&gt;&lt;/p&gt;
+&lt;p&gt;When this happens at some temperature, the status bar shows &quot;Degenerate range … K&quot; after the run,
+and that temperature range is shaded on the Fermi-level chart. It is common in heavily doped samples.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;フェルミ・ディラック統計 (オプション)&lt;/h2&gt;
+&lt;p&gt;「オプション」メニューで「統計: フェルミ・ディラック」を選ぶと、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; と &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt; を&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;n&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; &lt;i&gt;F&lt;/i&gt;&lt;sub&gt;1/2&lt;/sub&gt;[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]
+&amp;nbsp;&amp;nbsp;&amp;nbsp; &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; &lt;i&gt;F&lt;/i&gt;&lt;sub&gt;1/2&lt;/sub&gt;[−&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; / &lt;i&gt;kT&lt;/i&gt;]&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;F&lt;/i&gt;&lt;sub&gt;1/2&lt;/sub&gt;(η) = (2/√π) ∫&lt;sub&gt;0&lt;/sub&gt;&lt;sup&gt;∞&lt;/sup&gt; √&lt;i&gt;x&lt;/i&gt; / [1 + exp(&lt;i&gt;x&lt;/i&gt; − η)] d&lt;i&gt;x&lt;/i&gt;&lt;/p&gt;
+&lt;p&gt;で計算します (&lt;span class=&quot;m&quot;&gt;η → −∞&lt;/span&gt; で &lt;span class=&quot;m&quot;&gt;&lt;i&gt;F&lt;/i&gt;&lt;sub&gt;1/2&lt;/sub&gt;(η) → exp(η)&lt;/span&gt; となるよう規格化)。
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt;&lt;/span&gt; と &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt;&lt;/span&gt; の式、探索の手順・回数の上限・比の判定は同じです。
+縮退領域ではフェルミ準位が高く (p 型では低く) 求まり、たとえば Si で &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 10&lt;sup&gt;19&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;、
+&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 45 meV&lt;/span&gt; では 300 K で約 1 meV 以上ずれます。低濃度では二つの統計の差は
+10&lt;sup&gt;−4&lt;/sup&gt; eV にも届きません。このとき保存するテキストと表計算ファイルには、
+入力値の後に「統計: フェルミ・ディラック」の 1 行が入ります。&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Fermi-Dirac statistics (option)&lt;/h2&gt;
+&lt;p&gt;With &quot;Statistics: Fermi-Dirac&quot; chosen in the &quot;Options&quot; menu, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt; are computed as&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;n&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt; &lt;i&gt;F&lt;/i&gt;&lt;sub&gt;1/2&lt;/sub&gt;[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]
+&amp;nbsp;&amp;nbsp;&amp;nbsp; &lt;i&gt;p&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;v&lt;/sub&gt; &lt;i&gt;F&lt;/i&gt;&lt;sub&gt;1/2&lt;/sub&gt;[−&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; / &lt;i&gt;kT&lt;/i&gt;]&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;F&lt;/i&gt;&lt;sub&gt;1/2&lt;/sub&gt;(η) = (2/√π) ∫&lt;sub&gt;0&lt;/sub&gt;&lt;sup&gt;∞&lt;/sup&gt; √&lt;i&gt;x&lt;/i&gt; / [1 + exp(&lt;i&gt;x&lt;/i&gt; − η)] d&lt;i&gt;x&lt;/i&gt;&lt;/p&gt;
+&lt;p&gt;(normalised so that &lt;span class=&quot;m&quot;&gt;&lt;i&gt;F&lt;/i&gt;&lt;sub&gt;1/2&lt;/sub&gt;(η) → exp(η)&lt;/span&gt; as &lt;span class=&quot;m&quot;&gt;η → −∞&lt;/span&gt;).
+The formulas for &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt;&lt;/span&gt;, the search, its limit on the number of moves and the ratio test are the same.
+In the degenerate range the Fermi level comes out higher (lower in p-type material); for Si with &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 10&lt;sup&gt;19&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;
+and &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 45 meV&lt;/span&gt;, for example, it differs by about 1 meV or more at 300 K. At low densities the two statistics differ by
+less than 10&lt;sup&gt;−4&lt;/sup&gt; eV. With this option the saved text and spreadsheet files have the line
+&quot;統計: フェルミ・ディラック&quot; (statistics: Fermi-Dirac) after the inputs.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;測定データへのフィット&lt;/h2&gt;
+&lt;p&gt;「解析」メニューの「フィット」で開くパネルは、開いた測定データ (電子濃度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; または正孔濃度
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt; の温度依存性) にこのモデルを最小二乗法で合わせます。最小にするのは、測定点ごとの濃度の対数の差の二乗和です。&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;χ&lt;sup&gt;2&lt;/sup&gt; = Σ&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; [(ln &lt;i&gt;y&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; − ln &lt;i&gt;y&lt;/i&gt;&lt;sub&gt;model&lt;/sub&gt;(&lt;i&gt;T&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt;)) / &lt;i&gt;s&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt;]&lt;sup&gt;2&lt;/sup&gt;&lt;/p&gt;
+&lt;p&gt;対数の差は相対的なずれなので、10&lt;sup&gt;11&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; の点も 10&lt;sup&gt;16&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; の点も同じ重みで効きます。
+測定データに不確かさ &lt;span class=&quot;m&quot;&gt;σ&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt;&lt;/span&gt; があれば &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; = σ&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; / &lt;i&gt;y&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt;&lt;/span&gt;
+(相対不確かさ) で重みを付け、なければ &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; = 1&lt;/span&gt; とします。
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt; と &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; は log&lt;sub&gt;10&lt;/sub&gt; の値として動かします。
+濃度は何桁も変わりうるので、対数で動かすと残差の変わり方がどの桁でもほぼ同じになり、負の濃度にもなりません。
+最小化には GSL の信頼領域 Levenberg–Marquardt 法を使います。&lt;/p&gt;
+&lt;p&gt;標準誤差は、最小点での共分散行列 &lt;span class=&quot;m&quot;&gt;(&lt;i&gt;J&lt;/i&gt;&lt;sup&gt;T&lt;/sup&gt;&lt;i&gt;J&lt;/i&gt;)&lt;sup&gt;−1&lt;/sup&gt;&lt;/span&gt; の対角成分から求めます。
+不確かさがないときは残差のばらつきを不確かさの代わりとし、&lt;span class=&quot;m&quot;&gt;(χ&lt;sup&gt;2&lt;/sup&gt;/自由度)&lt;sup&gt;1/2&lt;/sup&gt;&lt;/span&gt; 倍します。
+相対誤差が 50 % を超えるパラメータと、相関係数の大きさが 0.95 を超える組は「決まりにくい」と警告します。
+たとえば補償の小さい試料では、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; は曲線をほとんど動かさず、よく決まりません。&lt;/p&gt;
+&lt;p&gt;フィットの中のモデルは、実行ボタンの計算で使う上の探索ではなく、フェルミ準位を両側から挟み込んで機械精度まで絞る
+Brent 法 (GSL の gsl_root_fsolver_brent) で電荷中性条件を解きます。探索の答えは 10&lt;sup&gt;−4&lt;/sup&gt; eV 程度の刻みでしか定まらないため、
+パラメータを少し変えても濃度が変わらなかったり急に跳んだりして、&lt;span class=&quot;m&quot;&gt;χ&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; が階段状になります。
+階段の上では傾きが 0 か無限大になり、最小二乗法は進む向きを見つけられません。挟み込みの解はパラメータについて滑らかです。
+パネルのスライダーで描くモデル曲線も同じ解き方で求めています。&lt;/p&gt;
+
+</source>
+        <translation>&lt;h2&gt;Fitting measured data&lt;/h2&gt;
+&lt;p&gt;The panel opened with &quot;Fit&quot; in the &quot;Analysis&quot; menu fits this model by least squares to the open measured data (the temperature dependence of the electron density &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt;
+or the hole density &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt;). It minimises the sum of the squared differences of the logarithms of the densities at the measured points.&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;χ&lt;sup&gt;2&lt;/sup&gt; = Σ&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; [(ln &lt;i&gt;y&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; − ln &lt;i&gt;y&lt;/i&gt;&lt;sub&gt;model&lt;/sub&gt;(&lt;i&gt;T&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt;)) / &lt;i&gt;s&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt;]&lt;sup&gt;2&lt;/sup&gt;&lt;/p&gt;
+&lt;p&gt;A difference of logarithms is a relative deviation, so a point at 10&lt;sup&gt;11&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; weighs as much as one at 10&lt;sup&gt;16&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;.
+When the data carry uncertainties &lt;span class=&quot;m&quot;&gt;σ&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt;&lt;/span&gt;, the points are weighted with &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; = σ&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; / &lt;i&gt;y&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt;&lt;/span&gt;
+(the relative uncertainty); otherwise &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;sub&gt;&lt;i&gt;i&lt;/i&gt;&lt;/sub&gt; = 1&lt;/span&gt;.
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; are varied as their log&lt;sub&gt;10&lt;/sub&gt;.
+Densities may span many decades; varying the logarithm makes the residuals respond about equally at every decade, and a density can never become negative.
+The minimisation uses GSL&apos;s trust-region Levenberg–Marquardt method.&lt;/p&gt;
+&lt;p&gt;The standard errors come from the diagonal of the covariance matrix &lt;span class=&quot;m&quot;&gt;(&lt;i&gt;J&lt;/i&gt;&lt;sup&gt;T&lt;/sup&gt;&lt;i&gt;J&lt;/i&gt;)&lt;sup&gt;−1&lt;/sup&gt;&lt;/span&gt; at the minimum.
+Without uncertainties the scatter of the residuals stands in for them, and the errors are multiplied by &lt;span class=&quot;m&quot;&gt;(χ&lt;sup&gt;2&lt;/sup&gt;/dof)&lt;sup&gt;1/2&lt;/sup&gt;&lt;/span&gt;.
+A parameter with a relative error above 50 % and a pair with a correlation coefficient above 0.95 in magnitude are flagged as poorly determined.
+In a sample with little compensation, for example, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; hardly moves the curve and is poorly determined.&lt;/p&gt;
+&lt;p&gt;Inside the fit, the model does not use the search above (the one the Run button uses); it solves charge neutrality with Brent&apos;s method
+(GSL&apos;s gsl_root_fsolver_brent), which brackets the Fermi level from both sides and narrows it to machine precision. The search&apos;s answer is fixed only in steps of about 10&lt;sup&gt;−4&lt;/sup&gt; eV,
+so a small change of a parameter may leave the density unchanged or make it jump, and &lt;span class=&quot;m&quot;&gt;χ&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; becomes a staircase.
+On a staircase the slope is zero or infinite, and least squares cannot find a direction to go. The bracketed solution is smooth in the parameters.
+The model curve drawn with the panel&apos;s sliders is computed the same way.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;傾きから活性化エネルギーを読む&lt;/h2&gt;
+&lt;p&gt;濃度のグラフの上で Shift キーを押しながら横にドラッグすると、その &lt;span class=&quot;m&quot;&gt;1000/&lt;i&gt;T&lt;/i&gt;&lt;/span&gt; の範囲にある点
+(測定点、またはモデルの曲線) の &lt;span class=&quot;m&quot;&gt;ln &lt;i&gt;n&lt;/i&gt;&lt;/span&gt; を &lt;span class=&quot;m&quot;&gt;1/&lt;i&gt;T&lt;/i&gt;&lt;/span&gt; に対して最小二乗法で直線に当てはめ、
+傾きを活性化エネルギーとして meV で示します。&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;E&lt;/i&gt; = −&lt;i&gt;k&lt;/i&gt; · d(ln &lt;i&gt;n&lt;/i&gt;) / d(1/&lt;i&gt;T&lt;/i&gt;)&lt;/p&gt;
+&lt;p&gt;&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;/span&gt; はそのまま準位の深さではありません。濃度には温度のべきの因子が掛かっていて、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;sup&gt;&lt;i&gt;a&lt;/i&gt;&lt;/sup&gt;&lt;/span&gt; の因子は傾きに &lt;span class=&quot;m&quot;&gt;&lt;i&gt;akT&lt;/i&gt;&lt;/span&gt; を加えます。
+範囲の平均温度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;T̄&lt;/i&gt;&lt;/span&gt; でその分を除くと、領域ごとに次のように読めます。&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;補償のない凍結領域、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ∝ &lt;i&gt;T&lt;/i&gt;&lt;sup&gt;3/4&lt;/sup&gt; exp(−Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;/2&lt;i&gt;kT&lt;/i&gt;)&lt;/span&gt;:
+&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ 2(&lt;i&gt;E&lt;/i&gt; − ¾&lt;i&gt;kT̄&lt;/i&gt;)&lt;/span&gt;&lt;/li&gt;
+&lt;li&gt;補償された凍結領域 (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; が &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt; よりずっと大きい)、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ∝ &lt;i&gt;T&lt;/i&gt;&lt;sup&gt;3/2&lt;/sup&gt; exp(−Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;/&lt;i&gt;kT&lt;/i&gt;)&lt;/span&gt;:
+&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ &lt;i&gt;E&lt;/i&gt; − (3/2)&lt;i&gt;kT̄&lt;/i&gt;&lt;/span&gt;&lt;/li&gt;
+&lt;li&gt;真性領域、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt; ∝ &lt;i&gt;T&lt;/i&gt;&lt;sup&gt;3/2&lt;/sup&gt; exp(−&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/2&lt;i&gt;kT&lt;/i&gt;)&lt;/span&gt;:
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; ≈ 2(&lt;i&gt;E&lt;/i&gt; − (3/2)&lt;i&gt;kT̄&lt;/i&gt;)&lt;/span&gt;。&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;&lt;/span&gt; は温度とともに小さくなるので、
+この読みは 0 K に外挿したギャップに近い値になります。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;p 型では正孔濃度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt; と &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; が同じ役をします。
+モデルの曲線ではプログラムがどの領域かを知っているので、その名前と読みを示します。測定点では領域が分からないので、三つの読みを並べて示します。&lt;/p&gt;
+&lt;p&gt;このプログラムで計算した例: Si、&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 45 meV&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 10&lt;sup&gt;15&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;
+の 20〜30 K の傾きは、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 0&lt;/span&gt; なら &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt; = @E0@ meV&lt;/span&gt;、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 10&lt;sup&gt;13&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; なら &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt; = @E1@ meV&lt;/span&gt; です。
+前者を補償のない式で読むと &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ @R0@ meV&lt;/span&gt;、後者を補償された式で読むと
+&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ @R1@ meV&lt;/span&gt; で、どちらも 45 meV に近くなります。
+ところが補償を知らずに後者を補償のない式で読むと &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ @W1@ meV&lt;/span&gt;、
+前者を補償された式で読むと &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ @W0@ meV&lt;/span&gt; となり、答えが 2 倍ほど違ってしまいます。
+ドナーのわずか 1 % の補償で傾きが倍になるので、ホール測定のグラフから &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt; を読むには
+補償の程度を知るか、フィットで &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; も合わせる必要があります。&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Reading an activation energy from a slope&lt;/h2&gt;
+&lt;p&gt;Dragging sideways on the density chart with the Shift key held fits a straight line by least squares to &lt;span class=&quot;m&quot;&gt;ln &lt;i&gt;n&lt;/i&gt;&lt;/span&gt; against &lt;span class=&quot;m&quot;&gt;1/&lt;i&gt;T&lt;/i&gt;&lt;/span&gt;
+for the points (measured points, or the model curve) in that range of &lt;span class=&quot;m&quot;&gt;1000/&lt;i&gt;T&lt;/i&gt;&lt;/span&gt;,
+and shows the slope as an activation energy in meV.&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;E&lt;/i&gt; = −&lt;i&gt;k&lt;/i&gt; · d(ln &lt;i&gt;n&lt;/i&gt;) / d(1/&lt;i&gt;T&lt;/i&gt;)&lt;/p&gt;
+&lt;p&gt;&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;/span&gt; is not the depth of a level as it stands. The densities carry a power-of-temperature factor,
+and a factor &lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;sup&gt;&lt;i&gt;a&lt;/i&gt;&lt;/sup&gt;&lt;/span&gt; adds &lt;span class=&quot;m&quot;&gt;&lt;i&gt;akT&lt;/i&gt;&lt;/span&gt; to the slope.
+Removing that part at the mean temperature of the range, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;T̄&lt;/i&gt;&lt;/span&gt;, each range reads as follows.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Uncompensated freeze-out, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ∝ &lt;i&gt;T&lt;/i&gt;&lt;sup&gt;3/4&lt;/sup&gt; exp(−Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;/2&lt;i&gt;kT&lt;/i&gt;)&lt;/span&gt;:
+&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ 2(&lt;i&gt;E&lt;/i&gt; − ¾&lt;i&gt;kT̄&lt;/i&gt;)&lt;/span&gt;&lt;/li&gt;
+&lt;li&gt;Compensated freeze-out (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; much larger than &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;/span&gt;),
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ∝ &lt;i&gt;T&lt;/i&gt;&lt;sup&gt;3/2&lt;/sup&gt; exp(−Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;/&lt;i&gt;kT&lt;/i&gt;)&lt;/span&gt;:
+&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ &lt;i&gt;E&lt;/i&gt; − (3/2)&lt;i&gt;kT̄&lt;/i&gt;&lt;/span&gt;&lt;/li&gt;
+&lt;li&gt;Intrinsic, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt; ∝ &lt;i&gt;T&lt;/i&gt;&lt;sup&gt;3/2&lt;/sup&gt; exp(−&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;/2&lt;i&gt;kT&lt;/i&gt;)&lt;/span&gt;:
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; ≈ 2(&lt;i&gt;E&lt;/i&gt; − (3/2)&lt;i&gt;kT̄&lt;/i&gt;)&lt;/span&gt;. Since &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;&lt;/span&gt; shrinks with temperature,
+this reading comes close to the gap extrapolated to 0 K.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;In p-type material the hole density &lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; play the same roles.
+On the model curve the program knows the range, and shows its name and reading. For measured points the range is unknown, so all three readings are shown side by side.&lt;/p&gt;
+&lt;p&gt;An example computed with this program: for Si with &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 45 meV&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 10&lt;sup&gt;15&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;,
+the slope between 20 and 30 K is &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt; = @E0@ meV&lt;/span&gt; with &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 0&lt;/span&gt;
+and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt; = @E1@ meV&lt;/span&gt; with &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 10&lt;sup&gt;13&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;.
+Reading the first with the uncompensated formula gives &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ @R0@ meV&lt;/span&gt;, and the second with the compensated formula
+&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ @R1@ meV&lt;/span&gt;; both are close to 45 meV.
+But reading the second with the uncompensated formula, not knowing about the compensation, gives &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ @W1@ meV&lt;/span&gt;,
+and reading the first with the compensated formula gives &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; ≈ @W0@ meV&lt;/span&gt;: the answers differ by a factor of about 2.
+Compensating a mere 1 % of the donors doubles the slope, so reading &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt; from a Hall-measurement chart
+requires knowing the degree of compensation, or fitting &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; as well.&lt;/p&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>FitPanel</name>
+    <message>
+        <source>フィット - duvadovudiva</source>
+        <translation>Fit - duvadovudiva</translation>
+    </message>
+    <message>
+        <source>温度範囲 (K):</source>
+        <translation>Temperature range (K):</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>範囲を選ぶ</source>
+        <translation>Pick range</translation>
+    </message>
+    <message>
+        <source>フィット実行</source>
+        <translation>Run fit</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>値を入力欄に反映</source>
+        <translation>Copy values to inputs</translation>
+    </message>
+    <message>
+        <source>1000/T (1/K)</source>
+        <translation>1000/T (1/K)</translation>
+    </message>
+    <message>
+        <source>測定値/モデル</source>
+        <translation>measured/model</translation>
+    </message>
+    <message>
+        <source>パラメータ</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>%1 には 0 以上の数を入力してください</source>
+        <translation>Enter a number of 0 or more for %1.</translation>
+    </message>
+    <message>
+        <source>%1 には正の数を入力してください</source>
+        <translation>Enter a positive number for %1.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」は数値ではありません</source>
+        <translation>&quot;%2&quot; for %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>温度範囲の「%1」は数値ではありません</source>
+        <translation>&quot;%1&quot; in the temperature range is not a number.</translation>
+    </message>
+    <message>
+        <source>測定データが開かれていません。「ファイル」メニューの「測定データを開く」で開いてからフィットしてください。</source>
+        <translation>No measured data is open. Open a file with &quot;Open measured data&quot; in the &quot;File&quot; menu, then fit.</translation>
+    </message>
+    <message>
+        <source>停止しています…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>フィット中…</source>
+        <translation>Fitting…</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;収束しました (反復 %1 回)。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Converged (%1 iterations).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;%1 回の反復で収束しませんでした。下の値は最後の値です。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged after %1 iterations. The values below are the last ones.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;反復 %1 回で停止しました。下の値は停止したときの値です。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Stopped after %1 iterations. The values below are those at the stop.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;パラメータ&lt;/th&gt;&lt;th&gt;値&lt;/th&gt;&lt;th&gt;標準誤差&lt;/th&gt;&lt;th&gt;単位&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;Parameter&lt;/th&gt;&lt;th&gt;Value&lt;/th&gt;&lt;th&gt;Standard error&lt;/th&gt;&lt;th&gt;Unit&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;χ² = %1、自由度 = %2、χ²/自由度 = %3&lt;br&gt;</source>
+        <translation>&lt;p&gt;χ² = %1, degrees of freedom = %2, χ²/dof = %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>誤差は測定データの不確かさから求めました。&lt;/p&gt;</source>
+        <translation>The errors come from the uncertainties of the measured data.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>不確かさがないため、誤差は残差のばらつき (sqrt(χ²/自由度) 倍) から求めました。&lt;/p&gt;</source>
+        <translation>The data have no uncertainties, so the errors come from the scatter of the residuals (scaled by sqrt(χ²/dof)).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;相関行列:&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;&lt;/th&gt;</source>
+        <translation>&lt;p&gt;Correlation matrix:&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;&lt;/th&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color:#b00000&quot;&gt;警告: %1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;Warning: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nd</source>
+        <translation>Nd</translation>
+    </message>
+    <message>
+        <source>cm^-3</source>
+        <translation>cm^-3</translation>
+    </message>
+    <message>
+        <source>Na</source>
+        <translation>Na</translation>
+    </message>
+    <message>
+        <source>ΔEd</source>
+        <translation>ΔEd</translation>
+    </message>
+    <message>
+        <source>meV</source>
+        <translation>meV</translation>
+    </message>
+    <message>
+        <source>ΔEa</source>
+        <translation>ΔEa</translation>
+    </message>
+    <message>
+        <source>me/m0</source>
+        <translation>me/m0</translation>
+    </message>
+    <message>
+        <source>m0</source>
+        <translation>m0</translation>
+    </message>
+    <message>
+        <source>mh/m0</source>
+        <translation>mh/m0</translation>
+    </message>
+    <message>
+        <source>Eg(0)</source>
+        <translation>Eg(0)</translation>
+    </message>
+    <message>
+        <source>eV</source>
+        <translation>eV</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
+    <message>
+        <source>%1 列目</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>測定データの読み込み</source>
+        <translation>Read measured data</translation>
+    </message>
+    <message>
+        <source>ファイル: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>シート(&amp;S):</source>
+        <translation>&amp;Sheet:</translation>
+    </message>
+    <message>
+        <source>先頭の行:</source>
+        <translation>First rows:</translation>
+    </message>
+    <message>
+        <source>℃</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>温度の列(&amp;T):</source>
+        <translation>&amp;Temperature column:</translation>
+    </message>
+    <message>
+        <source>電子濃度 n</source>
+        <translation>Electron density n</translation>
+    </message>
+    <message>
+        <source>正孔濃度 p</source>
+        <translation>Hole density p</translation>
+    </message>
+    <message>
+        <source>ホール係数 R_H</source>
+        <translation>Hall coefficient R_H</translation>
+    </message>
+    <message>
+        <source>測定値の列(&amp;Q):</source>
+        <translation>Measured &amp;quantity column:</translation>
+    </message>
+    <message>
+        <source>ホール因子 r_H(&amp;H):</source>
+        <translation>&amp;Hall factor r_H:</translation>
+    </message>
+    <message>
+        <source>絶対値</source>
+        <translation>absolute</translation>
+    </message>
+    <message>
+        <source>不確かさの列(&amp;U):</source>
+        <translation>&amp;Uncertainty column:</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>温度と測定値には別の列を選んでください。</source>
+        <translation>Choose different columns for the temperature and the measured quantity.</translation>
+    </message>
+    <message>
+        <source>不確かさには温度とも測定値とも別の列を選んでください。</source>
+        <translation>Choose a column for the uncertainty that is neither the temperature nor the measured quantity.</translation>
+    </message>
+    <message>
+        <source>ホール因子 r_H には正の数を入力してください (ふつうは 1)。</source>
+        <translation>Enter a positive number for the Hall factor r_H (usually 1).</translation>
+    </message>
     <message>
         <source>抵抗率 ρ</source>
         <translation>Resistivity ρ</translation>
@@ -589,6 +1227,267 @@ Enlarging the charts was added
     <message>
         <source>もどる</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>duva::ModelText</name>
+    <message>
+        <source>補償のない凍結領域</source>
+        <translation>uncompensated freeze-out</translation>
+    </message>
+    <message>
+        <source>補償された凍結領域</source>
+        <translation>compensated freeze-out</translation>
+    </message>
+    <message>
+        <source>出払い領域</source>
+        <translation>saturation</translation>
+    </message>
+    <message>
+        <source>真性領域</source>
+        <translation>intrinsic</translation>
+    </message>
+    <message>
+        <source>少数キャリアの領域</source>
+        <translation>minority-carrier range</translation>
+    </message>
+    <message>
+        <source>%1: E = −k·d(ln %2)/d(1/T) = %3  (%4 点, T̄ = %5 K)
+</source>
+        <translation>%1: E = −k·d(ln %2)/d(1/T) = %3  (%4 points, T̄ = %5 K)
+</translation>
+    </message>
+    <message>
+        <source>補償のない凍結領域なら %1&#x3000;／&#x3000;補償された凍結領域なら %2&#x3000;／&#x3000;真性領域なら %3</source>
+        <translation>if uncompensated freeze-out: %1  /  if compensated freeze-out: %2  /  if intrinsic: %3</translation>
+    </message>
+    <message>
+        <source>この範囲は%1: </source>
+        <translation>This range is %1: </translation>
+    </message>
+    <message>
+        <source>%1 でほぼ一定、傾きから準位は読めません</source>
+        <translation>%1, nearly constant; the slope does not give a level</translation>
+    </message>
+    <message>
+        <source>%1 は少数キャリアで、傾きから準位は読めません</source>
+        <translation>%1 is the minority carrier; the slope does not give a level</translation>
+    </message>
+    <message>
+        <source>浮動小数点演算でオーバーフローしました</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+    <message>
+        <source>浮動小数点数を 0 で除算しました</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>無効な浮動小数点演算です</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>浮動小数点演算のエラーです</source>
+        <translation>Floating-point error</translation>
+    </message>
+    <message>
+        <source>フィットするパラメータが選ばれていません</source>
+        <translation>No parameter is chosen to fit</translation>
+    </message>
+    <message>
+        <source>フィットには選んだパラメータの数 (%1) より多い測定点が必要です (範囲内の点は %2 個)</source>
+        <translation>The fit needs more measured points than parameters chosen (%1); the range holds %2 points</translation>
+    </message>
+    <message>
+        <source>測定値と温度は正の数でなければなりません</source>
+        <translation>Measured values and temperatures must be positive</translation>
+    </message>
+    <message>
+        <source>フィットを始められませんでした</source>
+        <translation>The fit could not be started</translation>
+    </message>
+    <message>
+        <source>%1 は範囲内の測定点に影響しないため決まりません</source>
+        <translation>%1 is not determined: it does not affect the measured points in the range</translation>
+    </message>
+    <message>
+        <source>%1 は決まりにくい値です (相対誤差 %2 %)</source>
+        <translation>%1 is poorly determined (relative error %2 %)</translation>
+    </message>
+    <message>
+        <source>%1 と %2 の相関が強く (%3)、別々には決まりません</source>
+        <translation>%1 and %2 are strongly correlated (%3) and cannot be determined separately</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>テキストの表ではありません (UTF-8 でも Shift_JIS でもありません)</source>
+        <translation>This is not a text table (neither UTF-8 nor Shift_JIS)</translation>
+    </message>
+    <message>
+        <source>温度と測定値の 2 列以上ある行がありません</source>
+        <translation>No row has at least two columns (temperature and measured value)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
+        <translation>&apos;%1&apos; is not a floating-point number</translation>
+    </message>
+    <message>
+        <source>0Kは測定できません</source>
+        <translation>Cannot measure at 0 K</translation>
+    </message>
+    <message>
+        <source>変化幅は０より大きくしてください</source>
+        <translation>The step must be greater than 0</translation>
+    </message>
+    <message>
+        <source>測定開始電圧と終了電圧が同じです</source>
+        <translation>The start and end temperatures are the same</translation>
+    </message>
+    <message>
+        <source>変化幅が大き過ぎます</source>
+        <translation>The step is too large</translation>
+    </message>
+    <message>
+        <source>空白ではいけません</source>
+        <translation>Must not be blank</translation>
+    </message>
+    <message>
+        <source>Mcは空白ではいけません</source>
+        <translation>Mc must not be blank</translation>
+    </message>
+    <message>
+        <source>０より大きくしてください</source>
+        <translation>Must be greater than 0</translation>
+    </message>
+    <message>
+        <source>Mcは０ではいけません</source>
+        <translation>Mc must not be 0</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダがあります</source>
+        <translation>A folder of the same name exists</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダがありません</source>
+        <translation>The folder to save in does not exist</translation>
+    </message>
+    <message>
+        <source>保存先がフォルダではありません</source>
+        <translation>The place to save in is not a folder</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダは読み取り専用のファイルシステムにあります</source>
+        <translation>The folder to save in is on a read-only file system</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダに書き込む権限がありません</source>
+        <translation>No permission to write in the folder to save in</translation>
+    </message>
+    <message>
+        <source>ファイルが書き込み禁止です</source>
+        <translation>The file is write-protected</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>ファイルを作成できません</source>
+        <translation>Cannot create the file</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環しています</source>
+        <translation>The symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>出力先の記述子が開かれていません</source>
+        <translation>The output descriptor is not open</translation>
+    </message>
+    <message>
+        <source>書き込みに失敗しました。ディスクがいっぱいの可能性があります</source>
+        <translation>Writing failed. The disk may be full</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした。ディスクがいっぱいか、ファイルが使用中の可能性があります</source>
+        <translation>The file could not be written. The disk may be full or the file in use</translation>
+    </message>
+    <message>
+        <source>変化幅が小さ過ぎて温度が上がりません</source>
+        <translation>The step is too small for the temperature to rise</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>縮退領域 %1 K: フェルミ準位がバンド端から 3kT 以内にあり、フェルミ・ディラック統計で計算しています</source>
+        <translation>Degenerate range %1 K: the Fermi level is within 3kT of a band edge; computed with Fermi-Dirac statistics</translation>
+    </message>
+    <message>
+        <source>縮退領域 %1 K: フェルミ準位がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません</source>
+        <translation>Degenerate range %1 K: the Fermi level is within 3kT of a band edge; the Boltzmann approximation does not hold</translation>
+    </message>
+    <message>
+        <source>（バンドギャップが 6kT より狭い高温では、不純物が少なくても起こります）</source>
+        <translation> (at high temperatures, where the band gap is narrower than 6kT, this happens even with few impurities)</translation>
+    </message>
+    <message>
+        <source>比誘電率</source>
+        <translation>The relative permittivity</translation>
+    </message>
+    <message>
+        <source>電子の移動度</source>
+        <translation>The electron mobility</translation>
+    </message>
+    <message>
+        <source>正孔の移動度</source>
+        <translation>The hole mobility</translation>
+    </message>
+    <message>
+        <source>電子の温度指数</source>
+        <translation>The electron temperature exponent</translation>
+    </message>
+    <message>
+        <source>正孔の温度指数</source>
+        <translation>The hole temperature exponent</translation>
+    </message>
+    <message>
+        <source>電子の伝導有効質量</source>
+        <translation>The electron conductivity effective mass</translation>
+    </message>
+    <message>
+        <source>正孔の伝導有効質量</source>
+        <translation>The hole conductivity effective mass</translation>
+    </message>
+    <message>
+        <source>ホール因子</source>
+        <translation>The Hall factor</translation>
+    </message>
+    <message>
+        <source>%1が大き過ぎます</source>
+        <translation>%1 is too large</translation>
+    </message>
+    <message>
+        <source>%1は０より大きくしてください</source>
+        <translation>%1 must be greater than 0</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 列目「%3」は数値ではありません</source>
+        <translation>Row %1, column %2: &quot;%3&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 列目「%3」は不確かさとして大きすぎます</source>
+        <translation>Row %1, column %2: &quot;%3&quot; is too large for an uncertainty</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auxwindows/explain_transport.h"
 
+#include <QCoreApplication>
+
 QString TransportExplanationHtml() {
-    return QStringLiteral(R"(
+    // One translatable text, in the explanation window's context.
+    return QCoreApplication::translate("ExplainWindow", R"(
 <h2>移動度・抵抗率・ホール係数 (「移動度」ページ)</h2>
 <p>「移動度」ページの「輸送特性を計算する」をチェックすると、求めた <span class="m"><i>n</i></span>、<span class="m"><i>p</i></span>
 と各温度のイオン化不純物密度 <span class="m"><i>N</i><sub>I</sub> = <i>N</i><sub>d</sub><sup>+</sup> + <i>N</i><sub>a</sub><sup>−</sup></span>

@@ -17,7 +17,7 @@
 
 ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ExplainWindow"));
-    setWindowTitle(QStringLiteral("解説 - duvadovudiva"));
+    setWindowTitle(tr("解説 - duvadovudiva"));
     resize(640, 560);
     auto* layout = new QVBoxLayout(this);
     browser_ = new QTextBrowser(this);
@@ -27,7 +27,7 @@ ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     browser_->setHtml(PageHtml());
     layout->addWidget(browser_);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new QPushButton(tr("閉じる"), this);
     close->setObjectName(QStringLiteral("ExplainClose"));
     layout->addWidget(close, 0, Qt::AlignRight);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -67,20 +67,23 @@ QString ExplainWindow::FormulaFamily() {
 }
 
 QString ExplainWindow::PageHtml() {
+    // The page: the style sheet, then one translatable text per section.
     QString html = QStringLiteral(R"(<html><head><style>
 body { font-size: 14px; }
 h2 { font-size: 18px; margin-top: 14px; }
 .f { margin-left: 24px; font-family: "@FAMILY@", serif; font-size: 16px; }
 .m { font-family: "@FAMILY@", serif; }
 </style></head><body>
-<h1 style="font-size:20px">キャリア濃度の温度依存性 ― 計算のしくみ</h1>
+)");
+    html += tr(R"(<h1 style="font-size:20px">キャリア濃度の温度依存性 ― 計算のしくみ</h1>
 <p>このプログラムは、ドナーとアクセプタを含む半導体について、温度 <span class="m"><i>T</i></span> ごとに
 電荷中性条件を満たすフェルミ準位 <span class="m"><i>E</i><sub>F</sub></span> を探し、電子濃度 <span class="m"><i>n</i></span> と
 正孔濃度 <span class="m"><i>p</i></span> を求めます。エネルギーはすべて価電子帯の上端
 <span class="m"><i>E</i><sub>v</sub> = 0</span> から測った値 (eV)、濃度と密度の単位は <span class="m">cm<sup>−3</sup></span> です。
 <span class="m"><i>k</i> = 8.617×10<sup>−5</sup> eV/K</span> はボルツマン定数です。</p>
 
-<h2>有効状態密度とバンドギャップ</h2>
+)");
+    html += tr(R"(<h2>有効状態密度とバンドギャップ</h2>
 <p class="f"><i>N</i><sub>c</sub> = 4.83×10<sup>15</sup> · <i>M</i><sub>c</sub> ·
 (<i>m</i><sub>e</sub>/<i>m</i><sub>0</sub> · <i>T</i>)<sup>3/2</sup></p>
 <p class="f"><i>N</i><sub>v</sub> = 4.83×10<sup>15</sup> ·
@@ -90,7 +93,8 @@ h2 { font-size: 18px; margin-top: 14px; }
 <p>伝導帯の下端は <span class="m"><i>E</i><sub>c</sub> = <i>E</i><sub>g</sub></span>、ドナー準位は
 <span class="m"><i>E</i><sub>c</sub> − Δ<i>E</i><sub>d</sub></span>、アクセプタ準位は <span class="m">Δ<i>E</i><sub>a</sub></span> にあります。</p>
 
-<h2>キャリア濃度とイオン化した不純物</h2>
+)");
+    html += tr(R"(<h2>キャリア濃度とイオン化した不純物</h2>
 <p class="f"><i>n</i> = <i>N</i><sub>c</sub> exp[(<i>E</i><sub>F</sub> − <i>E</i><sub>g</sub>) / <i>kT</i>]
 &nbsp;&nbsp;&nbsp; <i>p</i> = <i>N</i><sub>v</sub> exp[−<i>E</i><sub>F</sub> / <i>kT</i>]</p>
 <p class="f"><i>N</i><sub>a</sub><sup>−</sup> = <i>N</i><sub>a</sub> / {1 + 4 exp[(Δ<i>E</i><sub>a</sub> − <i>E</i><sub>F</sub>) / <i>kT</i>]}</p>
@@ -103,7 +107,8 @@ h2 { font-size: 18px; margin-top: 14px; }
 <span class="m"><i>kT</i> ln 4</span> (100 K で約 12 meV、300 K で約 36 meV) だけ浅くした式と同じです。
 そのため教科書の式に比べてドナーがイオン化しやすく、凍結領域の電子濃度が大きめに求まります。</p>
 
-<h2>電荷中性条件とフェルミ準位の探し方</h2>
+)");
+    html += tr(R"(<h2>電荷中性条件とフェルミ準位の探し方</h2>
 <p class="f"><i>N</i><sub>d</sub><sup>+</sup> + <i>p</i> = <i>n</i> + <i>N</i><sub>a</sub><sup>−</sup></p>
 <p>一つの温度での探索は、<span class="m"><i>E</i><sub>F</sub></span> を歩幅ずつ動かしては両辺を比べることを繰り返します。
 正の電荷 (左辺) が多ければ次は <span class="m"><i>E</i><sub>F</sub></span> を上げ、負の電荷 (右辺) が多ければ下げます。
@@ -119,7 +124,8 @@ h2 { font-size: 18px; margin-top: 14px; }
 ところにあります。打ち切りで止まるのは釣り合いに届かなかったときだけで、そのずれは最後の歩幅
 <span class="m"><i>E</i><sub>g</sub>/@LASTDIV@</span> (Si で約 0.17 meV) 程度になりえます。</p>
 
-<h2>三つの温度領域とグラフの読み方</h2>
+)");
+    html += tr(R"(<h2>三つの温度領域とグラフの読み方</h2>
 <p>横軸は <span class="m">1000/<i>T</i></span> で、右ほど低温です。
 多数キャリアは n 型 (<span class="m"><i>N</i><sub>d</sub> &gt; <i>N</i><sub>a</sub></span>) では電子、
 p 型 (<span class="m"><i>N</i><sub>a</sub> &gt; <i>N</i><sub>d</sub></span>) では正孔です。</p>
@@ -140,14 +146,16 @@ p 型では <span class="m"><i>p</i> ≈ <i>N</i><sub>a</sub> − <i>N</i><sub>d
 <span class="m"><i>E</i><sub>v</sub></span>、不純物準位、<span class="m"><i>E</i><sub>i</sub></span> を、「ni・イオン化不純物を表示」で
 濃度のグラフに <span class="m"><i>n</i><sub>i</sub></span>、<span class="m"><i>N</i><sub>d</sub><sup>+</sup></span>、<span class="m"><i>N</i><sub>a</sub><sup>−</sup></span> を重ねて表示できます。</p>
 
-<h2>縮退とボルツマン近似の限界</h2>
+)");
+    html += tr(R"(<h2>縮退とボルツマン近似の限界</h2>
 <p>上の <span class="m"><i>n</i></span> と <span class="m"><i>p</i></span> の式はボルツマン統計による近似で、フェルミ準位がバンド端から
 <span class="m">3<i>kT</i></span> 以上離れているときにだけ成り立ちます。</p>
 <p class="f"><i>E</i><sub>g</sub> − <i>E</i><sub>F</sub> &lt; 3<i>kT</i> または <i>E</i><sub>F</sub> &lt; 3<i>kT</i></p>
 <p>となる温度があると、計算後にステータスバーへ「縮退領域 … K」と表示し、
 フェルミ準位のグラフのその温度範囲に色を付けます。高濃度にドープした試料でよく起こります。</p>
 
-<h2>フェルミ・ディラック統計 (オプション)</h2>
+)");
+    html += tr(R"(<h2>フェルミ・ディラック統計 (オプション)</h2>
 <p>「オプション」メニューで「統計: フェルミ・ディラック」を選ぶと、<span class="m"><i>n</i></span> と <span class="m"><i>p</i></span> を</p>
 <p class="f"><i>n</i> = <i>N</i><sub>c</sub> <i>F</i><sub>1/2</sub>[(<i>E</i><sub>F</sub> − <i>E</i><sub>g</sub>) / <i>kT</i>]
 &nbsp;&nbsp;&nbsp; <i>p</i> = <i>N</i><sub>v</sub> <i>F</i><sub>1/2</sub>[−<i>E</i><sub>F</sub> / <i>kT</i>]</p>
@@ -158,7 +166,8 @@ p 型では <span class="m"><i>p</i> ≈ <i>N</i><sub>a</sub> − <i>N</i><sub>d
 <span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span> では 300 K で約 1 meV 以上ずれます。低濃度では二つの統計の差は
 10<sup>−4</sup> eV にも届きません。このとき保存するテキストと表計算ファイルには、
 入力値の後に「統計: フェルミ・ディラック」の 1 行が入ります。</p>
-<h2>測定データへのフィット</h2>
+)");
+    html += tr(R"(<h2>測定データへのフィット</h2>
 <p>「解析」メニューの「フィット」で開くパネルは、開いた測定データ (電子濃度 <span class="m"><i>n</i></span> または正孔濃度
 <span class="m"><i>p</i></span> の温度依存性) にこのモデルを最小二乗法で合わせます。最小にするのは、測定点ごとの濃度の対数の差の二乗和です。</p>
 <p class="f">χ<sup>2</sup> = Σ<sub><i>i</i></sub> [(ln <i>y</i><sub><i>i</i></sub> − ln <i>y</i><sub>model</sub>(<i>T</i><sub><i>i</i></sub>)) / <i>s</i><sub><i>i</i></sub>]<sup>2</sup></p>
@@ -178,7 +187,8 @@ Brent 法 (GSL の gsl_root_fsolver_brent) で電荷中性条件を解きます�
 階段の上では傾きが 0 か無限大になり、最小二乗法は進む向きを見つけられません。挟み込みの解はパラメータについて滑らかです。
 パネルのスライダーで描くモデル曲線も同じ解き方で求めています。</p>
 
-<h2>傾きから活性化エネルギーを読む</h2>
+)");
+    html += tr(R"(<h2>傾きから活性化エネルギーを読む</h2>
 <p>濃度のグラフの上で Shift キーを押しながら横にドラッグすると、その <span class="m">1000/<i>T</i></span> の範囲にある点
 (測定点、またはモデルの曲線) の <span class="m">ln <i>n</i></span> を <span class="m">1/<i>T</i></span> に対して最小二乗法で直線に当てはめ、
 傾きを活性化エネルギーとして meV で示します。</p>
@@ -207,7 +217,8 @@ Brent 法 (GSL の gsl_root_fsolver_brent) で電荷中性条件を解きます�
 前者を補償された式で読むと <span class="m">Δ<i>E</i><sub>d</sub> ≈ @W0@ meV</span> となり、答えが 2 倍ほど違ってしまいます。
 ドナーのわずか 1 % の補償で傾きが倍になるので、ホール測定のグラフから <span class="m">Δ<i>E</i><sub>d</sub></span> を読むには
 補償の程度を知るか、フィットで <span class="m"><i>N</i><sub>a</sub></span> も合わせる必要があります。</p>
-</body></html>)");
+)");
+    html += QStringLiteral("</body></html>");
     // Seeded with 1, the pass counter reaches the cap at pass kPassCap - 1,
     // which moves the level but compares no more; the last step it moved by
     // was set by the pass before, Eg / (2 (kPassCap - 1)).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The explanation window: a scrollable, resizable Japanese page on the model
+// The explanation window: a scrollable, resizable page on the model
 // as this program computes it. Shown without blocking the main window.
 #pragma once
 

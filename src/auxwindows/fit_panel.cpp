@@ -3,6 +3,7 @@
 // fit_panel_run.cpp).
 #include "auxwindows/fit_panel.h"
 
+#include "auxwindows/fit_parameter_names.h"
 #include "model/numtext.h"
 #include "platform/dialogs.h"
 
@@ -56,26 +57,6 @@ bool IsDensity(FitParameter p) {
     return p == FitParameter::DonorDensity || p == FitParameter::AcceptorDensity;
 }
 
-QString LabelOf(FitParameter p) {
-    switch (p) {
-    case FitParameter::DonorDensity:
-        return QStringLiteral("Nd (cm^-3)");
-    case FitParameter::AcceptorDensity:
-        return QStringLiteral("Na (cm^-3)");
-    case FitParameter::DonorLevel:
-        return QStringLiteral("ΔEd (meV)");
-    case FitParameter::AcceptorLevel:
-        return QStringLiteral("ΔEa (meV)");
-    case FitParameter::ElectronMass:
-        return QStringLiteral("me/m0");
-    case FitParameter::HoleMass:
-        return QStringLiteral("mh/m0");
-    case FitParameter::GapAtZero:
-        return QStringLiteral("Eg(0) (eV)");
-    }
-    return {};
-}
-
 // rho (Ohm cm), or |R_H| (cm^3/C) where the model's R_H has the sign of
 // `carrier`'s (NaN elsewhere).
 double TransportCurveValue(duva::TransportQuantity quantity, duva::MeasuredQuantity carrier,
@@ -93,7 +74,7 @@ double TransportCurveValue(duva::TransportQuantity quantity, duva::MeasuredQuant
 
 FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FitPanel"));
-    setWindowTitle(QStringLiteral("フィット - duvadovudiva"));
+    setWindowTitle(tr("フィット - duvadovudiva"));
     auto* layout = new QVBoxLayout(this);
 
     auto* grid = new QGridLayout;
@@ -101,28 +82,28 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(grid);
 
     auto* range = new QHBoxLayout;
-    range->addWidget(new QLabel(QStringLiteral("温度範囲 (K):"), this));
+    range->addWidget(new QLabel(tr("温度範囲 (K):"), this));
     rangeLow_ = new QLineEdit(this);
     rangeHigh_ = new QLineEdit(this);
     for (QLineEdit* e : {rangeLow_, rangeHigh_}) {
-        e->setPlaceholderText(QStringLiteral("すべて"));
+        e->setPlaceholderText(tr("すべて"));
         e->setMaximumWidth(90);
     }
     rangeLow_->setObjectName(QStringLiteral("FitRangeLow"));
     rangeHigh_->setObjectName(QStringLiteral("FitRangeHigh"));
     range->addWidget(rangeLow_);
-    range->addWidget(new QLabel(QStringLiteral("〜"), this));
+    range->addWidget(new QLabel(tr("〜"), this));
     range->addWidget(rangeHigh_);
-    pick_ = new QPushButton(QStringLiteral("範囲を選ぶ"), this);
+    pick_ = new QPushButton(tr("範囲を選ぶ"), this);
     pick_->setObjectName(QStringLiteral("FitPickRange"));
     range->addWidget(pick_);
     range->addStretch();
     layout->addLayout(range);
 
     auto* buttons = new QHBoxLayout;
-    run_ = new QPushButton(QStringLiteral("フィット実行"), this);
-    stop_ = new QPushButton(QStringLiteral("停止"), this);
-    apply_ = new QPushButton(QStringLiteral("値を入力欄に反映"), this);
+    run_ = new QPushButton(tr("フィット実行"), this);
+    stop_ = new QPushButton(tr("停止"), this);
+    apply_ = new QPushButton(tr("値を入力欄に反映"), this);
     run_->setObjectName(QStringLiteral("FitRun"));
     stop_->setObjectName(QStringLiteral("FitStop"));
     apply_->setObjectName(QStringLiteral("FitApply"));
@@ -142,8 +123,8 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     residuals_ = new QCustomPlot(this);
     residuals_->setObjectName(QStringLiteral("FitResiduals"));
     residuals_->setMinimumHeight(150);
-    residuals_->xAxis->setLabel(QStringLiteral("1000/T (1/K)"));
-    residuals_->yAxis->setLabel(QStringLiteral("測定値/モデル"));
+    residuals_->xAxis->setLabel(tr("1000/T (1/K)"));
+    residuals_->yAxis->setLabel(tr("測定値/モデル"));
     residuals_->addGraph(); // ratio 1
     residuals_->graph(0)->setPen(QPen(Qt::gray, 1, Qt::DashLine));
     residuals_->addGraph(); // the points
@@ -177,13 +158,13 @@ FitPanel::~FitPanel() {
 }
 
 void FitPanel::BuildRows(QGridLayout* grid) {
-    grid->addWidget(new QLabel(QStringLiteral("パラメータ"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("値"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("パラメータ"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("値"), this), 0, 2);
     for (int i = 0; i < kParameterCount; ++i) {
         Row& row = rows_[i];
         row.parameter = FitParameter(i);
         const QString name = QStringLiteral("Fit%1").arg(i);
-        row.box = new QCheckBox(QStringLiteral("fit"), this);
+        row.box = new QCheckBox(tr("fit"), this);
         row.box->setObjectName(name + QStringLiteral("Box"));
         // Doping is fitted by default; the masses and the gap are held.
         row.box->setChecked(i < 4);
@@ -199,7 +180,7 @@ void FitPanel::BuildRows(QGridLayout* grid) {
         // Page Up/Down: a tenth of a decade or ten steps.
         row.slider->setSingleStep(1);
         row.slider->setPageStep(10);
-        auto* label = new QLabel(LabelOf(row.parameter), this);
+        auto* label = new QLabel(NamesOf(row.parameter).label, this);
         label->setBuddy(row.field);
         grid->addWidget(label, i + 1, 0);
         grid->addWidget(row.box, i + 1, 1);
@@ -268,11 +249,11 @@ bool FitPanel::RowValue(int row, double& value, QString* error) const {
     if (number && (densityOrLevel ? value >= 0 : value > 0))
         return true;
     if (error)
-        *error = number ? (densityOrLevel ? QStringLiteral("%1 には 0 以上の数を入力してください")
-                                          : QStringLiteral("%1 には正の数を入力してください"))
-                              .arg(LabelOf(p))
-                        : QStringLiteral("%1 の「%2」は数値ではありません")
-                              .arg(LabelOf(p), rows_[row].field->text());
+        *error = number ? (densityOrLevel ? tr("%1 には 0 以上の数を入力してください")
+                                          : tr("%1 には正の数を入力してください"))
+                              .arg(NamesOf(p).label)
+                        : tr("%1 の「%2」は数値ではありません")
+                              .arg(NamesOf(p).label, rows_[row].field->text());
     return false;
 }
 
@@ -442,7 +423,7 @@ bool FitPanel::ReadRange(double& low, double& high, QString& error) const {
         if (text.isEmpty())
             continue;
         if (!duva::TryParseNumber(text.toStdString(), *value) || !std::isfinite(*value)) {
-            error = QStringLiteral("温度範囲の「%1」は数値ではありません").arg(field->text());
+            error = tr("温度範囲の「%1」は数値ではありません").arg(field->text());
             return false;
         }
     }

@@ -3,6 +3,7 @@
 // the result text and the residual plot.
 #include "auxwindows/fit_panel.h"
 
+#include "auxwindows/fit_parameter_names.h"
 #include "model/numtext.h"
 #include "platform/dialogs.h"
 
@@ -23,43 +24,6 @@ using duva::FitResult;
 
 namespace {
 
-QString NameOf(FitParameter p) {
-    switch (p) {
-    case FitParameter::DonorDensity:
-        return QStringLiteral("Nd");
-    case FitParameter::AcceptorDensity:
-        return QStringLiteral("Na");
-    case FitParameter::DonorLevel:
-        return QStringLiteral("ΔEd");
-    case FitParameter::AcceptorLevel:
-        return QStringLiteral("ΔEa");
-    case FitParameter::ElectronMass:
-        return QStringLiteral("me/m0");
-    case FitParameter::HoleMass:
-        return QStringLiteral("mh/m0");
-    case FitParameter::GapAtZero:
-        return QStringLiteral("Eg(0)");
-    }
-    return {};
-}
-
-QString UnitOf(FitParameter p) {
-    switch (p) {
-    case FitParameter::DonorDensity:
-    case FitParameter::AcceptorDensity:
-        return QStringLiteral("cm^-3");
-    case FitParameter::DonorLevel:
-    case FitParameter::AcceptorLevel:
-        return QStringLiteral("meV");
-    case FitParameter::ElectronMass:
-    case FitParameter::HoleMass:
-        return QStringLiteral("m0");
-    case FitParameter::GapAtZero:
-        return QStringLiteral("eV");
-    }
-    return {};
-}
-
 // Four significant digits, as the fields show values.
 QString Shown(FitParameter p, double value) {
     if (std::isinf(value))
@@ -73,9 +37,9 @@ void FitPanel::StartFit() {
     if (FitRunning())
         return;
     if (measured_.points.empty()) {
-        duva::ui::ShowMessage(this, QStringLiteral("測定データが開かれていません。"
-                                                   "「ファイル」メニューの「測定データを開く」で"
-                                                   "開いてからフィットしてください。"));
+        duva::ui::ShowMessage(this, tr("測定データが開かれていません。"
+                                       "「ファイル」メニューの「測定データを開く」で"
+                                       "開いてからフィットしてください。"));
         return;
     }
     QString error;
@@ -143,7 +107,7 @@ void FitPanel::StartFit() {
 void FitPanel::StopFit() {
     if (FitRunning()) {
         stopRequested_ = true;
-        state_->setText(QStringLiteral("停止しています…"));
+        state_->setText(tr("停止しています…"));
     }
 }
 
@@ -159,7 +123,7 @@ void FitPanel::SetFitting(bool fitting) {
     }
     rangeLow_->setEnabled(!fitting);
     rangeHigh_->setEnabled(!fitting);
-    state_->setText(fitting ? QStringLiteral("フィット中…") : QString());
+    state_->setText(fitting ? tr("フィット中…") : QString());
 }
 
 void FitPanel::FinishFit(FitResult result, duva::FitRequest request) {
@@ -190,45 +154,45 @@ void FitPanel::ShowResult(const FitResult& r) {
     QString html = QStringLiteral("<html><body>");
     switch (r.status) {
     case FitResult::Status::Converged:
-        html += QStringLiteral("<p>収束しました (反復 %1 回)。</p>").arg(r.iterations);
+        html += tr("<p>収束しました (反復 %1 回)。</p>").arg(r.iterations);
         break;
     case FitResult::Status::NotConverged:
-        html += QStringLiteral("<p style=\"color:#b00000\"><b>%1 回の反復で収束しませんでした。"
-                               "下の値は最後の値です。</b></p>")
+        html += tr("<p style=\"color:#b00000\"><b>%1 回の反復で収束しませんでした。"
+                   "下の値は最後の値です。</b></p>")
                     .arg(r.iterations);
         break;
     case FitResult::Status::Stopped:
-        html += QStringLiteral("<p style=\"color:#b00000\"><b>反復 %1 回で停止しました。"
-                               "下の値は停止したときの値です。</b></p>")
+        html += tr("<p style=\"color:#b00000\"><b>反復 %1 回で停止しました。"
+                   "下の値は停止したときの値です。</b></p>")
                     .arg(r.iterations);
         break;
     case FitResult::Status::Failed:
         break;
     }
-    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
-                           "<tr><th>パラメータ</th><th>値</th><th>標準誤差</th><th>単位</th></tr>");
+    html += tr("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
+               "<tr><th>パラメータ</th><th>値</th><th>標準誤差</th><th>単位</th></tr>");
     for (const duva::FittedValue& v : r.values)
         html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td>"
                                "<td align=\"right\">± %3</td><td>%4</td></tr>")
-                    .arg(NameOf(v.parameter), Shown(v.parameter, v.value),
-                         Shown(v.parameter, v.standardError), UnitOf(v.parameter));
+                    .arg(NamesOf(v.parameter).name, Shown(v.parameter, v.value),
+                         Shown(v.parameter, v.standardError), NamesOf(v.parameter).unit);
     html += QStringLiteral("</table>");
     const double reduced = r.dof > 0 ? r.chi2 / r.dof : 0;
-    html += QStringLiteral("<p>χ² = %1、自由度 = %2、χ²/自由度 = %3<br>")
+    html += tr("<p>χ² = %1、自由度 = %2、χ²/自由度 = %3<br>")
                 .arg(Shown(FitParameter::GapAtZero, r.chi2))
                 .arg(r.dof)
                 .arg(Shown(FitParameter::GapAtZero, reduced));
-    html += r.weighted ? QStringLiteral("誤差は測定データの不確かさから求めました。</p>")
-                       : QStringLiteral("不確かさがないため、誤差は残差のばらつき "
-                                        "(sqrt(χ²/自由度) 倍) から求めました。</p>");
+    html += r.weighted ? tr("誤差は測定データの不確かさから求めました。</p>")
+                       : tr("不確かさがないため、誤差は残差のばらつき "
+                            "(sqrt(χ²/自由度) 倍) から求めました。</p>");
     if (r.values.size() > 1) {
-        html += QStringLiteral("<p>相関行列:</p><table cellspacing=\"0\" cellpadding=\"3\" "
-                               "border=\"1\"><tr><th></th>");
+        html += tr("<p>相関行列:</p><table cellspacing=\"0\" cellpadding=\"3\" "
+                   "border=\"1\"><tr><th></th>");
         for (const duva::FittedValue& v : r.values)
-            html += QStringLiteral("<th>%1</th>").arg(NameOf(v.parameter));
+            html += QStringLiteral("<th>%1</th>").arg(NamesOf(v.parameter).name);
         html += QStringLiteral("</tr>");
         for (std::size_t i = 0; i < r.values.size(); ++i) {
-            html += QStringLiteral("<tr><th>%1</th>").arg(NameOf(r.values[i].parameter));
+            html += QStringLiteral("<tr><th>%1</th>").arg(NamesOf(r.values[i].parameter).name);
             for (double c : r.correlation[i])
                 html += QStringLiteral("<td align=\"right\">%1</td>").arg(c, 0, 'f', 3);
             html += QStringLiteral("</tr>");
@@ -236,7 +200,7 @@ void FitPanel::ShowResult(const FitResult& r) {
         html += QStringLiteral("</table>");
     }
     for (const std::string& w : r.warnings)
-        html += QStringLiteral("<p style=\"color:#b00000\">警告: %1</p>")
+        html += tr("<p style=\"color:#b00000\">警告: %1</p>")
                     .arg(QString::fromStdString(w).toHtmlEscaped());
     html += QStringLiteral("</body></html>");
     result_->setHtml(html);

@@ -31,7 +31,7 @@ QString Utf8(const std::string& text) {
 
 // "2 列目: n(cm^-3)", or "2 列目" for a file without a header.
 QString ColumnName(const duva::MeasuredTable& table, int column) {
-    QString name = QStringLiteral("%1 列目").arg(column + 1);
+    QString name = ImportDialog::tr("%1 列目").arg(column + 1);
     if (size_t(column) < table.header.size() && !table.header[size_t(column)].empty())
         name += QStringLiteral(": ") + Utf8(table.header[size_t(column)]);
     return name;
@@ -60,11 +60,10 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     : QDialog(parent), sheets_(std::move(sheets)), sheet_(sheet), table_(std::move(table)),
       readSheet_(std::move(readSheet)) {
     setObjectName(QStringLiteral("ImportDialog"));
-    setWindowTitle(QStringLiteral("測定データの読み込み"));
+    setWindowTitle(tr("測定データの読み込み"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* file =
-        new QLabel(QStringLiteral("ファイル: %1").arg(QFileInfo(fileName).fileName()), this);
+    auto* file = new QLabel(tr("ファイル: %1").arg(QFileInfo(fileName).fileName()), this);
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(file);
 
@@ -74,7 +73,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
         sheetBox_->addItem(Utf8(name));
     sheetBox_->setCurrentIndex(sheet_);
     auto* sheetRow = new QHBoxLayout;
-    sheetRow->addWidget(Label(QStringLiteral("シート(&S):"), sheetBox_));
+    sheetRow->addWidget(Label(tr("シート(&S):"), sheetBox_));
     sheetRow->addWidget(sheetBox_, 1);
     layout->addLayout(sheetRow);
     if (sheets_.size() < 2) {
@@ -87,37 +86,35 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setTabKeyNavigation(false);
     preview_->setMinimumSize(460, 200);
-    layout->addWidget(new QLabel(QStringLiteral("先頭の行:"), this));
+    layout->addWidget(new QLabel(tr("先頭の行:"), this));
     layout->addWidget(preview_, 1);
 
     auto* grid = new QGridLayout;
     temperatureColumn_ = Box(this, QStringLiteral("TemperatureColumn"));
-    temperatureUnit_ =
-        Box(this, QStringLiteral("TemperatureUnit"), {QStringLiteral("K"), QStringLiteral("℃")});
-    grid->addWidget(Label(QStringLiteral("温度の列(&T):"), temperatureColumn_), 0, 0);
+    temperatureUnit_ = Box(this, QStringLiteral("TemperatureUnit"), {QStringLiteral("K"), tr("℃")});
+    grid->addWidget(Label(tr("温度の列(&T):"), temperatureColumn_), 0, 0);
     grid->addWidget(temperatureColumn_, 0, 1);
     grid->addWidget(temperatureUnit_, 0, 3);
 
     quantityColumn_ = Box(this, QStringLiteral("QuantityColumn"));
     quantityKind_ = Box(this, QStringLiteral("QuantityKind"),
-                        {QStringLiteral("電子濃度 n"), QStringLiteral("正孔濃度 p"),
-                         QStringLiteral("ホール係数 R_H")});
+                        {tr("電子濃度 n"), tr("正孔濃度 p"), tr("ホール係数 R_H")});
     quantityKind_->addItem(tr("抵抗率 ρ"));
     quantityUnit_ = Box(this, QStringLiteral("QuantityUnit"));
-    grid->addWidget(Label(QStringLiteral("測定値の列(&Q):"), quantityColumn_), 1, 0);
+    grid->addWidget(Label(tr("測定値の列(&Q):"), quantityColumn_), 1, 0);
     grid->addWidget(quantityColumn_, 1, 1);
     grid->addWidget(quantityKind_, 1, 2);
     grid->addWidget(quantityUnit_, 1, 3);
 
     hallFactor_ = new QLineEdit(this);
     hallFactor_->setObjectName(QStringLiteral("HallFactor"));
-    grid->addWidget(Label(QStringLiteral("ホール因子 r_H(&H):"), hallFactor_), 2, 0);
+    grid->addWidget(Label(tr("ホール因子 r_H(&H):"), hallFactor_), 2, 0);
     grid->addWidget(hallFactor_, 2, 1);
 
     uncertaintyColumn_ = Box(this, QStringLiteral("UncertaintyColumn"));
-    uncertaintyKind_ = Box(this, QStringLiteral("UncertaintyKind"),
-                           {QStringLiteral("絶対値"), QStringLiteral("%")});
-    grid->addWidget(Label(QStringLiteral("不確かさの列(&U):"), uncertaintyColumn_), 3, 0);
+    uncertaintyKind_ =
+        Box(this, QStringLiteral("UncertaintyKind"), {tr("絶対値"), QStringLiteral("%")});
+    grid->addWidget(Label(tr("不確かさの列(&U):"), uncertaintyColumn_), 3, 0);
     grid->addWidget(uncertaintyColumn_, 3, 1);
     grid->addWidget(uncertaintyKind_, 3, 3);
     grid->setColumnStretch(1, 1);
@@ -125,7 +122,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &ImportDialog::accept);
@@ -181,7 +178,7 @@ void ImportDialog::FillColumnBoxes() {
         const int kept = box->currentIndex();
         box->clear();
         if (box == uncertaintyColumn_)
-            box->addItem(QStringLiteral("なし"));
+            box->addItem(tr("なし"));
         for (int c = 0; c < columns; ++c)
             box->addItem(ColumnName(table_, c));
         box->setCurrentIndex(std::clamp(kept, 0, box->count() - 1));
@@ -260,13 +257,13 @@ bool ImportDialog::SelectSheet(int sheet) {
 QString ImportDialog::Problem() const {
     const ColumnChoice choice = Choice();
     if (choice.temperatureColumn == choice.quantityColumn)
-        return QStringLiteral("温度と測定値には別の列を選んでください。");
+        return tr("温度と測定値には別の列を選んでください。");
     if (choice.uncertaintyColumn >= 0 && (choice.uncertaintyColumn == choice.temperatureColumn ||
                                           choice.uncertaintyColumn == choice.quantityColumn))
-        return QStringLiteral("不確かさには温度とも測定値とも別の列を選んでください。");
+        return tr("不確かさには温度とも測定値とも別の列を選んでください。");
     if (choice.quantity == QuantityKind::Hall &&
         !(std::isfinite(choice.hallFactor) && choice.hallFactor > 0))
-        return QStringLiteral("ホール因子 r_H には正の数を入力してください (ふつうは 1)。");
+        return tr("ホール因子 r_H には正の数を入力してください (ふつうは 1)。");
     return {};
 }
 

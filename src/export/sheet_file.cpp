@@ -33,7 +33,7 @@ bool OnReadOnlyFileSystem(const QString& folder) {
 }
 
 QString Reason(duva::SaveFailure failure) {
-    return QString::fromUtf8(duva::SaveFailureText(failure));
+    return QString::fromStdString(duva::SaveFailureText(failure));
 }
 
 // Why a file could not be created at `fileName`, in words the user can act on.

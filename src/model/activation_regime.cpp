@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/activation_regime.h"
+#include "model/model_text.h"
 
 #include "model/exact_neutrality.h"
 
@@ -59,15 +60,15 @@ CarrierRegime ClassifyRegime(MeasuredQuantity quantity, const RunParameters& run
 std::string RegimeName(CarrierRegime regime) {
     switch (regime) {
     case CarrierRegime::UncompensatedFreezeOut:
-        return "補償のない凍結領域";
+        return duva::ModelText::Tr("補償のない凍結領域");
     case CarrierRegime::CompensatedFreezeOut:
-        return "補償された凍結領域";
+        return duva::ModelText::Tr("補償された凍結領域");
     case CarrierRegime::Saturation:
-        return "出払い領域";
+        return duva::ModelText::Tr("出払い領域");
     case CarrierRegime::Intrinsic:
-        return "真性領域";
+        return duva::ModelText::Tr("真性領域");
     case CarrierRegime::Minority:
-        return "少数キャリアの領域";
+        return duva::ModelText::Tr("少数キャリアの領域");
     }
     return "";
 }
@@ -81,16 +82,18 @@ std::string SlopeReadoutText(const std::string& source, MeasuredQuantity quantit
     const std::string compensated = level + " ≈ E − (3/2)kT̄ = " + Mev(reading.compensatedDonor);
     const std::string intrinsic = "Eg ≈ 2(E − (3/2)kT̄) = " + Mev(reading.intrinsicGap);
 
-    std::string s = source + ": E = −k·d(ln " + (electrons ? "n" : "p") +
-                    ")/d(1/T) = " + Mev(reading.energy) + "  (" +
-                    std::to_string(reading.pointCount) +
-                    " 点, T̄ = " + Number("%.1f", reading.meanTemperature) + " K)\n";
+    std::string s = duva::ModelText::Fill(duva::ModelText::Tr("%1: E = −k·d(ln %2)/d(1/T) = %3  (%4 点, "
+                                                  "T̄ = %5 K)\n"),
+                                    {source, electrons ? "n" : "p", Mev(reading.energy),
+                                     std::to_string(reading.pointCount),
+                                     Number("%.1f", reading.meanTemperature)});
     if (!regime) {
-        s += "補償のない凍結領域なら " + uncompensated + "　／　補償された凍結領域なら " +
-             compensated + "　／　真性領域なら " + intrinsic;
+        s += duva::ModelText::Fill(duva::ModelText::Tr("補償のない凍結領域なら %1　／　補償された凍結領域なら "
+                                           "%2　／　真性領域なら %3"),
+                             {uncompensated, compensated, intrinsic});
         return s;
     }
-    s += "この範囲は" + RegimeName(*regime) + ": ";
+    s += duva::ModelText::Fill(duva::ModelText::Tr("この範囲は%1: "), {RegimeName(*regime)});
     switch (*regime) {
     case CarrierRegime::UncompensatedFreezeOut:
         s += uncompensated;
@@ -102,11 +105,12 @@ std::string SlopeReadoutText(const std::string& source, MeasuredQuantity quantit
         s += intrinsic;
         break;
     case CarrierRegime::Saturation:
-        s += std::string(electrons ? "n ≈ Nd − Na" : "p ≈ Na − Nd") +
-             " でほぼ一定、傾きから準位は読めません";
+        s += duva::ModelText::Fill(duva::ModelText::Tr("%1 でほぼ一定、傾きから準位は読めません"),
+                             {electrons ? "n ≈ Nd − Na" : "p ≈ Na − Nd"});
         break;
     case CarrierRegime::Minority:
-        s += std::string(electrons ? "n" : "p") + " は少数キャリアで、傾きから準位は読めません";
+        s += duva::ModelText::Fill(duva::ModelText::Tr("%1 は少数キャリアで、傾きから準位は読めません"),
+                             {electrons ? "n" : "p"});
         break;
     }
     return s;

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/carrier_model.h"
+#include "model/model_text.h"
 
 #include <cmath>
 
 namespace duva {
 
 namespace {
-const char* KindMessage(ArithmeticError::Kind kind) {
+std::string KindMessage(ArithmeticError::Kind kind) {
     switch (kind) {
     case ArithmeticError::Kind::Overflow:
-        return "浮動小数点演算でオーバーフローしました";
+        return duva::ModelText::Tr("浮動小数点演算でオーバーフローしました");
     case ArithmeticError::Kind::DivideByZero:
-        return "浮動小数点数を 0 で除算しました";
+        return duva::ModelText::Tr("浮動小数点数を 0 で除算しました");
     case ArithmeticError::Kind::InvalidOperation:
-        return "無効な浮動小数点演算です";
+        return duva::ModelText::Tr("無効な浮動小数点演算です");
     }
-    return "浮動小数点演算のエラーです";
+    return duva::ModelText::Tr("浮動小数点演算のエラーです");
 }
 
 [[noreturn]] void Raise(ArithmeticError::Kind kind) {

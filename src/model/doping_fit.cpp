@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/doping_fit.h"
+#include "model/model_text.h"
 
 #include "model/exact_neutrality.h"
 
@@ -265,13 +266,14 @@ FitResult FitDoping(const FitRequest& request) {
     const size_t n = request.points.size();
     const size_t p = request.fitted.size();
     if (p == 0) {
-        result.error = "フィットするパラメータが選ばれていません";
+        result.error = ModelText::Tr("フィットするパラメータが選ばれていません");
         return result;
     }
     if (n <= p) {
-        result.error = Format("フィットには選んだパラメータの数 (%.0f) より多い測定点が必要です "
-                              "(範囲内の点は %.0f 個)",
-                              double(p), double(n));
+        result.error =
+            ModelText::Fill(ModelText::Tr("フィットには選んだパラメータの数 (%1) より多い測定点が"
+                                          "必要です (範囲内の点は %2 個)"),
+                            {std::to_string(p), std::to_string(n)});
         return result;
     }
 
@@ -281,7 +283,7 @@ FitResult FitDoping(const FitRequest& request) {
         result.weighted = result.weighted && point.sigma > 0;
     for (const MeasuredPoint& point : request.points) {
         if (!(point.density > 0) || !(point.temperature > 0)) {
-            result.error = "測定値と温度は正の数でなければなりません";
+            result.error = ModelText::Tr("測定値と温度は正の数でなければなりません");
             return result;
         }
         problem.logMeasured.push_back(std::log(point.density));
@@ -303,7 +305,7 @@ FitResult FitDoping(const FitRequest& request) {
         gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p),
         &gsl_multifit_nlinear_free);
     if (gsl_multifit_nlinear_init(x.get(), &fdf, work.get()) != GSL_SUCCESS) {
-        result.error = "フィットを始められませんでした";
+        result.error = ModelText::Tr("フィットを始められませんでした");
         return result;
     }
 
@@ -320,8 +322,9 @@ FitResult FitDoping(const FitRequest& request) {
     for (size_t i = 0; i < p; ++i) {
         const FittedValue& v = result.values[i];
         if (vanishing[i]) {
-            result.warnings.push_back(std::string(ParameterName(v.parameter)) +
-                                      " は範囲内の測定点に影響しないため決まりません");
+            result.warnings.push_back(
+                ModelText::Fill(ModelText::Tr("%1 は範囲内の測定点に影響しないため決まりません"),
+                                {ParameterName(v.parameter)}));
             continue;
         }
         // A density is fitted in log10: its one-sigma range is N / f .. N f
@@ -333,14 +336,14 @@ FitResult FitDoping(const FitRequest& request) {
                 : (v.value != 0 ? std::fabs(v.standardError / v.value) : INFINITY);
         if (!(relative <= kPoorRelativeError))
             result.warnings.push_back(
-                std::string(ParameterName(v.parameter)) +
-                Format(" は決まりにくい値です (相対誤差 %.0f %%)", 100 * relative));
+                ModelText::Fill(ModelText::Tr("%1 は決まりにくい値です (相対誤差 %2 %)"),
+                                {ParameterName(v.parameter), Format("%.0f", 100 * relative)}));
         for (size_t j = i + 1; j < p; ++j)
             if (std::fabs(result.correlation[i][j]) > kStrongCorrelation)
-                result.warnings.push_back(
-                    std::string(ParameterName(v.parameter)) + " と " +
-                    ParameterName(result.values[j].parameter) +
-                    Format(" の相関が強く (%.3f)、別々には決まりません", result.correlation[i][j]));
+                result.warnings.push_back(ModelText::Fill(
+                    ModelText::Tr("%1 と %2 の相関が強く (%3)、別々には決まりません"),
+                    {ParameterName(v.parameter), ParameterName(result.values[j].parameter),
+                     Format("%.3f", result.correlation[i][j])}));
     }
     return result;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measured_table.h"
+#include "model/model_text.h"
 
 #include "model/numtext.h"
 
@@ -161,8 +162,10 @@ bool IsUncertaintyUnit(const std::string& unit) {
            unit.find("ohm") != std::string::npos || unit.find("Ω") != std::string::npos;
 }
 
-std::string CellName(int row, int column, const std::string& text) {
-    return std::to_string(row) + " 行目の " + std::to_string(column + 1) + " 列目「" + text + "」";
+// `message` (translated, with %1 for the row, %2 for the column and %3 for
+// the cell's text) about one cell: "5 行目の 2 列目「abc」は数値ではありません".
+std::string CellMessage(const std::string& message, int row, int column, const std::string& text) {
+    return ModelText::Fill(message, {std::to_string(row), std::to_string(column + 1), text});
 }
 
 } // namespace
@@ -179,10 +182,11 @@ std::optional<std::string> DecodeTableText(std::string_view bytes) {
 
 MeasuredTable ParseMeasuredTable(std::string_view bytes) {
     if (bytes.empty())
-        throw TableError("ファイルが空です");
+        throw TableError(ModelText::Tr("ファイルが空です"));
     const std::optional<std::string> text = DecodeTableText(bytes);
     if (!text)
-        throw TableError("テキストの表ではありません (UTF-8 でも Shift_JIS でもありません)");
+        throw TableError(
+            ModelText::Tr("テキストの表ではありません (UTF-8 でも Shift_JIS でもありません)"));
 
     // Lines with their numbers, blank lines and # comments left out.
     std::vector<std::pair<int, std::string_view>> lines;
@@ -229,7 +233,7 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
     const bool twoColumns = std::any_of(table.rows.begin(), table.rows.end(),
                                         [](const auto& r) { return r.size() >= 2; });
     if (!twoColumns)
-        throw TableError("温度と測定値の 2 列以上ある行がありません");
+        throw TableError(ModelText::Tr("温度と測定値の 2 列以上ある行がありません"));
     return table;
 }
 
@@ -306,7 +310,9 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
         const auto number = [&](int column) {
             double value = 0;
             if (!TryParseNumber(cell(column), value) || !std::isfinite(value))
-                throw TableError(CellName(row, column, cell(column)) + "は数値ではありません");
+                throw TableError(
+                    CellMessage(ModelText::Tr("%1 行目の %2 列目「%3」は数値ではありません"), row,
+                                column, cell(column)));
             return value;
         };
         if (cell(choice.temperatureColumn).empty() || cell(choice.quantityColumn).empty()) {
@@ -344,9 +350,9 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
             else
                 point.sigma = u * scale;
             if (!std::isfinite(point.sigma))
-                throw TableError(
-                    CellName(row, choice.uncertaintyColumn, cell(choice.uncertaintyColumn)) +
-                    "は不確かさとして大きすぎます");
+                throw TableError(CellMessage(
+                    ModelText::Tr("%1 行目の %2 列目「%3」は不確かさとして大きすぎます"), row,
+                    choice.uncertaintyColumn, cell(choice.uncertaintyColumn)));
         }
         series.points.push_back(point);
     }

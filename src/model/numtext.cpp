@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/numtext.h"
+#include "model/model_text.h"
 
 #include <charconv>
 #include <clocale>
@@ -67,7 +68,9 @@ std::string FormatGeneral(double value) {
 }
 
 ParseError::ParseError(std::string text)
-    : std::runtime_error("'" + text + "' は浮動小数点数ではありません"), text_(std::move(text)) {}
+    : std::runtime_error(
+          ModelText::Fill(ModelText::Tr("'%1' は浮動小数点数ではありません"), {text})),
+      text_(std::move(text)) {}
 
 namespace {
 bool IsDigit(char c) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/run_checks.h"
+#include "model/model_text.h"
 
 #include "model/numtext.h"
 
@@ -19,7 +20,7 @@ bool FillBlankDopants(FieldTexts& texts) {
 namespace {
 struct Refusal {
     int check;
-    const char* message;
+    std::string message;
     Field field;
     bool sweepPage;
 };
@@ -47,27 +48,29 @@ RunCheckResult CheckRunInputs(const FieldTexts& texts, const RunParameters& prev
         const double step = sweep.temperatureStep;
 
         if (start == 0)
-            return Refuse(r, {1, "0Kは測定できません", Field::Edit14, false});
+            return Refuse(r, {1, ModelText::Tr("0Kは測定できません"), Field::Edit14, false});
         if (end == 0)
-            return Refuse(r, {2, "0Kは測定できません", Field::Edit15, false});
+            return Refuse(r, {2, ModelText::Tr("0Kは測定できません"), Field::Edit15, false});
         if (step <= 0)
-            return Refuse(r, {3, "変化幅は０より大きくしてください", Field::Edit16, false});
+            return Refuse(
+                r, {3, ModelText::Tr("変化幅は０より大きくしてください"), Field::Edit16, false});
         if (end == start)
-            return Refuse(r, {4, "測定開始電圧と終了電圧が同じです", Field::Edit14, true});
+            return Refuse(
+                r, {4, ModelText::Tr("測定開始電圧と終了電圧が同じです"), Field::Edit14, true});
         if (end - start < step)
-            return Refuse(r, {5, "変化幅が大き過ぎます", Field::Edit16, true});
+            return Refuse(r, {5, ModelText::Tr("変化幅が大き過ぎます"), Field::Edit16, true});
         if (texts[Field::Edit7].empty())
-            return Refuse(r, {6, "空白ではいけません", Field::Edit7, false});
+            return Refuse(r, {6, ModelText::Tr("空白ではいけません"), Field::Edit7, false});
         if (texts[Field::Edit8].empty())
-            return Refuse(r, {7, "空白ではいけません", Field::Edit8, false});
+            return Refuse(r, {7, ModelText::Tr("空白ではいけません"), Field::Edit8, false});
         if (texts[Field::Edit9].empty())
-            return Refuse(r, {8, "Mcは空白ではいけません", Field::Edit9, false});
+            return Refuse(r, {8, ModelText::Tr("Mcは空白ではいけません"), Field::Edit9, false});
         if (ParseNumber(texts[Field::Edit7]) <= 0)
-            return Refuse(r, {9, "０より大きくしてください", Field::Edit7, false});
+            return Refuse(r, {9, ModelText::Tr("０より大きくしてください"), Field::Edit7, false});
         if (ParseNumber(texts[Field::Edit8]) <= 0)
-            return Refuse(r, {10, "０より大きくしてください", Field::Edit8, false});
+            return Refuse(r, {10, ModelText::Tr("０より大きくしてください"), Field::Edit8, false});
         if (ParseNumber(texts[Field::Edit9]) == 0)
-            return Refuse(r, {11, "Mcは０ではいけません", Field::Edit9, false});
+            return Refuse(r, {11, ModelText::Tr("Mcは０ではいけません"), Field::Edit9, false});
 
         DopingParameters& d = r.parameters.doping;
         MaterialParameters& m = r.parameters.material;

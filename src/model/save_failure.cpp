@@ -1,42 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/save_failure.h"
+#include "model/model_text.h"
 
 #include <cerrno>
 
 namespace duva {
 
-const char* SaveFailureText(SaveFailure failure) {
+std::string SaveFailureText(SaveFailure failure) {
     switch (failure) {
     case SaveFailure::FolderOfSameName:
-        return "同じ名前のフォルダがあります";
+        return duva::ModelText::Tr("同じ名前のフォルダがあります");
     case SaveFailure::NoFolder:
-        return "保存先のフォルダがありません";
+        return duva::ModelText::Tr("保存先のフォルダがありません");
     case SaveFailure::NotAFolder:
-        return "保存先がフォルダではありません";
+        return duva::ModelText::Tr("保存先がフォルダではありません");
     case SaveFailure::ReadOnlyFileSystem:
-        return "保存先のフォルダは読み取り専用のファイルシステムにあります";
+        return duva::ModelText::Tr("保存先のフォルダは読み取り専用のファイルシステムにあります");
     case SaveFailure::FolderNotWritable:
-        return "保存先のフォルダに書き込む権限がありません";
+        return duva::ModelText::Tr("保存先のフォルダに書き込む権限がありません");
     case SaveFailure::FileWriteProtected:
-        return "ファイルが書き込み禁止です";
+        return duva::ModelText::Tr("ファイルが書き込み禁止です");
     case SaveFailure::NotRegularFile:
-        return "通常のファイルではありません";
+        return duva::ModelText::Tr("通常のファイルではありません");
     case SaveFailure::CannotCreate:
-        return "ファイルを作成できません";
+        return duva::ModelText::Tr("ファイルを作成できません");
     case SaveFailure::CannotOpen:
-        return "ファイルを開けません";
+        return duva::ModelText::Tr("ファイルを開けません");
     case SaveFailure::LinkLoop:
-        return "シンボリックリンクが循環しています";
+        return duva::ModelText::Tr("シンボリックリンクが循環しています");
     case SaveFailure::DescriptorClosed:
-        return "出力先の記述子が開かれていません";
+        return duva::ModelText::Tr("出力先の記述子が開かれていません");
     case SaveFailure::WriteFailed:
-        return "書き込みに失敗しました。ディスクがいっぱいの可能性があります";
+        return duva::ModelText::Tr("書き込みに失敗しました。ディスクがいっぱいの可能性があります");
     case SaveFailure::NotPutInPlace:
-        return "ファイルを書き込めませんでした。ディスクがいっぱいか、ファイルが使用中の可能性があ"
-               "り"
-               "ます";
+        return duva::ModelText::Tr("ファイルを書き込めませんでした。ディスクがいっぱいか、ファイルが使用"
+                             "中の可能性があります");
     }
-    return "ファイルを作成できません";
+    return duva::ModelText::Tr("ファイルを作成できません");
 }
 
 SaveFailure CreateFailure(int error, bool targetExists) {

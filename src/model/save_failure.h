@@ -4,6 +4,8 @@
 // output files, so a full disk reads the same wherever it happens.
 #pragma once
 
+#include <string>
+
 namespace duva {
 
 enum class SaveFailure {
@@ -22,8 +24,8 @@ enum class SaveFailure {
     NotPutInPlace,      // the finished file could not replace the old one
 };
 
-// The reason in Japanese (UTF-8), without a full stop at the end.
-const char* SaveFailureText(SaveFailure failure);
+// The reason (UTF-8, ModelText), without a full stop at the end.
+std::string SaveFailureText(SaveFailure failure);
 
 // The failure an errno of creating a file stands for: a new file in a folder
 // (targetExists false) or an existing file opened for writing.

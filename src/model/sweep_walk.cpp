@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sweep_walk.h"
+#include "model/model_text.h"
 
 #include "model/statistics.h"
 
@@ -48,7 +49,7 @@ std::optional<PointResult> SweepWalk::Next() {
         if (nextT > t)
             temperature_ = nextT;
         else
-            pendingError_ = "変化幅が小さ過ぎて温度が上がりません";
+            pendingError_ = ModelText::Tr("変化幅が小さ過ぎて温度が上がりません");
     } catch (const ArithmeticError& e) {
         pendingError_ = e.what();
     }

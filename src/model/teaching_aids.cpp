@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/teaching_aids.h"
+#include "model/model_text.h"
 
 #include "model/numtext.h"
 #include "model/statistics.h"
@@ -95,23 +96,28 @@ std::string DegeneracySpans::StatusText(Statistics statistics, double temperatur
     if (spans_.empty())
         return {};
     const int decimals = TemperatureDecimals(temperatureStep);
-    std::string text = "縮退領域 ";
+    std::string spans;
     bool narrowGap = false;
     for (std::size_t i = 0; i < spans_.size(); ++i) {
         if (i > 0)
-            text += "、";
+            spans += ModelText::Tr("、");
         const std::string low = Fixed(spans_[i].low, decimals);
         const std::string high = Fixed(spans_[i].high, decimals);
-        text += low;
+        spans += low;
         if (high != low)
-            text += "〜" + high;
+            spans += ModelText::Tr("〜") + high;
         narrowGap = narrowGap || spans_[i].narrowGap;
     }
-    text += " K: フェルミ準位がバンド端から 3kT 以内にあり、";
-    text += statistics == Statistics::FermiDirac ? "フェルミ・ディラック統計で計算しています"
-                                                 : "ボルツマン近似が成り立ちません";
+    std::string text = ModelText::Fill(
+        statistics == Statistics::FermiDirac
+            ? ModelText::Tr("縮退領域 %1 K: フェルミ準位がバンド端から 3kT 以内にあり、"
+                            "フェルミ・ディラック統計で計算しています")
+            : ModelText::Tr("縮退領域 %1 K: フェルミ準位がバンド端から 3kT 以内にあり、"
+                            "ボルツマン近似が成り立ちません"),
+        {spans});
     if (narrowGap)
-        text += "（バンドギャップが 6kT より狭い高温では、不純物が少なくても起こります）";
+        text += ModelText::Tr(
+            "（バンドギャップが 6kT より狭い高温では、不純物が少なくても起こります）");
     return text;
 }
 

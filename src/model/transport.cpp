@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/transport.h"
+#include "model/model_text.h"
 
 #include <cmath>
 #include <limits>
@@ -125,9 +126,11 @@ double TransportValue(const TransportParameters& t, TransportField field) {
 
 bool CheckTransportParameters(const TransportParameters& t, TransportField& field,
                               std::string& message) {
-    static const char* const kNames[kTransportFieldCount] = {
-        "比誘電率",       "電子の移動度",       "正孔の移動度",       "電子の温度指数",
-        "正孔の温度指数", "電子の伝導有効質量", "正孔の伝導有効質量", "ホール因子",
+    const std::string names[kTransportFieldCount] = {
+        ModelText::Tr("比誘電率"),           ModelText::Tr("電子の移動度"),
+        ModelText::Tr("正孔の移動度"),       ModelText::Tr("電子の温度指数"),
+        ModelText::Tr("正孔の温度指数"),     ModelText::Tr("電子の伝導有効質量"),
+        ModelText::Tr("正孔の伝導有効質量"), ModelText::Tr("ホール因子"),
     };
     for (int i = 0; i < kTransportFieldCount; ++i) {
         const auto f = static_cast<TransportField>(i);
@@ -136,12 +139,12 @@ bool CheckTransportParameters(const TransportParameters& t, TransportField& fiel
                               f == TransportField::HoleMobilityExponent;
         if (!std::isfinite(v)) {
             field = f;
-            message = std::string(kNames[i]) + "が大き過ぎます";
+            message = ModelText::Fill(ModelText::Tr("%1が大き過ぎます"), {names[i]});
             return false;
         }
         if (!exponent && !(v > 0)) {
             field = f;
-            message = std::string(kNames[i]) + "は０より大きくしてください";
+            message = ModelText::Fill(ModelText::Tr("%1は０より大きくしてください"), {names[i]});
             return false;
         }
     }

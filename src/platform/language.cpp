@@ -3,6 +3,8 @@
 
 #include "platform/dialogs.h"
 
+#include "model/model_text.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
@@ -83,7 +85,14 @@ bool SaveLanguage(Language language) {
     return SaveLanguage(settings, language);
 }
 
+std::string ModelText(const char* japanese) {
+    return QCoreApplication::translate(kModelTextContext, japanese).toStdString();
+}
+
 bool InstallLanguage(Language language) {
+    // The model's messages follow the window's translation from now on;
+    // in Japanese they stay as written.
+    duva::ModelText::SetTranslation(language == Language::English ? &ModelText : nullptr);
     if (language == Language::Japanese) {
         if (g_english) {
             QCoreApplication::removeTranslator(g_english);

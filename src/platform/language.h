@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 class QSettings;
 
@@ -46,5 +47,11 @@ bool SaveLanguage(Language language);
 bool InstallLanguage(Language language);
 // The language installed last; Japanese before any.
 Language InstalledLanguage();
+
+// A message of the Qt-free model (duva::ModelText, whose texts lupdate puts
+// in the context kModelTextContext) in the language installed: the model
+// calls it for every message it makes once InstallLanguage has run.
+inline constexpr char kModelTextContext[] = "duva::ModelText";
+std::string ModelText(const char* japanese);
 
 } // namespace duva::ui

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/fit/fit_cli.h"
+#include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
 
 #include <QFile>
@@ -52,6 +53,8 @@ std::vector<std::string> Lines(const std::string& s) {
 class TestFitCli : public QObject {
     Q_OBJECT
   private slots:
+    // The messages compared here are the Japanese ones.
+    void initTestCase() { duva::UseToolLanguage(duva::ToolLanguage::Japanese); }
     void fitsTheSweepToolsOwnTable();
     void curveAndSlope();
     void transportModels();

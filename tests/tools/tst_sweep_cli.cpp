@@ -2,6 +2,7 @@
 #include "model/numtext.h"
 #include "model/statistics.h"
 #include "model/sweep_walk.h"
+#include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
 
 #include "../small_disk.h"
@@ -24,6 +25,8 @@ using namespace duva;
 class TestSweepCli : public QObject {
     Q_OBJECT
   private slots:
+    // The messages compared here are the Japanese ones.
+    void initTestCase() { duva::UseToolLanguage(duva::ToolLanguage::Japanese); }
     void dopedDefaultMatchesModel();
     void exitCodes_data();
     void exitCodes();

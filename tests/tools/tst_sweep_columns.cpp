@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/carrier_model.h"
 #include "model/teaching_aids.h"
+#include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
 
 #include <QTest>
@@ -55,6 +56,8 @@ class TstSweepColumns : public QObject {
     Q_OBJECT
 
   private slots:
+    // The messages compared here are the Japanese ones.
+    void initTestCase() { duva::UseToolLanguage(duva::ToolLanguage::Japanese); }
     // The extra columns come after the run's own, whose cells stay as they
     // were; the table without --columns is unchanged by the option's existence.
     void ExtraColumnsOnlyAppend() {

@@ -21,6 +21,9 @@ extern char** environ;
 class TestSweepProcess : public QObject {
     Q_OBJECT
   private slots:
+    // The messages compared here are the Japanese ones; the tool started
+    // follows LANGUAGE, which comes before the test's C locale.
+    void initTestCase() { qputenv("LANGUAGE", "ja"); }
     void signalRemovesTemporaryFile_data();
     void signalRemovesTemporaryFile();
     void longListKeepsMemoryBounded();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/fit/fit_cli.h"
+#include "model/model_text.h"
+#include "tools/i18n/tool_language.h"
 
 #include "import/measured_file.h"
 #include "model/activation_energy.h"
@@ -84,19 +86,22 @@ std::string FitTable(const FitOptions& o, const FitResult& r) {
         s += "dof," + FormatGeneral(r.dof) + ",\n";
         return s;
     }
-    s += Padded("パラメータ", 18) + Padded("値", 22) + "標準誤差\n";
+    s += Padded(Tr("parameter"), 18) + Padded(Tr("value"), 22) + Tr("standard error") + "\n";
     for (std::size_t i = 0; i < r.values.size(); ++i)
         s += Padded(o.fittedNames[i], 18) + Padded(FormatGeneral(r.values[i].value), 22) +
              Padded(FormatGeneral(r.values[i].standardError), 22) + UnitOf(r.values[i].parameter) +
              "\n";
-    s += "χ² = " + FormatGeneral(r.chi2) + "  自由度 = " + FormatGeneral(r.dof) +
-         "  χ²/自由度 = " + FormatGeneral(r.dof > 0 ? r.chi2 / r.dof : 0) + "\n";
-    s += std::string("誤差: ") +
-         (r.weighted ? "測定データの不確かさから" : "残差のばらつき (sqrt(χ²/自由度) 倍) から") +
+    s += ModelText::Fill(Tr("χ² = %1  degrees of freedom = %2  χ²/dof = %3"),
+                         {FormatGeneral(r.chi2), FormatGeneral(r.dof),
+                          FormatGeneral(r.dof > 0 ? r.chi2 / r.dof : 0)}) +
          "\n";
-    s += "反復回数: " + std::to_string(r.iterations) + "\n";
+    s += std::string(r.weighted ? Tr("errors: from the uncertainties of the measured data")
+                                : Tr("errors: from the scatter of the residuals (times "
+                                     "sqrt(χ²/dof))")) +
+         "\n";
+    s += Tr("iterations: ") + std::to_string(r.iterations) + "\n";
     if (r.values.size() > 1) {
-        s += "相関行列:\n";
+        s += Tr("correlation matrix:") + std::string("\n");
         for (std::size_t i = 0; i < r.values.size(); ++i) {
             s += "  " + Padded(o.fittedNames[i], 18);
             for (double c : r.correlation[i]) {
@@ -108,7 +113,7 @@ std::string FitTable(const FitOptions& o, const FitResult& r) {
         }
     }
     for (const std::string& w : r.warnings)
-        s += "警告: " + w + "\n";
+        s += Tr("warning: ") + w + "\n";
     return s;
 }
 
@@ -119,13 +124,13 @@ std::string SlopeText(const FitOptions& o, const ActivationReading& a) {
                FormatGeneral(o.slopeLow) + "-" + FormatGeneral(o.slopeHigh) + "," + Mev(a.energy) +
                "," + Mev(a.uncompensatedDonor) + "," + Mev(a.compensatedDonor) + "," +
                Mev(a.intrinsicGap) + "\n";
-    return "傾きの活性化エネルギー (" + FormatGeneral(o.slopeLow) + "〜" +
-           FormatGeneral(o.slopeHigh) + " K, " + std::to_string(a.pointCount) +
-           " 点): E = " + Mev(a.energy) + " meV\n" +
-           "  補償のないフリーズアウトなら ΔEd ≈ 2(E − 3/4·kT) = " + Mev(a.uncompensatedDonor) +
-           " meV\n" +
-           "  補償されたフリーズアウトなら ΔEd ≈ E − 3/2·kT = " + Mev(a.compensatedDonor) +
-           " meV\n" + "  真性領域なら Eg ≈ 2(E − 3/2·kT) = " + Mev(a.intrinsicGap) + " meV\n";
+    return ModelText::Fill(Tr("activation energy of the slope (%1–%2 K, %3 points): E = %4 meV\n"
+                              "  if uncompensated freeze-out: ΔEd ≈ 2(E − 3/4·kT) = %5 meV\n"
+                              "  if compensated freeze-out: ΔEd ≈ E − 3/2·kT = %6 meV\n"
+                              "  if intrinsic: Eg ≈ 2(E − 3/2·kT) = %7 meV\n"),
+                           {FormatGeneral(o.slopeLow), FormatGeneral(o.slopeHigh),
+                            std::to_string(a.pointCount), Mev(a.energy), Mev(a.uncompensatedDonor),
+                            Mev(a.compensatedDonor), Mev(a.intrinsicGap)});
 }
 
 // The fitted model at the data's temperatures, in the sweep tool's csv table;
@@ -226,9 +231,9 @@ ColumnChoice ResistivityColumns(const FitOptions& o, const MeasuredTable& table,
             scale = 100; // Ohm m
         return *choice;
     }
-    throw ToolError(kExitRefused, "'" + o.dataPath +
-                                      "': 見出しから温度と抵抗率の列が分かりません (T と rho "
-                                      "などの見出しにしてください)");
+    throw ToolError(kExitRefused, "'" + o.dataPath + "': " +
+                                      Tr("the headers do not show the temperature and "
+                                         "resistivity columns (use headers such as T and rho)"));
 }
 
 // A resistivity table's points in Ohm cm.
@@ -253,17 +258,18 @@ MeasuredSeries ReadSeries(const FitOptions& o) {
         if (!choice) {
             if (!table.header.empty())
                 throw ToolError(kExitRefused,
-                                "'" + o.dataPath +
-                                    "': 見出しから温度と測定値の列が分かりません (T と n, p, "
-                                    "R_H などの見出しにしてください)");
+                                "'" + o.dataPath + "': " +
+                                    Tr("the headers do not show the temperature and measured "
+                                       "columns (use headers such as T and n, p, R_H)"));
             choice = ColumnChoice{};
             if (o.quantity)
                 choice->quantity = *o.quantity;
         }
         if (o.transport && choice->quantity != QuantityKind::Hall)
             throw ToolError(kExitRefused,
-                            "'" + o.dataPath +
-                                "': 輸送特性のモデルはホール係数か抵抗率の測定データに使います");
+                            "'" + o.dataPath + "': " +
+                                Tr("the transport model is for measured Hall coefficients or "
+                                   "resistivities"));
         choice->hallFactor = o.hallFactor;
         return ReadMeasuredSeries(table, *choice);
     } catch (const TableError& e) {
@@ -291,8 +297,11 @@ std::string Fit(const FitOptions& o, const RunParameters& start, const MeasuredS
     if (result.status == FitResult::Status::Failed)
         throw ToolError(kExitRefused, result.error);
     if (result.status != FitResult::Status::Converged) {
-        err << kProgram << result.iterations
-            << " 回の反復で収束しませんでした。表の値は最後の値です\n";
+        err << kProgram
+            << ModelText::Fill(Tr("not converged after %1 iterations; the table shows the last "
+                                  "values"),
+                               {std::to_string(result.iterations)})
+            << "\n";
         status = kExitArithmetic;
     }
     if (!o.curvePath.empty()) {
@@ -315,9 +324,10 @@ std::string Slope(const FitOptions& o, const MeasuredSeries& series) {
     try {
         return SlopeText(o, ReadActivation(ts, ns));
     } catch (const std::invalid_argument&) {
-        throw ToolError(kExitRefused, "--slope: " + FormatGeneral(o.slopeLow) + "〜" +
-                                          FormatGeneral(o.slopeHigh) +
-                                          " K に温度の違う測定点が 2 つ以上ありません");
+        throw ToolError(kExitRefused,
+                        ModelText::Fill(Tr("--slope: %1–%2 K holds fewer than two measured "
+                                           "points of different temperatures"),
+                                        {FormatGeneral(o.slopeLow), FormatGeneral(o.slopeHigh)}));
     }
 }
 
@@ -333,9 +343,13 @@ int RunFit(const FitOptions& o, std::ostream& out, std::ostream& err) {
             (!o.maxTemperature || p.temperature <= *o.maxTemperature))
             points.push_back(p);
     if (series.skippedEmpty + series.refusedNonPositive + series.mixedSign > 0)
-        err << kProgram << "空の値の行 " << series.skippedEmpty << "、正でない値の行 "
-            << series.refusedNonPositive << "、符号の違うホール係数の行 " << series.mixedSign
-            << " を除きました\n";
+        err << kProgram
+            << ModelText::Fill(Tr("left out rows: %1 with an empty value, %2 with a value not "
+                                  "positive, %3 with a Hall coefficient of the other sign"),
+                               {std::to_string(series.skippedEmpty),
+                                std::to_string(series.refusedNonPositive),
+                                std::to_string(series.mixedSign)})
+            << "\n";
 
     std::string text;
     int status = kExitOk;
@@ -354,36 +368,39 @@ std::string FitCliVersion() {
 }
 
 std::string FitCliHelp() {
-    return "使い方: duvadovudiva-fit [オプション...] 測定データ\n"
-           "\n"
-           "測定した電子濃度 n(T)、正孔濃度 p(T) かホール係数 R_H(T) の表 (csv, tsv,\n"
-           "空白区切り、.xls, .xlsx, .ods) に、画面と同じキャリアモデルを最小二乗法で\n"
-           "合わせます。材料と不純物のオプションは duvadovudiva-sweep と同じで、\n"
-           "フィットの初期値になります。\n"
-           "\n"
-           "  --fit 名前,...          フィットするパラメータ: donor-density,\n"
-           "                          acceptor-density, donor-level, acceptor-level,\n"
-           "                          electron-mass, hole-mass, gap\n"
-           "  --quantity 量           測定量: n, p, hall, resistivity (抵抗率 rho、\n"
-           "                          Ohm cm か Ohm m) (既定: 見出しから判断)\n"
-           "  --hall-factor 値        ホール因子 r_H (既定: 1)\n"
-           "  --transport             hall を二種キャリアの R_H で合わせます\n"
-           "                          (resistivity では常にこのモデル)\n"
-           "  --permittivity 値 など  輸送特性のモデルの値 (duvadovudiva-sweep の\n"
-           "                          --columns transport と同じ、指定すると --transport)\n"
-           "  --tmin 値, --tmax 値    フィットに使う温度範囲 (K)\n"
-           "  --sheet 番号            表計算ファイルのシート (1 から、既定: 1)\n"
-           "  --format text|csv       結果の形式 (既定: text)\n"
-           "  --curve ファイル        フィットしたモデルを測定温度で csv に書きます\n"
-           "  --slope T1,T2           T1〜T2 K の測定点の傾きから活性化エネルギーを求めます\n"
-           "  --material si|ge|gaas   材料 (duvadovudiva-sweep と同じ)\n"
-           "  --donor-level 値 など   初期値 (duvadovudiva-sweep --help を参照)\n"
-           "  --statistics 統計       boltzmann か fermi-dirac\n"
-           "  -h, --help              この使い方を表示します\n"
-           "  --version               版を表示します\n"
-           "\n"
-           "終了コード: 0 成功、1 使い方の誤り、2 入力を受け付けない、\n"
-           "3 計算が収束しない、4 書き込めない\n";
+    return Tr(
+        "Usage: duvadovudiva-fit [OPTION...] MEASURED-DATA\n"
+        "\n"
+        "Fits the carrier model of the window by least squares to a table of measured\n"
+        "electron density n(T), hole density p(T) or Hall coefficient R_H(T) (csv, tsv,\n"
+        "whitespace-separated, .xls, .xlsx, .ods). The material and impurity options\n"
+        "are those of duvadovudiva-sweep and give the fit's start values.\n"
+        "\n"
+        "  --fit NAME,...          parameters to fit: donor-density,\n"
+        "                          acceptor-density, donor-level, acceptor-level,\n"
+        "                          electron-mass, hole-mass, gap\n"
+        "  --quantity QUANTITY     measured quantity: n, p, hall, resistivity (rho,\n"
+        "                          Ohm cm or Ohm m) (default: from the headers)\n"
+        "  --hall-factor VALUE     Hall factor r_H (default: 1)\n"
+        "  --transport             fit hall with the two-carrier R_H\n"
+        "                          (always this model for resistivity)\n"
+        "  --permittivity VALUE etc.  values of the transport model (as\n"
+        "                          duvadovudiva-sweep --columns transport; implies --transport)\n"
+        "  --tmin VALUE, --tmax VALUE  temperature range of the fit (K)\n"
+        "  --sheet NUMBER          sheet of a spreadsheet file (from 1, default: 1)\n"
+        "  --format text|csv       format of the result (default: text)\n"
+        "  --curve FILE            write the fitted model at the measured temperatures as csv\n"
+        "  --slope T1,T2           activation energy from the slope of the points in T1-T2 K\n"
+        "  --material si|ge|gaas   material (as in duvadovudiva-sweep)\n"
+        "  --donor-level VALUE etc.  start values (see duvadovudiva-sweep --help)\n"
+        "  --statistics STATISTICS  boltzmann or fermi-dirac\n"
+        "  --language ja|en        language of the help and the messages\n"
+        "                          (default: from the locale)\n"
+        "  -h, --help              show this help\n"
+        "  --version               show the version\n"
+        "\n"
+        "Exit status: 0 success, 1 usage error, 2 input refused,\n"
+        "3 the computation did not converge, 4 cannot write\n");
 }
 
 int RunFitCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/fit/fit_options.h"
+#include "model/model_text.h"
+#include "tools/i18n/tool_language.h"
 
 #include "model/numtext.h"
 #include "tools/sweep/tool_error.h"
@@ -54,7 +56,8 @@ bool IsFitValueOption(std::string_view name) {
 double Number(const std::string& name, const std::string& value) {
     double out = 0;
     if (!TryParseNumber(value, out))
-        throw UsageError(name + ": '" + value + "' は浮動小数点数ではありません");
+        throw UsageError(name + ": " +
+                         ModelText::Fill(Tr("'%1' is not a floating-point number"), {value}));
     return out;
 }
 
@@ -65,13 +68,14 @@ void SetFitted(FitOptions& o, const std::string& value) {
     for (const std::string& part : SplitList(value)) {
         const std::optional<FitParameter> parameter = FitParameterFromOption(part);
         if (!parameter)
-            throw UsageError("--fit: '" + part +
-                             "' はフィットできるパラメータではありません (donor-density, "
-                             "acceptor-density, donor-level, acceptor-level, electron-mass, "
-                             "hole-mass, gap)");
+            throw UsageError(ModelText::Fill(
+                Tr("--fit: '%1' is not a parameter that can be fitted (donor-density, "
+                   "acceptor-density, donor-level, acceptor-level, electron-mass, hole-mass, "
+                   "gap)"),
+                {part}));
         for (FitParameter p : o.fitted)
             if (p == *parameter)
-                throw UsageError("--fit: '" + part + "' が二度あります");
+                throw UsageError(ModelText::Fill(Tr("--fit: '%1' is given twice"), {part}));
         o.fitted.push_back(*parameter);
         o.fittedNames.push_back(part);
     }
@@ -96,25 +100,26 @@ void SetFitOption(FitOptions& o, const std::string& name, const std::string& val
     } else if (name == "--hall-factor") {
         o.hallFactor = Number(name, value);
         if (!(o.hallFactor > 0))
-            throw UsageError(name + ": ホール因子は正の数でなければなりません");
+            throw UsageError(name + Tr(": the Hall factor must be a positive number"));
     } else if (name == "--tmin" || name == "--tmax") {
         (name == "--tmin" ? o.minTemperature : o.maxTemperature) = Number(name, value);
     } else if (name == "--curve") {
         if (value.empty() || value == "-")
-            throw UsageError(name + ": ファイル名を指定してください");
+            throw UsageError(name + Tr(": give a file name"));
         o.curvePath = value;
     } else if (name == "--slope") {
         const std::vector<std::string> parts = SplitList(value);
         if (parts.size() != 2 || !TryParseNumber(parts[0], o.slopeLow) ||
             !TryParseNumber(parts[1], o.slopeHigh) || !(o.slopeLow > 0) ||
             !(o.slopeHigh > o.slopeLow))
-            throw UsageError(name + ": '" + value +
-                             "' は「低い温度,高い温度」(K, 正の数) ではありません");
+            throw UsageError(ModelText::Fill(
+                Tr("%1: '%2' is not \"low temperature,high temperature\" (K, positive)"),
+                {name, value}));
         o.slope = true;
     } else if (name == "--sheet") {
         const double sheet = Number(name, value);
         if (!(sheet >= 1 && sheet <= 1000 && sheet == static_cast<int>(sheet)))
-            throw UsageError(name + ": シートは 1 から数えた番号で指定してください");
+            throw UsageError(name + Tr(": give the sheet as a number counted from 1"));
         o.sheet = static_cast<int>(sheet) - 1;
     }
 }
@@ -122,17 +127,18 @@ void SetFitOption(FitOptions& o, const std::string& name, const std::string& val
 // What the options say together, once all are read.
 void CheckTogether(const FitOptions& o) {
     if (o.model.Varies())
-        throw UsageError(o.model.variedName + ": 値を一つだけ指定してください");
+        throw UsageError(o.model.variedName + Tr(": give one value only"));
     if (o.dataPath.empty())
-        throw UsageError("測定データのファイルを指定してください\n(--help で使い方を表示します)");
+        throw UsageError(Tr("give the file of measured data") + std::string("\n") +
+                         Tr("(--help shows the usage)"));
     if (o.fitted.empty() && !o.slope)
-        throw UsageError("--fit か --slope を指定してください");
+        throw UsageError(Tr("give --fit or --slope"));
     if (o.minTemperature && o.maxTemperature && !(*o.maxTemperature > *o.minTemperature))
-        throw UsageError("--tmax: --tmin より高い温度を指定してください");
+        throw UsageError(Tr("--tmax: give a temperature above --tmin"));
     if (o.resistivity && o.slope)
-        throw UsageError("--slope は --quantity resistivity と一緒には使えません");
+        throw UsageError(Tr("--slope cannot be used with --quantity resistivity"));
     if (o.transport && o.quantity && *o.quantity != QuantityKind::Hall)
-        throw UsageError("輸送特性のモデルは --quantity hall か resistivity で使います");
+        throw UsageError(Tr("the transport model is for --quantity hall or resistivity"));
 }
 
 } // namespace
@@ -161,7 +167,8 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             if (!o.dataPath.empty())
-                throw UsageError("余分な引数です: " + arg + "\n(--help で使い方を表示します)");
+                throw UsageError(Tr("extra argument: ") + arg + "\n" +
+                                 Tr("(--help shows the usage)"));
             o.dataPath = arg;
             continue;
         }
@@ -186,7 +193,7 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
         o.transport = o.transport || transportOption;
         const bool model = IsModelOption(option.name) || transportOption;
         if (!model && !IsFitValueOption(option.name))
-            throw UsageError("不明なオプションです: " + arg + "\n(--help で使い方を表示します)");
+            throw UsageError(Tr("unknown option: ") + arg + "\n" + Tr("(--help shows the usage)"));
         TakeOptionValue(args, i, option);
         if (model)
             modelArgs.push_back(option.name + "=" + option.value);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/i18n/tool_language.h"
 
+#include "model/model_text.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +14,20 @@ namespace duva {
 namespace {
 
 constexpr const char* kDomain = "duvadovudiva";
+// The model's messages in English: the window's translation of the context
+// duva::ModelText, made into a catalogue at build time.
+constexpr const char* kModelDomain = "duvadovudiva-model";
+constexpr const char* kModelContext = "duva::ModelText|";
 ToolLanguage g_language = ToolLanguage::English;
+
+// A model message in English; the Japanese text where there is none. The
+// catalogue made from the .ts file keys each text by its context as msgctxt.
+std::string EnglishModelText(const char* japanese) {
+    const std::string key = std::string(kModelContext) + '\004' + japanese;
+    const char* english = dgettext(kModelDomain, key.c_str());
+    return english == key.c_str() || std::strcmp(english, key.c_str()) == 0 ? std::string(japanese)
+                                                                            : std::string(english);
+}
 
 // "ja", "ja_JP", "ja_JP.UTF-8", "ja@...", and the first entry of a LANGUAGE
 // list such as "ja:en".
@@ -101,18 +116,26 @@ std::string LocaleDirBeside(const std::string& programPath) {
 
 void UseToolLanguage(ToolLanguage language, const std::string& localeDir) {
     g_language = language;
-    if (language == ToolLanguage::English)
-        return;
     const std::string dir = localeDir.empty() ? LocaleDirBeside("/proc/self/exe") : localeDir;
     // gettext reads the catalogue of the LC_MESSAGES locale; where the
     // environment's locale is not installed (or is C), C.UTF-8 with
-    // LANGUAGE=ja finds the Japanese one all the same.
+    // LANGUAGE set finds the catalogue all the same.
     const char* locale = std::setlocale(LC_MESSAGES, "");
     if (!locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0)
         std::setlocale(LC_MESSAGES, "C.UTF-8");
+    // UTF-8 whatever the character set of the locale.
+    if (language == ToolLanguage::English) {
+        // The tools' own texts are English as written; the model's messages
+        // are Japanese as written and come from the English catalogue.
+        setenv("LANGUAGE", "en", 1);
+        bindtextdomain(kModelDomain, dir.c_str());
+        bind_textdomain_codeset(kModelDomain, "UTF-8");
+        ModelText::SetTranslation(&EnglishModelText);
+        return;
+    }
+    ModelText::SetTranslation(nullptr);
     setenv("LANGUAGE", "ja", 1);
     bindtextdomain(kDomain, dir.c_str());
-    // UTF-8 whatever the character set of the locale.
     bind_textdomain_codeset(kDomain, "UTF-8");
 }
 

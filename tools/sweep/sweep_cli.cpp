@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/sweep/sweep_cli.h"
+#include "model/model_text.h"
+#include "tools/i18n/tool_language.h"
 
 #include "model/batch_run.h"
 #include "model/input_fields.h"
@@ -59,10 +61,12 @@ void RunSweep(const SweepOptions& o, std::size_t index, SweepWriter& writer) {
         throw Refused(o, index, texts, result);
     case BatchRunResult::Outcome::ArithmeticFailure:
         throw ToolError(kExitArithmetic,
-                        FormatGeneral(result.temperature) + " K で" +
-                            (result.duringSweep ? "計算が止まりました"
-                                                : "グラフの範囲を求める計算が止まりました") +
-                            ": " + result.message + Where(o, index));
+                        ModelText::Fill(result.duringSweep
+                                            ? Tr("the computation stopped at %1 K: %2")
+                                            : Tr("the computation of the chart's range stopped "
+                                                 "at %1 K: %2"),
+                                        {FormatGeneral(result.temperature), result.message}) +
+                            Where(o, index));
     case BatchRunResult::Outcome::Finished:
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/sweep/sweep_columns.h"
 
+#include "model/model_text.h"
 #include "model/numtext.h"
 #include "tools/i18n/tool_language.h"
 #include "tools/sweep/tool_error.h"
@@ -69,7 +70,8 @@ void TakeColumnOption(const std::string& name, const std::string& value, ColumnO
         else if (part == "transport")
             o.set.transport = true;
         else
-            throw UsageError("--columns: '" + part + "' は aids, transport のどちらでもありません");
+            throw UsageError(
+                ModelText::Fill(Tr("--columns: '%1' is neither aids nor transport"), {part}));
         if (comma == std::string::npos)
             return;
         begin = comma + 1;
@@ -78,7 +80,7 @@ void TakeColumnOption(const std::string& name, const std::string& value, ColumnO
 
 void CheckColumnOptions(const ColumnOptions& o, bool table) {
     if (o.given && !table)
-        throw UsageError("--columns は csv と tsv でだけ使えます");
+        throw UsageError(Tr("--columns works only with csv and tsv"));
     if (!o.set.transport && !o.transport.empty())
         throw UsageError(
             std::string(TransportOptions()[static_cast<int>(o.transport.begin()->first)].name) +
@@ -96,7 +98,8 @@ TransportParameters SweepTransport(const ColumnOptions& o, const FieldTexts& tex
     for (const auto& [field, text] : o.transport) {
         double value = 0;
         if (!TryParseNumber(text, value))
-            throw refused(field, "'" + text + "' は浮動小数点数ではありません");
+            throw refused(field,
+                          ModelText::Fill(Tr("'%1' is not a floating-point number"), {text}));
         TransportValue(t, field) = value;
     }
     TransportField bad{};

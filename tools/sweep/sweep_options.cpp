@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/sweep/sweep_options.h"
+#include "model/model_text.h"
 #include "tools/i18n/tool_language.h"
 
 #include "model/numtext.h"
@@ -64,7 +65,7 @@ void FindVariedOption(SweepOptions& o) {
     if (varied.empty())
         return;
     if (varied.size() > 1) {
-        std::string message = "値を複数指定できるのは一つのオプションだけです:";
+        std::string message = Tr("only one option may have several values:");
         for (const auto& v : varied)
             message += " " + v;
         throw UsageError(message);
@@ -76,10 +77,10 @@ void FindVariedOption(SweepOptions& o) {
     const std::string prefix = o.variedName + ": ";
     for (const auto& v : o.values)
         if (Trimmed(v).empty())
-            throw UsageError(prefix + "値の並びに空の値があります");
+            throw UsageError(prefix + Tr("the list of values has an empty value"));
     if (o.format == SweepFormat::Text)
-        throw UsageError(prefix + "text 形式では値を一つだけ指定できます" +
-                         " (複数の値は --format csv か tsv で指定します)");
+        throw UsageError(prefix + Tr("the text format takes one value only (several values "
+                                     "need --format csv or tsv)"));
 }
 
 // The material names of --material, each checked.
@@ -101,7 +102,7 @@ void CheckMaterials(const SweepOptions& o) {
 void SetOption(SweepOptions& o, const std::string& name, const std::string& value) {
     if (name == "-o") {
         if (value.empty())
-            throw UsageError("-o: ファイル名が空です");
+            throw UsageError(Tr("-o: the file name is empty"));
         o.toFile = value != "-";
         o.outputPath = o.toFile ? value : std::string();
     } else if (name == "--material") {
@@ -128,7 +129,7 @@ void SetOption(SweepOptions& o, const std::string& name, const std::string& valu
 // --version).
 bool SetFlag(SweepOptions& o, const OptionArgument& option) {
     if (option.hasValue)
-        throw UsageError(option.name + " は値をとりません");
+        throw UsageError(ModelText::Fill(Tr("%1 takes no value"), {option.name}));
     if (option.name == "--help" || option.name == "-h") {
         o.action = SweepOptions::Action::Help;
         return true;
@@ -152,7 +153,8 @@ void CheckTogether(SweepOptions& o) {
     for (const auto& [given, option] : {std::pair{o.comment, "--comment"},
                                         {o.precision != SweepPrecision::Report, "--precision"}})
         if (given)
-            throw UsageError(std::string(option) + " は csv と tsv でだけ使えます");
+            throw UsageError(
+                ModelText::Fill(Tr("%1 works only with csv and tsv"), {std::string(option)}));
 }
 
 } // namespace
@@ -186,16 +188,16 @@ OptionArgument SplitOptionArgument(const std::string& arg) {
 
 ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices,
                    bool two) {
-    return UsageError(std::string(option) + ": '" + std::string(value) + "' は " +
-                      std::string(choices) +
-                      (two ? " のどちらでもありません" : " のどれでもありません"));
+    return UsageError(
+        ModelText::Fill(two ? Tr("%1: '%2' is neither %3") : Tr("%1: '%2' is none of %3"),
+                        {std::string(option), std::string(value), std::string(choices)}));
 }
 
 void TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option) {
     if (option.hasValue)
         return;
     if (i + 1 >= args.size())
-        throw UsageError(option.name + " には値が必要です");
+        throw UsageError(ModelText::Fill(Tr("%1 needs a value"), {option.name}));
     option.value = args[++i];
     option.hasValue = true;
 }
@@ -250,11 +252,11 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
         if (arg == "--") {
             // The options end here; the tool takes no other arguments.
             if (i + 1 < args.size())
-                throw UsageError("余分な引数です: " + args[i + 1]);
+                throw UsageError(Tr("extra argument: ") + args[i + 1]);
             break;
         }
         if (arg.size() < 2 || arg[0] != '-')
-            throw UsageError("余分な引数です: " + arg + "\n(--help で使い方を表示します)");
+            throw UsageError(Tr("extra argument: ") + arg + "\n" + Tr("(--help shows the usage)"));
         OptionArgument option = SplitOptionArgument(arg);
         if (IsFlag(option.name)) {
             if (SetFlag(o, option))
@@ -267,7 +269,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (!TakesValue(option.name))
-            throw UsageError("不明なオプションです: " + arg + "\n(--help で使い方を表示します)");
+            throw UsageError(Tr("unknown option: ") + arg + "\n" + Tr("(--help shows the usage)"));
         TakeOptionValue(args, i, option);
         SetOption(o, option.name, option.value);
     }

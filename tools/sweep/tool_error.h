@@ -2,6 +2,9 @@
 // The one failure type of the batch tools, and their exit codes.
 #pragma once
 
+#include "model/model_text.h"
+#include "tools/i18n/tool_language.h"
+
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -17,7 +20,7 @@ enum SweepExit {
     kExitWrite = 4       // the result cannot be written
 };
 
-// A tool stops. what() is the Japanese message (UTF-8) without the
+// A tool stops. what() is the message (UTF-8) in the tool's language without the
 // program's name, which the command puts in front when it prints it on
 // standard error; Exit() is the code the program ends with.
 class ToolError : public std::runtime_error {
@@ -38,12 +41,12 @@ inline ToolError UsageError(const std::string& message) {
 // "'<path>' に書き込めません: <reason>": a file named on the command line
 // cannot be written.
 inline ToolError CannotWrite(const std::string& path, const std::string& reason) {
-    return ToolError(kExitWrite, "'" + path + "' に書き込めません: " + reason);
+    return ToolError(kExitWrite, ModelText::Fill(Tr("cannot write '%1': %2"), {path, reason}));
 }
 
 // Standard output cannot be written.
 inline ToolError CannotWriteStandardOutput() {
-    return ToolError(kExitWrite, "標準出力に書き込めません");
+    return ToolError(kExitWrite, Tr("cannot write to standard output"));
 }
 
 // Runs a tool's `command`, which returns the exit code. A ToolError it
