@@ -20,10 +20,6 @@
 #include "tools/sweep/sweep_table.h"
 #include "ui_form1.h"
 
-namespace {
-const QString kCurveFilter = QStringLiteral("CSVファイル(*.csv)|*.csv");
-} // namespace
-
 void TForm1::SetupTransport() {
     transportInputs_ = new TransportInputs(ui->TabSheet8);
     transportInputs_->FollowMaterialChoice(ui->ComboBox1);
@@ -98,12 +94,11 @@ QByteArray TForm1::CurveCsv() const {
 
 void TForm1::ExportCurves1Click() {
     if (!feed_ || feed_->Points().Empty()) {
-        duva::ui::ShowMessage(this,
-                              QStringLiteral("書き出す曲線がありません。先に実行してください"));
+        duva::ui::ShowMessage(this, tr("書き出す曲線がありません。先に実行してください"));
         return;
     }
-    const QString chosen =
-        duva::ui::GetSaveFileName(this, kCurveFilter, curveFilterIndex_, curveFileName_);
+    const QString chosen = duva::ui::GetSaveFileName(this, tr("CSVファイル(*.csv)|*.csv"),
+                                                     curveFilterIndex_, curveFileName_);
     if (chosen.isEmpty())
         return;
     const QString target = WithExtension(chosen, QStringLiteral(".csv"));

@@ -34,13 +34,13 @@ void TForm1::SetupChartZoom() {
         duva::ui::ConnectGuarded(action, &QAction::triggered, this, handler);
         return action;
     };
-    zoomIn_ = add("ZoomIn1", QStringLiteral("グラフの表示を大きく(&L)"),
+    zoomIn_ = add("ZoomIn1", tr("グラフの表示を大きく(&L)"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                   &TForm1::ZoomIn1Click);
-    zoomOut_ = add("ZoomOut1", QStringLiteral("グラフの表示を小さく(&S)"),
+    zoomOut_ = add("ZoomOut1", tr("グラフの表示を小さく(&S)"),
                    {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::ZoomOut1Click);
-    add("ZoomReset1", QStringLiteral("グラフの表示を標準の大きさに(&0)"),
-        {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TForm1::ZoomReset1Click);
+    add("ZoomReset1", tr("グラフの表示を標準の大きさに(&0)"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+        &TForm1::ZoomReset1Click);
     SetChartScaleIndex(kNormalScaleIndex);
 }
 

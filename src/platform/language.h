@@ -22,13 +22,15 @@ enum class Language { Japanese, English };
 std::optional<Language> LanguageFromCode(const QString& code);
 QString LanguageCode(Language language);
 
-// --language ja|en (or --language=ja|en) taken from a command line.
+// --language ja|en (or --language=ja|en) taken from a command line; a usage
+// error is told in `messages`.
 struct LanguageOption {
     std::optional<Language> language; // absent when the option was not given
     QString error;                    // a usage error, empty when the line is sound
     QList<qsizetype> kept;            // indices of the arguments that are not the option's
 };
-LanguageOption TakeLanguageOption(const QStringList& arguments);
+LanguageOption TakeLanguageOption(const QStringList& arguments,
+                                  Language messages = Language::Japanese);
 
 // The language remembered from the menu; Japanese when none is stored or the
 // stored value is not a language.
@@ -46,5 +48,10 @@ bool SaveLanguage(Language language);
 bool InstallLanguage(Language language);
 // The language installed last; Japanese before any.
 Language InstalledLanguage();
+
+// `text` of `context` in `language`, also before there is an application
+// object (the command line's own texts); the text itself in Japanese or
+// where the translation has none.
+QString TranslatedText(Language language, const char* context, const char* text);
 
 } // namespace duva::ui
