@@ -79,31 +79,31 @@
     <name>ChartTitles</name>
     <message>
         <source>n形半導体</source>
-        <translation>n-type semiconductor</translation>
+        <translation>n-type</translation>
     </message>
     <message>
         <source>p形半導体</source>
-        <translation>p-type semiconductor</translation>
+        <translation>p-type</translation>
     </message>
     <message>
         <source>真性半導体</source>
-        <translation>Intrinsic semiconductor</translation>
+        <translation>Intrinsic</translation>
     </message>
     <message>
         <source>%1における電子濃度と正孔濃度の温度依存性</source>
-        <translation>%1: electron and hole densities vs. temperature</translation>
+        <translation>%1: electron and hole densities vs. T</translation>
     </message>
     <message>
         <source>%1における電子濃度の温度依存性</source>
-        <translation>%1: electron density vs. temperature</translation>
+        <translation>%1: electron density vs. T</translation>
     </message>
     <message>
         <source>%1における正孔濃度の温度依存性</source>
-        <translation>%1: hole density vs. temperature</translation>
+        <translation>%1: hole density vs. T</translation>
     </message>
     <message>
         <source>%1の温度依存性</source>
-        <translation>%1 vs. temperature</translation>
+        <translation>%1 semiconductor vs. temperature</translation>
     </message>
 </context>
 <context>
@@ -503,27 +503,27 @@ To sweep without a window, use duvadovudiva-sweep.
     </message>
     <message>
         <source>ドナー準位ΔEd=</source>
-        <translation>Donor level ΔEd=</translation>
+        <translation>Donor ΔEd=</translation>
     </message>
     <message>
         <source>ドナー密度Nd=</source>
-        <translation>Donor density Nd=</translation>
+        <translation>Donor Nd=</translation>
     </message>
     <message>
         <source>アクセプタ準位ΔEa=</source>
-        <translation>Acceptor level ΔEa=</translation>
+        <translation>Acceptor ΔEa=</translation>
     </message>
     <message>
         <source>アクセプタ密度Na=</source>
-        <translation>Acceptor density Na=</translation>
+        <translation>Acceptor Na=</translation>
     </message>
     <message>
         <source>測定開始電圧=</source>
-        <translation>Start temperature=</translation>
+        <translation>Start T=</translation>
     </message>
     <message>
         <source>測定終了電圧=</source>
-        <translation>End temperature=</translation>
+        <translation>End T=</translation>
     </message>
     <message>
         <source>変化幅</source>
@@ -1318,7 +1318,7 @@ Enlarging the charts was added
     </message>
     <message>
         <source>伝導有効質量 mc/m0</source>
-        <translation>Conductivity effective mass mc/m0</translation>
+        <translation>Effective mass mc/m0</translation>
     </message>
     <message>
         <source>イオン化不純物散乱に使う比誘電率</source>
@@ -1330,11 +1330,11 @@ Enlarging the charts was added
     </message>
     <message>
         <source>温度指数 a</source>
-        <translation>Temperature exponent a</translation>
+        <translation>T exponent a</translation>
     </message>
     <message>
         <source>比誘電率 εr</source>
-        <translation>Relative permittivity εr</translation>
+        <translation>Permittivity εr</translation>
     </message>
     <message>
         <source>ホール因子 rH</source>

@@ -231,9 +231,7 @@ class TestLanguage : public QObject {
         QVERIFY(duva::ui::InstallLanguage(Language::English));
         const CodeTexts en = CodeTextsOfARun();
         QCOMPARE(en.fermiTitle, QStringLiteral("Fermi level vs. temperature"));
-        QCOMPARE(
-            en.densityTitle,
-            QStringLiteral("n-type semiconductor: electron and hole densities vs. temperature"));
+        QCOMPARE(en.densityTitle, QStringLiteral("n-type: electron and hole densities vs. T"));
         QCOMPARE(en.electronLegend, QStringLiteral("n(T) electron density"));
         QCOMPARE(en.status, QStringLiteral("Finished"));
         QCOMPARE(en.message,
@@ -242,7 +240,7 @@ class TestLanguage : public QObject {
                  qPrintable(en.saveFilter));
         // The report table shows English, keeps and exports its Japanese.
         QCOMPARE(en.gridTitle, QStringLiteral("Temperature T(K)"));
-        QCOMPARE(en.gridLabel, QStringLiteral("Donor density Nd=1E16(cm^-3)"));
+        QCOMPARE(en.gridLabel, QStringLiteral("Donor Nd=1E16(cm^-3)"));
         QCOMPARE(en.grid, ja.grid);
         QCOMPARE(en.exported, ja.exported);
     }
