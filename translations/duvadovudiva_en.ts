@@ -1024,8 +1024,8 @@ Do you want to replace it?</translation>
         <translation>Clear measured data</translation>
     </message>
     <message>
-        <source>曲線をCSVで書き出す...</source>
-        <translation>Export curves as CSV...</translation>
+        <source>曲線を&amp;CSVで書き出す...</source>
+        <translation>Export curves as &amp;CSV...</translation>
     </message>
     <message>
         <source>n(T) 電子濃度</source>

@@ -26,6 +26,7 @@ void AidCurves::Prepare(const duva::RunParameters& run, const duva::PointResult&
     end_ = end;
     degeneracy_.Clear();
     panel_->clear();
+    panel_->setToolTip({});
     fermi_->SetShadedRanges({}, kDegenerateShade);
     runFermiMinimum_ = fermi_->LeftAxis().Minimum();
     runFermiMaximum_ = fermi_->LeftAxis().Maximum();
@@ -48,6 +49,7 @@ void AidCurves::AddPoints(std::span<const duva::PointResult> points) {
 void AidCurves::Finish() {
     panel_->setText(QString::fromStdString(
         degeneracy_.StatusText(run_.statistics, run_.sweep.temperatureStep)));
+    panel_->setToolTip(panel_->text());
     // Each degenerate span reaches half a step beyond its end points, so a
     // single point shows as a band too.
     const double half = run_.sweep.temperatureStep / 2;

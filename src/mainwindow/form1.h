@@ -250,6 +250,7 @@ class TForm1 : public QMainWindow, private SweepView {
     void OpenMeasured1Click();
     void OpenMeasuredFile(const QString& fileName);
     void ClearMeasured1Click();
+
   public:
     // Transport (form1_transport.cpp): the 移動度 page, the 伝導 page, the
     // charts of that page, and the current run's curves as the batch tool's

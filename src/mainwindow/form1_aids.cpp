@@ -46,7 +46,10 @@ void TForm1::SetupTeachingAids() {
     auto* degeneracyPanel = new QLabel(ui->StatusBar1);
     degeneracyPanel->setObjectName(QStringLiteral("DegeneracyPanel"));
     degeneracyPanel->setStyleSheet(QStringLiteral("color: #a04000;"));
-    ui->StatusBar1->addPermanentWidget(degeneracyPanel);
+    // The warning takes the room the status bar has left and never widens
+    // the window; its whole text is also the tooltip.
+    degeneracyPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->StatusBar1->addPermanentWidget(degeneracyPanel, 1);
     aids_ = std::make_unique<AidCurves>(ui->Chart1, ui->Chart2, degeneracyPanel);
 
     connect(ui->BandEdges1, &QAction::toggled, this,

@@ -8,6 +8,7 @@
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -126,10 +127,16 @@ void TestForm1Aids::degeneracyWarningAndShading() {
     QCOMPARE(u.Chart2->ShadedRangeCount(), 0);
     QCOMPARE(w.form1.StatusText(), QStringLiteral("終了しました"));
 
+    const int width = w.form1.width();
     u.Edit1->setText(QStringLiteral("45"));
     u.Edit2->setText(QStringLiteral("1E19"));
     QVERIFY(RunAndWait(w));
     const QString text = w.form1.DegeneracyText();
+    // However long the warning, the window keeps its width; the whole text
+    // is the panel's tooltip.
+    QCoreApplication::processEvents();
+    QCOMPARE(w.form1.width(), width);
+    QCOMPARE(w.form1.findChild<QLabel*>(QStringLiteral("DegeneracyPanel"))->toolTip(), text);
     QVERIFY2(text.startsWith(QStringLiteral("縮退領域 ")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral(
                  " K: フェルミ準位がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません")),

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <qcustomplot.h>
 
 #include <sstream>
 
@@ -208,6 +209,47 @@ class TestForm1Transport : public QObject {
         w.form1.ZoomIn1Click();
         for (ChartWidget* chart : w.form1.ConductionCharts())
             QCOMPARE(chart->DisplayScale(), w.form1.ChartScale());
+    }
+
+    // Transport on before the first run, runs kept, then a run with the box
+    // unchecked: the 伝導 page keeps the kept runs, and its legend and
+    // readout speak only of what is drawn.
+    void TransportOffAfterKeptRuns() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        PTypeGe(w);
+        w.form1.Transport().SetEnabled(true);
+        w.ui().KeepRuns1->setChecked(true);
+        QVERIFY(RunAndWait(w));
+        w.ui().Edit4->setText(QStringLiteral("1E16"));
+        QVERIFY(RunAndWait(w));
+        w.form1.Transport().SetEnabled(false);
+        w.ui().Edit4->setText(QStringLiteral("1E17"));
+        QVERIFY(RunAndWait(w));
+        for (ChartWidget* chart : w.form1.ConductionCharts()) {
+            QCOMPARE(chart->KeptRunCount(), 2);
+            QStringList drawn;
+            for (int i = 0; i < chart->SeriesCount(); ++i) {
+                ChartSeries& series = chart->Series(i);
+                QCOMPARE(series.Count(), 0);
+                if (!series.LegendText().isEmpty())
+                    drawn << series.LegendText();
+            }
+            chart->Plot()->replot();
+            for (const QString& text : chart->LegendTexts(true)) {
+                QVERIFY2(!text.trimmed().isEmpty(), qPrintable(text));
+                QVERIFY2(!drawn.contains(text), qPrintable(text));
+            }
+            const QPoint at = chart->Plot()->axisRect()->rect().center();
+            const QStringList lines = chart->ReadoutText(at).split('\n', Qt::SkipEmptyParts);
+            for (int i = 0; i < chart->SeriesCount(); ++i) {
+                const QString name = chart->Series(i).ReadoutName();
+                if (!name.isEmpty())
+                    QVERIFY2(lines.filter(name + "  ").isEmpty(), qPrintable(lines.join('|')));
+            }
+        }
+        QVERIFY(dialogs.calls.empty());
     }
 
     void ExportWithoutARunSaysSo() {

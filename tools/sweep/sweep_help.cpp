@@ -120,8 +120,10 @@ std::string SweepCliHelp() {
     h += HelpEntry("-h, --help", Tr("shows this text"));
     h += Tr("\nThe values of --columns transport (by default those of the material of\n"
             "--material, or of Si when no material is given):\n");
+    // Their names are longer than the option column: each has its
+    // description on the line below.
     for (const auto& o : TransportOptions())
-        h += HelpEntry(std::string(o.name) + " " + Tr("NUM"), Tr(o.help));
+        h += std::string("    ") + o.name + " " + Tr("NUM") + "\n        " + Tr(o.help) + "\n";
     h += Tr("\n"
             "An option may be given several values, separated by commas (for example\n"
             "--donor-density 1e14,1e15,1e16): one sweep is made for each value. Only one\n"
