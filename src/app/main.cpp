@@ -26,58 +26,81 @@
 
 namespace {
 
-const char kHelp[] = "使い方: duvadovudiva [オプション]\n"
-                     "\n"
-                     "不純物を含む半導体のフェルミ準位とキャリア濃度を求める学習用の\n"
-                     "ウィンドウプログラムです。画面 (X11 または Wayland) が必要です。\n"
-                     "\n"
-                     "  --language ja|en\n"
-                     "                 表示言語を選びます (この起動だけ)。既定は\n"
-                     "                 メニューの「表示言語 / Language」で選んだ言語、\n"
-                     "                 選んでいなければ日本語です\n"
-                     "  -h, --help     この説明を表示します\n"
-                     "  --version      版を表示します\n"
-                     "\n"
-                     "ほかに Qt の標準のオプション (-platform など) が使えます。\n"
-                     "ウィンドウなしで掃引するには duvadovudiva-sweep を使います。\n";
+// The command line's texts, in the language of this start (the one chosen
+// with --language, else the one remembered from the menu).
+const char kContext[] = "Main";
+const char kHelp[] =
+    QT_TRANSLATE_NOOP("Main", "使い方: duvadovudiva [オプション]\n"
+                              "\n"
+                              "不純物を含む半導体のフェルミ準位とキャリア濃度を求める学習用の\n"
+                              "ウィンドウプログラムです。画面 (X11 または Wayland) が必要です。\n"
+                              "\n"
+                              "  --language ja|en\n"
+                              "                 表示言語を選びます (この起動だけ)。既定は\n"
+                              "                 メニューの「表示言語 / Language」で選んだ言語、\n"
+                              "                 選んでいなければ日本語です\n"
+                              "  -h, --help     この説明を表示します\n"
+                              "  --version      版を表示します\n"
+                              "\n"
+                              "ほかに Qt の標準のオプション (-platform など) が使えます。\n"
+                              "ウィンドウなしで掃引するには duvadovudiva-sweep を使います。\n");
 const char kVersion[] = "duvadovudiva " DUVA_VERSION "\n";
+
+duva::ui::Language g_language = duva::ui::Language::Japanese;
+
+QByteArray Text(const char* text) {
+    return duva::ui::TranslatedText(g_language, kContext, text).toLocal8Bit();
+}
 
 // --help and --version answer on the terminal, before anything needs a
 // display. Returns the exit code, or -1 when the window is to start.
 int AnswerOnTerminal(int argc, char* argv[]) {
-    const char* text = nullptr;
-    for (int i = 1; i < argc && !text; ++i) {
+    QByteArray text;
+    for (int i = 1; i < argc && text.isEmpty(); ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-            text = kHelp;
+            text = Text(kHelp);
         else if (std::strcmp(argv[i], "--version") == 0)
             text = kVersion;
     }
-    if (!text)
+    if (text.isEmpty())
         return -1;
-    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
-        std::fputs("duvadovudiva: 標準出力に書き込めません\n", stderr);
+    if (std::fputs(text.constData(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fputs(
+            Text(QT_TRANSLATE_NOOP("Main", "duvadovudiva: 標準出力に書き込めません\n")).constData(),
+            stderr);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }
 
 const char kNoDisplayMessage[] =
-    "duvadovudiva: 画面が設定されていないため起動できません。"
-    "DISPLAY または WAYLAND_DISPLAY を設定してから起動してください。\n";
-const char kDisplayFailedMessage[] = "duvadovudiva: 画面に接続できないため起動できません。\n";
+    QT_TRANSLATE_NOOP("Main", "duvadovudiva: 画面が設定されていないため起動できません。"
+                              "DISPLAY または WAYLAND_DISPLAY を設定してから起動してください。\n");
+const char kDisplayFailedMessage[] =
+    QT_TRANSLATE_NOOP("Main", "duvadovudiva: 画面に接続できないため起動できません。\n");
+// Written from the message handler, where nothing is to be allocated.
+QByteArray g_displayFailedMessage;
 
 // --language ja|en, checked before anything needs a display and taken out
-// of the arguments Qt sees. Returns the exit code of a usage error, or -1.
+// of the arguments Qt sees; the language of the command line's texts is
+// settled here. Returns the exit code of a usage error, or -1.
 int TakeLanguage(int& argc, std::vector<char*>& argv, std::optional<duva::ui::Language>& language) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const duva::ui::LanguageOption option = duva::ui::TakeLanguageOption(arguments);
+    const duva::ui::Language saved = duva::ui::SavedLanguage();
+    const duva::ui::LanguageOption option = duva::ui::TakeLanguageOption(arguments, saved);
+    g_language = option.language.value_or(saved);
     if (!option.error.isEmpty()) {
-        std::fprintf(stderr, "duvadovudiva: %s\n(--help で使い方を表示します)\n",
-                     option.error.toLocal8Bit().constData());
+        // --help still answers, in the remembered language.
+        if (const int answered = AnswerOnTerminal(argc, argv.data()); answered >= 0)
+            return answered;
+        std::fprintf(stderr, "duvadovudiva: %s\n%s\n", option.error.toLocal8Bit().constData(),
+                     Text(QT_TRANSLATE_NOOP("Main", "(--help で使い方を表示します)")).constData());
         return EXIT_FAILURE;
     }
+    if (const int answered = AnswerOnTerminal(argc, argv.data()); answered >= 0)
+        return answered;
     language = option.language;
     std::vector<char*> kept;
     for (const qsizetype i : option.kept)
@@ -105,7 +128,7 @@ QtMessageHandler g_previousHandler = nullptr;
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg) {
-        std::fputs(kDisplayFailedMessage, stderr);
+        std::fputs(g_displayFailedMessage.constData(), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
@@ -118,17 +141,16 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const int answered = AnswerOnTerminal(argc, argv); answered >= 0)
-        return answered;
     std::vector<char*> arguments(argv, argv + argc + 1);
     std::optional<duva::ui::Language> language;
     if (const int failed = TakeLanguage(argc, arguments, language); failed >= 0)
         return failed;
     if (!DisplayConfigured()) {
-        std::fputs(kNoDisplayMessage, stderr);
+        std::fputs(Text(kNoDisplayMessage).constData(), stderr);
         return EXIT_FAILURE;
     }
 
+    g_displayFailedMessage = Text(kDisplayFailedMessage);
     g_previousHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, arguments.data());
     qInstallMessageHandler(g_previousHandler);

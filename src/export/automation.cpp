@@ -5,6 +5,7 @@
 #include "export/sheet_file.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <vector>
@@ -18,8 +19,9 @@ bool SameName(const QString& a, const QString& b) {
 // Throws unless `args` holds exactly `expected` arguments.
 void CheckArgumentCount(const QString& method, const QStringList& args, int expected) {
     if (args.size() != expected)
-        throw ExportError(QStringLiteral("メソッド「%1」の引数の数が正しくありません（%2 "
-                                         "個必要なところに %3 個渡されました）。")
+        throw ExportError(QCoreApplication::translate(
+                              "ExportError", "メソッド「%1」の引数の数が正しくありません（%2 "
+                                             "個必要なところに %3 個渡されました）。")
                               .arg(method)
                               .arg(expected)
                               .arg(args.size()));
@@ -33,7 +35,8 @@ struct StandinState {
 
     void CheckRunning() const {
         if (quit)
-            throw ExportError(QStringLiteral("表計算アプリケーションは既に終了しています。"));
+            throw ExportError(QCoreApplication::translate(
+                "ExportError", "表計算アプリケーションは既に終了しています。"));
     }
 
     // The injected reader, else the system clipboard.
@@ -41,7 +44,8 @@ struct StandinState {
         if (clipboard)
             return clipboard();
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            throw ExportError(QStringLiteral("クリップボードを読み取れません。"));
+            throw ExportError(
+                QCoreApplication::translate("ExportError", "クリップボードを読み取れません。"));
         return QGuiApplication::clipboard()->text();
     }
 };
@@ -57,9 +61,10 @@ class StandinObject : public AutomationObject {
         state_->CheckRunning();
         if (auto value = Property(name))
             return value;
-        throw ExportError(
-            QStringLiteral("オートメーション オブジェクト %1 にはプロパティ「%2」がありません。")
-                .arg(className_, name));
+        throw ExportError(QCoreApplication::translate(
+                              "ExportError",
+                              "オートメーション オブジェクト %1 にはプロパティ「%2」がありません。")
+                              .arg(className_, name));
     }
 
     void Procedure(const QString& name, const QStringList& args = {}) final {
@@ -67,7 +72,8 @@ class StandinObject : public AutomationObject {
         if (Method(name, args))
             return;
         throw ExportError(
-            QStringLiteral("オートメーション オブジェクト %1 にはメソッド「%2」がありません。")
+            QCoreApplication::translate(
+                "ExportError", "オートメーション オブジェクト %1 にはメソッド「%2」がありません。")
                 .arg(className_, name));
     }
 
@@ -96,8 +102,8 @@ class StandinWorksheet : public StandinObject {
             CheckArgumentCount(name, args, 0);
             const QString text = state_->ClipboardText();
             if (text.isEmpty())
-                throw ExportError(
-                    QStringLiteral("クリップボードに貼り付けるテキストがありません。"));
+                throw ExportError(QCoreApplication::translate(
+                    "ExportError", "クリップボードに貼り付けるテキストがありません。"));
             data_.PasteText(text);
             return true;
         }
@@ -152,8 +158,8 @@ class StandinApplication : public StandinObject {
         if (SameName(name, QStringLiteral("ActiveSheet"))) {
             auto sheet = workbooks_->ActiveSheet();
             if (!sheet)
-                throw ExportError(
-                    QStringLiteral("アクティブなシートがありません（ブックが開かれていません）。"));
+                throw ExportError(QCoreApplication::translate(
+                    "ExportError", "アクティブなシートがありません（ブックが開かれていません）。"));
             return sheet;
         }
         return nullptr;
@@ -177,10 +183,11 @@ std::shared_ptr<AutomationObject> CreateAutomationObject(const QString& progId,
                                                          ClipboardReader clipboard) {
     if (SameName(progId, QStringLiteral("Excel.Application")))
         return std::make_shared<StandinApplication>(std::move(clipboard));
-    throw ExportError(
-        QStringLiteral("オートメーション "
-                       "オブジェクト「%1」を作成できません（このクラスは登録されていません）。")
-            .arg(progId));
+    throw ExportError(QCoreApplication::translate(
+                          "ExportError",
+                          "オートメーション "
+                          "オブジェクト「%1」を作成できません（このクラスは登録されていません）。")
+                          .arg(progId));
 }
 
 const SheetData* StandinSheetData(const std::shared_ptr<AutomationObject>& object) {

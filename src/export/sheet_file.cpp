@@ -7,6 +7,7 @@
 #include "export/xlsx_writer.h"
 #include "model/save_failure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -60,7 +61,7 @@ QString OpenFailureReason(const QString& fileName) {
 
 void CheckSaveTarget(const QString& fileName) {
     if (fileName.isEmpty())
-        throw ExportError(QStringLiteral("ファイル名がありません"));
+        throw ExportError(QCoreApplication::translate("ExportError", "ファイル名がありません"));
     // Only a regular file (or a link to one) is replaced. A named pipe or a
     // device of that name would become a plain file, and a pipe nobody reads
     // would hold the window until someone does.
@@ -103,7 +104,8 @@ void SheetFile::Save(const SheetData& sheet, const QString& fileName) {
         else if (suffix == QLatin1String("csv"))
             bytes = CsvWriter::Encode(sheet);
         else
-            throw ExportError(QStringLiteral(
+            throw ExportError(QCoreApplication::translate(
+                "ExportError",
                 "この形式には対応していません。拡張子は .xls か .xlsx か .csv にしてください"));
     } catch (const ExportError& e) {
         throw ExportError::CannotSave(fileName, e.Message());

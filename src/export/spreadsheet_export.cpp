@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/spreadsheet_export.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "export/export_error.h"
@@ -10,7 +11,8 @@ namespace {
 std::shared_ptr<AutomationObject> Required(std::shared_ptr<AutomationObject> object,
                                            const QString& what) {
     if (!object)
-        throw ExportError(QStringLiteral("%1 を取得できませんでした。").arg(what));
+        throw ExportError(
+            QCoreApplication::translate("ExportError", "%1 を取得できませんでした。").arg(what));
     return object;
 }
 

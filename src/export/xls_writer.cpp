@@ -3,6 +3,7 @@
 
 #include "export/export_error.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -245,8 +246,8 @@ template <typename T> struct GRef {
 // Throws ExportError when libgsf fails.
 QByteArray OleContainer(const QString& streamName, const QByteArray& stream) {
     EnsureGsf();
-    const QString failed =
-        QStringLiteral("Excel ファイルの入れ物（OLE2 複合文書）を作成できませんでした");
+    const QString failed = QCoreApplication::translate(
+        "ExportError", "Excel ファイルの入れ物（OLE2 複合文書）を作成できませんでした");
     GRef<GsfOutput> memory(gsf_output_memory_new());
     if (!memory.p)
         throw ExportError(failed);
@@ -288,9 +289,10 @@ QByteArray OleContainer(const QString& streamName, const QByteArray& stream) {
     if (!gsf_output_is_closed(memory.p))
         gsf_output_close(memory.p);
     if (!ok)
-        throw ExportError(detail.isEmpty()
-                              ? failed
-                              : failed + QStringLiteral("（") + detail + QStringLiteral("）"));
+        throw ExportError(
+            detail.isEmpty()
+                ? failed
+                : QCoreApplication::translate("ExportError", "%1（%2）").arg(failed, detail));
     return file;
 }
 
@@ -561,7 +563,8 @@ QByteArray XlsWriter::BuildWorkbookStream(const SheetData& sheet) {
     const UsedRange used = sheet.Used();
     if (!used.empty && (used.lastRow >= kMaxRows || used.lastCol >= kMaxColumns)) {
         throw ExportError(
-            QStringLiteral("表が Excel 97-2003 形式のシートに収まりません（%1 行・%2 列まで）")
+            QCoreApplication::translate(
+                "ExportError", "表が Excel 97-2003 形式のシートに収まりません（%1 行・%2 列まで）")
                 .arg(kMaxRows)
                 .arg(kMaxColumns));
     }
@@ -574,8 +577,10 @@ QByteArray XlsWriter::BuildWorkbookStream(const SheetData& sheet) {
             continue;
         }
         if (cell.text.size() > kMaxTextLength) {
-            throw ExportError(QStringLiteral("セルの文字列が長すぎます（1 つのセルは %1 文字まで）")
-                                  .arg(kMaxTextLength));
+            throw ExportError(
+                QCoreApplication::translate("ExportError",
+                                            "セルの文字列が長すぎます（1 つのセルは %1 文字まで）")
+                    .arg(kMaxTextLength));
         }
         sstIndex.push_back(sst.Add(cell.text));
     }

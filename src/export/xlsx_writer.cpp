@@ -3,6 +3,7 @@
 
 #include "export/export_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -18,7 +19,8 @@ struct WorkbookCloser {
 using WorkbookPtr = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
 QString CannotMake() {
-    return QStringLiteral("Excel 2007 以降の形式のブックを作成できませんでした");
+    return QCoreApplication::translate("ExportError",
+                                       "Excel 2007 以降の形式のブックを作成できませんでした");
 }
 
 void CheckFits(const SheetData& sheet) {
@@ -26,14 +28,18 @@ void CheckFits(const SheetData& sheet) {
     if (!used.empty &&
         (used.lastRow >= XlsxWriter::kMaxRows || used.lastCol >= XlsxWriter::kMaxColumns)) {
         throw ExportError(
-            QStringLiteral("表が Excel 2007 以降の形式のシートに収まりません（%1 行・%2 列まで）")
+            QCoreApplication::translate(
+                "ExportError",
+                "表が Excel 2007 以降の形式のシートに収まりません（%1 行・%2 列まで）")
                 .arg(XlsxWriter::kMaxRows)
                 .arg(XlsxWriter::kMaxColumns));
     }
     for (const auto& [key, cell] : sheet.Cells()) {
         if (cell.kind == SheetCell::Kind::Text && cell.text.size() > XlsxWriter::kMaxTextLength)
-            throw ExportError(QStringLiteral("セルの文字列が長すぎます（1 つのセルは %1 文字まで）")
-                                  .arg(XlsxWriter::kMaxTextLength));
+            throw ExportError(
+                QCoreApplication::translate("ExportError",
+                                            "セルの文字列が長すぎます（1 つのセルは %1 文字まで）")
+                    .arg(XlsxWriter::kMaxTextLength));
     }
 }
 

@@ -19,6 +19,13 @@
 #include <cstdio>
 #include <memory>
 
+// The reasons below are marked for the window's translation, which looks
+// them up under "MeasuredFile" when it shows them; this library links no Qt
+// and throws them as they are written.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace duva {
 namespace {
 
@@ -47,13 +54,13 @@ Kind KindOf(const std::string& path) {
 void CheckRegularFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        throw TableError("ファイルを開けません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "ファイルを開けません"));
     if (S_ISDIR(st.st_mode))
-        throw TableError("フォルダは開けません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "フォルダは開けません"));
     if (!S_ISREG(st.st_mode))
-        throw TableError("通常のファイルではありません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "通常のファイルではありません"));
     if (st.st_size > kMeasuredFileLimit)
-        throw TableError("ファイルが大きすぎます (64 MB まで)");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "ファイルが大きすぎます (64 MB まで)"));
 }
 
 // The name is opened without waiting and the opened file itself is looked
@@ -61,11 +68,11 @@ void CheckRegularFile(const std::string& path) {
 std::string ReadAll(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw TableError("ファイルを開けません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "ファイルを開けません"));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMeasuredFileLimit) {
         ::close(fd);
-        throw TableError("通常のファイルではありません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "通常のファイルではありません"));
     }
     std::string bytes;
     char buffer[65536];
@@ -75,8 +82,9 @@ std::string ReadAll(const std::string& path) {
             continue;
         if (got < 0 || bytes.size() + size_t(got) > size_t(kMeasuredFileLimit)) {
             ::close(fd);
-            throw TableError(got < 0 ? "ファイルを読めません"
-                                     : "ファイルが大きすぎます (64 MB まで)");
+            throw TableError(
+                got < 0 ? QT_TRANSLATE_NOOP("MeasuredFile", "ファイルを読めません")
+                        : QT_TRANSLATE_NOOP("MeasuredFile", "ファイルが大きすぎます (64 MB まで)"));
         }
         if (got == 0)
             break;
@@ -114,7 +122,7 @@ MeasuredTable FromCells(std::vector<std::vector<std::string>> cells,
         table.rowNumbers.push_back(int(r) + 1);
     }
     if (table.rows.empty())
-        throw TableError("シートに測定値の行がありません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "シートに測定値の行がありません"));
     return table;
 }
 
@@ -128,7 +136,8 @@ struct XlsHandle {
 
 void OpenXls(const std::string& path, XlsHandle& xls) {
     if (freexl_open(path.c_str(), &xls.handle) != FREEXL_OK)
-        throw TableError("Excel 97-2003 のブックとして読めません");
+        throw TableError(
+            QT_TRANSLATE_NOOP("MeasuredFile", "Excel 97-2003 のブックとして読めません"));
 }
 
 std::vector<std::string> XlsSheetNames(const std::string& path) {
@@ -149,11 +158,11 @@ MeasuredTable ReadXls(const std::string& path, int sheet) {
     XlsHandle xls;
     OpenXls(path, xls);
     if (freexl_select_active_worksheet(xls.handle, static_cast<unsigned short>(sheet)) != FREEXL_OK)
-        throw TableError("そのシートはありません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "そのシートはありません"));
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(xls.handle, &rows, &columns) != FREEXL_OK)
-        throw TableError("シートを読めません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "シートを読めません"));
     std::vector<std::vector<std::string>> cells(rows);
     std::vector<bool> text(rows, false);
     for (unsigned int r = 0; r < rows; ++r) {
@@ -197,8 +206,11 @@ struct OrcusBook {
                 reader.read_file(path);
             }
         } catch (const std::exception&) {
-            throw TableError(kind == Kind::Ods ? "OpenDocument の表計算ファイルとして読めません"
-                                               : "Excel のブック (.xlsx) として読めません");
+            throw TableError(
+                kind == Kind::Ods
+                    ? QT_TRANSLATE_NOOP("MeasuredFile",
+                                        "OpenDocument の表計算ファイルとして読めません")
+                    : QT_TRANSLATE_NOOP("MeasuredFile", "Excel のブック (.xlsx) として読めません"));
         }
     }
 };
@@ -214,11 +226,11 @@ std::vector<std::string> OrcusSheetNames(const std::string& path, Kind kind) {
 MeasuredTable ReadOrcus(const std::string& path, Kind kind, int sheet) {
     OrcusBook book(path, kind);
     if (sheet < 0 || size_t(sheet) >= book.document.get_sheet_count())
-        throw TableError("そのシートはありません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "そのシートはありません"));
     const ixion::abs_range_t range =
         book.document.get_sheet(orcus::spreadsheet::sheet_t(sheet))->get_data_range();
     if (!range.valid() || range.first.row < 0 || range.first.column < 0)
-        throw TableError("シートに測定値の行がありません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "シートに測定値の行がありません"));
     const ixion::model_context& context = book.document.get_model_context();
     const int rows = range.last.row + 1, columns = range.last.column + 1;
     std::vector<std::vector<std::string>> cells(static_cast<size_t>(rows));
@@ -273,7 +285,7 @@ MeasuredTable ReadMeasuredFile(const std::string& path, int sheet) {
         break;
     }
     if (sheet != 0)
-        throw TableError("そのシートはありません");
+        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "そのシートはありません"));
     return ParseMeasuredTable(ReadAll(path));
 }
 

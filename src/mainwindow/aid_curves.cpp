@@ -126,17 +126,21 @@ void AidCurves::ShowBandEdges(bool on, std::span<const duva::PointResult> points
             const char* legend;
             const char* readout;
         } lines[kBandEdgeCount] = {
-            {Qt::blue, Qt::SolidLine, "Ec 伝導帯の下端", "伝導帯の下端 Ec"},
-            {QColor(0xc0, 0x00, 0xc0), Qt::DashLine, "Ed ドナー準位", "ドナー準位 Ed"},
-            {Qt::darkGray, Qt::DotLine, "Ei 真性フェルミ準位", "真性フェルミ準位 Ei"},
-            {QColor(0xc0, 0x60, 0x00), Qt::DashDotLine, "Ea アクセプタ準位", "アクセプタ準位 Ea"},
-            {QColor(0x00, 0x80, 0x00), Qt::SolidLine, "Ev 価電子帯の上端", "価電子帯の上端 Ev"},
+            {Qt::blue, Qt::SolidLine, QT_TR_NOOP("Ec 伝導帯の下端"), QT_TR_NOOP("伝導帯の下端 Ec")},
+            {QColor(0xc0, 0x00, 0xc0), Qt::DashLine, QT_TR_NOOP("Ed ドナー準位"),
+             QT_TR_NOOP("ドナー準位 Ed")},
+            {Qt::darkGray, Qt::DotLine, QT_TR_NOOP("Ei 真性フェルミ準位"),
+             QT_TR_NOOP("真性フェルミ準位 Ei")},
+            {QColor(0xc0, 0x60, 0x00), Qt::DashDotLine, QT_TR_NOOP("Ea アクセプタ準位"),
+             QT_TR_NOOP("アクセプタ準位 Ea")},
+            {QColor(0x00, 0x80, 0x00), Qt::SolidLine, QT_TR_NOOP("Ev 価電子帯の上端"),
+             QT_TR_NOOP("価電子帯の上端 Ev")},
         };
         for (const auto& l : lines) {
             ChartSeries& series = fermi_->AddSeries(l.color);
             series.SetStyle(l.style);
-            series.SetLegendText(QString::fromUtf8(l.legend));
-            series.SetReadout(QString::fromUtf8(l.readout), ReadoutFormat::ElectronVolts);
+            series.SetLegendText(tr(l.legend));
+            series.SetReadout(tr(l.readout), ReadoutFormat::ElectronVolts);
         }
         AddSeriesPoints(pointsSoFar);
     }
@@ -182,14 +186,16 @@ void AidCurves::MakeDensityCurves(std::span<const duva::PointResult> pointsSoFar
         const char* legend;
         const char* readout;
     } curves[kAidDensityCount] = {
-        {QColor(0x00, 0x00, 0xff), "ni(T) 真性濃度", "真性濃度 ni"},
-        {QColor(0xc0, 0x00, 0xc0), "Nd+(T) イオン化ドナー", "イオン化ドナー濃度 Nd+"},
-        {QColor(0xc0, 0x60, 0x00), "Na-(T) イオン化アクセプタ", "イオン化アクセプタ濃度 Na-"},
+        {QColor(0x00, 0x00, 0xff), QT_TR_NOOP("ni(T) 真性濃度"), QT_TR_NOOP("真性濃度 ni")},
+        {QColor(0xc0, 0x00, 0xc0), QT_TR_NOOP("Nd+(T) イオン化ドナー"),
+         QT_TR_NOOP("イオン化ドナー濃度 Nd+")},
+        {QColor(0xc0, 0x60, 0x00), QT_TR_NOOP("Na-(T) イオン化アクセプタ"),
+         QT_TR_NOOP("イオン化アクセプタ濃度 Na-")},
     };
     for (const auto& c : curves) {
         ChartSeries& series = density_->AddSeries(c.color);
-        series.SetLegendText(QString::fromUtf8(c.legend));
-        series.SetReadout(QString::fromUtf8(c.readout), ReadoutFormat::Density);
+        series.SetLegendText(tr(c.legend));
+        series.SetReadout(tr(c.readout), ReadoutFormat::Density);
     }
     AddSeriesPoints(pointsSoFar);
 }

@@ -12,6 +12,7 @@
 #include "model/carrier_model.h"
 #include "model/teaching_aids.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <span>
@@ -21,6 +22,8 @@ class ChartWidget;
 class QLabel;
 
 class AidCurves {
+    Q_DECLARE_TR_FUNCTIONS(AidCurves)
+
   public:
     // `degeneracyPanel` shows the degeneracy warning of the latest run.
     AidCurves(ChartWidget* densityChart, ChartWidget* fermiChart, QLabel* degeneracyPanel);

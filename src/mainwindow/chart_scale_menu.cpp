@@ -35,13 +35,13 @@ ChartScaleMenu::ChartScaleMenu(QWidget* window, QMenu* menu, ChartList charts)
                 duva::ui::Guarded(window, [this, handler] { (this->*handler)(); }));
         return action;
     };
-    zoomIn_ = add("ZoomIn1", QStringLiteral("グラフの表示を大きく(&L)"),
+    zoomIn_ = add("ZoomIn1", tr("グラフの表示を大きく(&L)"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                   &ChartScaleMenu::Larger);
-    zoomOut_ = add("ZoomOut1", QStringLiteral("グラフの表示を小さく(&S)"),
+    zoomOut_ = add("ZoomOut1", tr("グラフの表示を小さく(&S)"),
                    {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ChartScaleMenu::Smaller);
-    add("ZoomReset1", QStringLiteral("グラフの表示を標準の大きさに(&0)"),
-        {QKeySequence(Qt::CTRL | Qt::Key_0)}, &ChartScaleMenu::Reset);
+    add("ZoomReset1", tr("グラフの表示を標準の大きさに(&0)"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+        &ChartScaleMenu::Reset);
     SetScaleIndex(kNormalScaleIndex);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/chart_titles.h"
 
+#include <QCoreApplication>
+
 DopingType DopingTypeOf(double donorDensity, double acceptorDensity) {
     if (donorDensity > acceptorDensity)
         return DopingType::NType;
@@ -13,23 +15,28 @@ CarrierChartTexts CarrierChartTextsFor(bool electronsShown, bool holesShown, Dop
     QString prefix;
     switch (type) {
     case DopingType::NType:
-        prefix = QStringLiteral("n形半導体");
+        prefix = QCoreApplication::translate("ChartTitles", "n形半導体");
         break;
     case DopingType::PType:
-        prefix = QStringLiteral("p形半導体");
+        prefix = QCoreApplication::translate("ChartTitles", "p形半導体");
         break;
     case DopingType::Intrinsic:
-        prefix = QStringLiteral("真性半導体");
+        prefix = QCoreApplication::translate("ChartTitles", "真性半導体");
         break;
     }
     if (electronsShown && holesShown)
-        return {QStringLiteral("n(T) & p(T) (cm^-3)"),
-                prefix + QStringLiteral("における電子濃度と正孔濃度の温度依存性")};
+        return {
+            QStringLiteral("n(T) & p(T) (cm^-3)"),
+            QCoreApplication::translate("ChartTitles", "%1における電子濃度と正孔濃度の温度依存性")
+                .arg(prefix)};
     if (electronsShown)
         return {QStringLiteral("n(T) (cm^-3)"),
-                prefix + QStringLiteral("における電子濃度の温度依存性")};
+                QCoreApplication::translate("ChartTitles", "%1における電子濃度の温度依存性")
+                    .arg(prefix)};
     if (holesShown)
         return {QStringLiteral("p(T) (cm^-3)"),
-                prefix + QStringLiteral("における正孔濃度の温度依存性")};
-    return {QStringLiteral("NoData"), prefix + QStringLiteral("の温度依存性")};
+                QCoreApplication::translate("ChartTitles", "%1における正孔濃度の温度依存性")
+                    .arg(prefix)};
+    return {QStringLiteral("NoData"),
+            QCoreApplication::translate("ChartTitles", "%1の温度依存性").arg(prefix)};
 }

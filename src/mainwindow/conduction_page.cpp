@@ -6,6 +6,7 @@
 #include "platform/chart_widget.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -31,7 +32,8 @@ void Widen(double value, double& low, double& high) {
 }
 
 void SetupResistivityChart(ChartWidget* chart) {
-    chart->SetTitle(QStringLiteral("抵抗率とホール係数の温度依存性"));
+    chart->SetTitle(
+        QCoreApplication::translate("ConductionPage", "抵抗率とホール係数の温度依存性"));
     chart->BottomAxis().SetTitle(QStringLiteral("1000/T (K)"));
     chart->BottomAxis().SetMinMax(0, 25);
     ChartAxis& left = chart->LeftAxis();
@@ -45,21 +47,25 @@ void SetupResistivityChart(ChartWidget* chart) {
         const char* legend;
         const char* readout;
     } lines[] = {
-        {Qt::black, Qt::SolidLine, "ρ 抵抗率", "抵抗率 (Ω cm)"},
-        {Qt::red, Qt::SolidLine, "|R_H|  R_H > 0 (正孔が優勢)", "ホール係数 R_H > 0 (cm^3/C)"},
-        {Qt::blue, Qt::DashLine, "|R_H|  R_H < 0 (電子が優勢)", "ホール係数 R_H < 0 (cm^3/C)"},
+        {Qt::black, Qt::SolidLine, QT_TRANSLATE_NOOP("ConductionPage", "ρ 抵抗率"),
+         QT_TRANSLATE_NOOP("ConductionPage", "抵抗率 (Ω cm)")},
+        {Qt::red, Qt::SolidLine, QT_TRANSLATE_NOOP("ConductionPage", "|R_H|  R_H > 0 (正孔が優勢)"),
+         QT_TRANSLATE_NOOP("ConductionPage", "ホール係数 R_H > 0 (cm^3/C)")},
+        {Qt::blue, Qt::DashLine, QT_TRANSLATE_NOOP("ConductionPage", "|R_H|  R_H < 0 (電子が優勢)"),
+         QT_TRANSLATE_NOOP("ConductionPage", "ホール係数 R_H < 0 (cm^3/C)")},
     };
     for (const auto& l : lines) {
         ChartSeries& s = chart->AddSeries(l.color);
         s.SetStyle(l.style);
-        s.SetLegendText(QString::fromUtf8(l.legend));
-        s.SetReadout(QString::fromUtf8(l.readout), ReadoutFormat::Plain);
+        s.SetLegendText(QCoreApplication::translate("ConductionPage", l.legend));
+        s.SetReadout(QCoreApplication::translate("ConductionPage", l.readout),
+                     ReadoutFormat::Plain);
     }
     chart->RequestReplot();
 }
 
 void SetupMobilityChart(ChartWidget* chart) {
-    chart->SetTitle(QStringLiteral("移動度の温度依存性"));
+    chart->SetTitle(QCoreApplication::translate("ConductionPage", "移動度の温度依存性"));
     ChartAxis& bottom = chart->BottomAxis();
     bottom.SetLogarithmic(true);
     bottom.SetLabelFormat(QStringLiteral("0.e+0"));
@@ -71,11 +77,13 @@ void SetupMobilityChart(ChartWidget* chart) {
     left.SetTitle(QStringLiteral("μ (cm^2/(V s))"));
     left.SetMinMax(10, 1e5);
     ChartSeries& n = chart->AddSeries(Qt::red);
-    n.SetLegendText(QStringLiteral("μn 電子の移動度"));
-    n.SetReadout(QStringLiteral("電子の移動度 (cm^2/(V s))"), ReadoutFormat::Plain);
+    n.SetLegendText(QCoreApplication::translate("ConductionPage", "μn 電子の移動度"));
+    n.SetReadout(QCoreApplication::translate("ConductionPage", "電子の移動度 (cm^2/(V s))"),
+                 ReadoutFormat::Plain);
     ChartSeries& p = chart->AddSeries(Qt::green);
-    p.SetLegendText(QStringLiteral("μp 正孔の移動度"));
-    p.SetReadout(QStringLiteral("正孔の移動度 (cm^2/(V s))"), ReadoutFormat::Plain);
+    p.SetLegendText(QCoreApplication::translate("ConductionPage", "μp 正孔の移動度"));
+    p.SetReadout(QCoreApplication::translate("ConductionPage", "正孔の移動度 (cm^2/(V s))"),
+                 ReadoutFormat::Plain);
     chart->RequestReplot();
 }
 
@@ -87,8 +95,8 @@ ConductionPage::ConductionPage(QWidget* page) : QObject(page) {
     layout->setSpacing(2);
     choice_ = new QComboBox(page);
     choice_->setObjectName(QStringLiteral("ConductionChoice"));
-    choice_->addItem(QStringLiteral("抵抗率 ρ と |R_H| − 1000/T"));
-    choice_->addItem(QStringLiteral("移動度 μn, μp − T"));
+    choice_->addItem(tr("抵抗率 ρ と |R_H| − 1000/T"));
+    choice_->addItem(tr("移動度 μn, μp − T"));
     layout->addWidget(choice_, 0, Qt::AlignLeft);
     auto* stack = new QStackedWidget(page);
     resistivity_ = new ChartWidget(stack);

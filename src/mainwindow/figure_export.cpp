@@ -14,16 +14,14 @@
 #include <QPrinter>
 
 namespace {
-const QString kFigureFilter =
-    QStringLiteral("PNG画像(*.png)|*.png|SVG画像(*.svg)|*.svg|PDF文書(*.pdf)|*.pdf");
 enum FigureType { PngType = 1, SvgType = 2, PdfType = 3 };
 // PNG figures are drawn at this multiple of the size on screen.
 constexpr double kPngScale = 2.0;
 } // namespace
 
 void FigureExport::Save(QWidget* parent, const ChartWidget& chart) {
-    const QString chosen =
-        duva::ui::GetSaveFileName(parent, kFigureFilter, filterIndex_, fileName_);
+    const QString filter = tr("PNG画像(*.png)|*.png|SVG画像(*.svg)|*.svg|PDF文書(*.pdf)|*.pdf");
+    const QString chosen = duva::ui::GetSaveFileName(parent, filter, filterIndex_, fileName_);
     if (chosen.isEmpty())
         return;
     QString ext;
@@ -58,16 +56,16 @@ void FigureExport::Print(QWidget* parent, const ChartWidget& chart, bool preview
     printer.setDocName(chart.Title());
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+        dialog.setWindowTitle(tr("印刷プレビュー"));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
                          [&chart](QPrinter* p) { chart.PaintOn(p); });
         dialog.exec();
         return;
     }
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("印刷"));
+    dialog.setWindowTitle(tr("印刷"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!chart.PaintOn(&printer))
-        duva::ui::ShowMessage(parent, QStringLiteral("印刷できませんでした"));
+        duva::ui::ShowMessage(parent, tr("印刷できませんでした"));
 }

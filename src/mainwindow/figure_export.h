@@ -4,12 +4,15 @@
 // name and file type again.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class ChartWidget;
 class QWidget;
 
 class FigureExport {
+    Q_DECLARE_TR_FUNCTIONS(FigureExport)
+
   public:
     // Asks for a file and writes the chart there; errors are thrown as
     // ExportError (the caller's error display shows them).

@@ -13,6 +13,8 @@
 #include "platform/chart_widget.h"
 #include "ui_form1.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace {
@@ -28,7 +30,7 @@ struct ChartDesign {
 };
 
 void SetupChart(ChartWidget* chart, const ChartDesign& design) {
-    chart->SetTitle(QString::fromUtf8(design.title));
+    chart->SetTitle(QCoreApplication::translate("Charts", design.title));
     ChartAxis& bottom = chart->BottomAxis();
     bottom.SetTitle(QStringLiteral("1000/T (K)"));
     bottom.SetMinMax(0, 25);
@@ -36,7 +38,7 @@ void SetupChart(ChartWidget* chart, const ChartDesign& design) {
     left.SetLogarithmic(design.logarithmic);
     left.SetLabelFormat(QString::fromUtf8(design.labelFormat));
     left.SetIncrement(design.increment);
-    left.SetTitle(QString::fromUtf8(design.leftTitle));
+    left.SetTitle(QCoreApplication::translate("Charts", design.leftTitle));
     left.SetMinMax(design.leftMinimum, design.leftMaximum);
     // Fonts, colours and the hidden legend come with ChartWidget.
     chart->RequestReplot();
@@ -45,11 +47,14 @@ void SetupChart(ChartWidget* chart, const ChartDesign& design) {
 } // namespace
 
 void TForm1::SetupCharts() {
-    SetupChart(ui->Chart1, {"半導体の温度依存性", "n(T) & p(T) (cm^-3)", true, "0.e+0", 0, 1, 200});
+    SetupChart(ui->Chart1, {QT_TRANSLATE_NOOP("Charts", "半導体の温度依存性"),
+                            "n(T) & p(T) (cm^-3)", true, "0.e+0", 0, 1, 200});
     SetupChart(ui->Chart2,
-               {"フェルミ準位の温度依存性", "フェルミ準位（eV）", false, "#0.0", 0.1, 0, 815});
+               {QT_TRANSLATE_NOOP("Charts", "フェルミ準位の温度依存性"),
+                QT_TRANSLATE_NOOP("Charts", "フェルミ準位（eV）"), false, "#0.0", 0.1, 0, 815});
     SetupChart(ui->Chart3,
-               {"バンドギャップの温度依存性", "バンドギャップ（eV)", false, "0.0", 0.1, 0, 2});
+               {QT_TRANSLATE_NOOP("Charts", "バンドギャップの温度依存性"),
+                QT_TRANSLATE_NOOP("Charts", "バンドギャップ（eV)"), false, "0.0", 0.1, 0, 2});
 
     ui->Chart1->AddSeries(Qt::red);   // Series1, electron density
     ui->Chart1->AddSeries(Qt::green); // Series4, hole density
@@ -58,18 +63,17 @@ void TForm1::SetupCharts() {
 
     // The legend names the curves where the chart shows more than one; the
     // carrier chart has its own key beside it, and lists them in figures.
-    ui->Chart1->Series(0).SetLegendText(QStringLiteral("n(T) 電子濃度"));
-    ui->Chart1->Series(1).SetLegendText(QStringLiteral("p(T) 正孔濃度"));
-    ui->Chart2->Series(0).SetLegendText(QStringLiteral("EF フェルミ準位"));
-    ui->Chart3->Series(0).SetLegendText(QStringLiteral("Eg(T) バンドギャップ"));
+    ui->Chart1->Series(0).SetLegendText(tr("n(T) 電子濃度"));
+    ui->Chart1->Series(1).SetLegendText(tr("p(T) 正孔濃度"));
+    ui->Chart2->Series(0).SetLegendText(tr("EF フェルミ準位"));
+    ui->Chart3->Series(0).SetLegendText(tr("Eg(T) バンドギャップ"));
     ui->Chart1->SetCurveKeyOnScreen(false);
 
     // The hover readout's names and units.
-    ui->Chart1->Series(0).SetReadout(QStringLiteral("電子濃度"), ReadoutFormat::Density);
-    ui->Chart1->Series(1).SetReadout(QStringLiteral("正孔濃度"), ReadoutFormat::Density);
-    ui->Chart2->Series(0).SetReadout(QStringLiteral("フェルミ準位"), ReadoutFormat::ElectronVolts);
-    ui->Chart3->Series(0).SetReadout(QStringLiteral("バンドギャップ"),
-                                     ReadoutFormat::ElectronVolts);
+    ui->Chart1->Series(0).SetReadout(tr("電子濃度"), ReadoutFormat::Density);
+    ui->Chart1->Series(1).SetReadout(tr("正孔濃度"), ReadoutFormat::Density);
+    ui->Chart2->Series(0).SetReadout(tr("フェルミ準位"), ReadoutFormat::ElectronVolts);
+    ui->Chart3->Series(0).SetReadout(tr("バンドギャップ"), ReadoutFormat::ElectronVolts);
     // Only the carrier chart animates its mouse zoom.
     ui->Chart1->SetAnimatedZoom(true);
 }

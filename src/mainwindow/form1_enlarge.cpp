@@ -35,8 +35,13 @@ constexpr int kChartWidthMargin = 90;
 constexpr int kChartHeightMargin = 25;
 constexpr int kGridWidthMargin = 3;
 
-const QString kEnlargeCaption = QStringLiteral("図を拡大");
-const QString kRestoreCaption = QStringLiteral("標準に戻す");
+// Button7's caption in either state.
+QString EnlargeCaption() {
+    return TForm1::tr("図を拡大");
+}
+QString RestoreCaption() {
+    return TForm1::tr("標準に戻す");
+}
 } // namespace
 
 // The window's outer size. Where the platform reports a frame (a window
@@ -82,7 +87,7 @@ void TForm1::EnlargeCharts() {
     LayOutEnlargedPages();
     ui->Panel2->setVisible(false);
     ui->PageControl2->setVisible(false);
-    ui->Button7->setText(kRestoreCaption);
+    ui->Button7->setText(RestoreCaption());
 }
 
 void TForm1::LayOutEnlargedPages() {
@@ -98,7 +103,7 @@ void TForm1::LayOutEnlargedPages() {
 // its last command.
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (ui->Button7->text() == kRestoreCaption)
+    if (ui->Button7->text() == RestoreCaption())
         LayOutEnlargedPages();
 }
 
@@ -124,7 +129,7 @@ void TForm1::RestoreCharts() {
     SizeResultPages(*ui);
     for (QWidget* w : results)
         w->setVisible(true);
-    ui->Button7->setText(kEnlargeCaption);
+    ui->Button7->setText(EnlargeCaption());
 }
 
 // 拡大: enlarge; the menu then offers 縮小.
@@ -143,7 +148,7 @@ void TForm1::N8Click() {
 
 // Button7 toggles by its caption and leaves the menu commands alone.
 void TForm1::Button7Click() {
-    if (ui->Button7->text() == kRestoreCaption)
+    if (ui->Button7->text() == RestoreCaption())
         RestoreCharts();
     else
         EnlargeCharts();

@@ -63,9 +63,9 @@ duva::RunParameters FieldParameters(const duva::FieldTexts& texts, duva::RunPara
 
 void TForm1::SetupFitPanel() {
     SetupSlopeReadout();
-    auto* menu = new QMenu(QStringLiteral("解析(&A)"), this);
+    auto* menu = new QMenu(tr("解析(&A)"), this);
     menu->setObjectName(QStringLiteral("Analysis1"));
-    QAction* fit1 = menu->addAction(QStringLiteral("フィット(&F)..."));
+    QAction* fit1 = menu->addAction(tr("フィット(&F)..."));
     fit1->setObjectName(QStringLiteral("Fit1"));
     ui->MainMenu1->insertMenu(ui->Help1->menuAction(), menu);
     connect(fit1, &QAction::triggered, this, &TForm1::Fit1Click);

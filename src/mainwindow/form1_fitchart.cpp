@@ -64,7 +64,8 @@ QString TForm1::SlopeReadout(double x0, double x1) const {
         RangePoints points;
         for (const duva::MeasuredPoint& p : measured_->Series().points)
             points.Add(1000 / p.temperature, p.density, lo, hi);
-        const std::string text = Readout("測定点", measured_->Series().carrier, points, nullptr);
+        const std::string text =
+            Readout(tr("測定点").toStdString(), measured_->Series().carrier, points, nullptr);
         if (!text.empty())
             parts.push_back(text);
     }
@@ -82,7 +83,7 @@ QString TForm1::SlopeReadout(double x0, double x1) const {
         model = fitPanel_->Parameters();
         for (int i = 0; i < fitPanel_->CurveX().size(); ++i)
             points.Add(fitPanel_->CurveX()[i], fitPanel_->CurveY()[i], lo, hi);
-        source = "フィットのモデル曲線";
+        source = tr("フィットのモデル曲線").toStdString();
     } else if (worker) {
         // The latest run's model, sampled exactly across the range within
         // its sweep: the sweep's own points may be too far apart.
@@ -100,7 +101,7 @@ QString TForm1::SlopeReadout(double x0, double x1) const {
             } catch (const std::domain_error&) {
             }
         }
-        source = "計算結果";
+        source = tr("計算結果").toStdString();
     }
     if (!source.empty()) {
         source += quantity == duva::MeasuredQuantity::Electrons ? " (n)" : " (p)";
@@ -137,7 +138,7 @@ void TForm1::SetupSlopeReadout() {
             fitPanel_->raise();
         });
         connect(drag, &ChartRangeDrag::cancelled, this,
-                [this] { SetStatusText(QStringLiteral("範囲の選択を取り消しました")); });
+                [this] { SetStatusText(tr("範囲の選択を取り消しました")); });
     }
 }
 
@@ -149,8 +150,7 @@ void TForm1::ShowSlopeReadout(double x0, double x1) {
     QString text = SlopeReadout(x0, x1);
     if (text.isEmpty()) {
         const double lo = std::min(x0, x1), hi = std::max(x0, x1);
-        text = QStringLiteral(
-                   "1000/T = %1〜%2 の範囲に、傾きを読める温度の違う点が 2 つ以上ありません")
+        text = tr("1000/T = %1〜%2 の範囲に、傾きを読める温度の違う点が 2 つ以上ありません")
                    .arg(QString::number(lo, 'f', 2), QString::number(hi, 'f', 2));
     }
     chart1Note_->SetNote(text);
@@ -197,7 +197,6 @@ void TForm1::PickFitRange() {
         ui->PageControl1->setCurrentWidget(ui->TabSheet1);
         chart1Drag_->BeginPick();
     }
-    SetStatusText(
-        QStringLiteral("グラフの上でフィットの温度範囲をドラッグしてください (Esc で取り消し)"));
+    SetStatusText(tr("グラフの上でフィットの温度範囲をドラッグしてください (Esc で取り消し)"));
     activateWindow();
 }

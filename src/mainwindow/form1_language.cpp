@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 表示言語 / Language menu: 日本語 or English, remembered for the next
-// start. The texts of a running window stay as they are, so the choice takes
-// effect when the program starts again, which the menu's message says in both
-// languages.
+// start; the report table's texts shown in the window's language. The texts of a running window
+// stay as they are, so the choice takes effect when the program starts again, which the menu's
+// message says in both languages.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/report_labels.h"
 #include "platform/dialogs.h"
 #include "platform/language.h"
+#include "platform/report_grid.h"
+#include "platform/report_grid_model.h"
 #include "ui_form1.h"
 
 #include <QAction>
@@ -15,6 +18,10 @@
 using duva::ui::Language;
 
 void TForm1::SetupLanguageMenu() {
+    // The report table keeps its own texts as the report writes them and
+    // shows them in this window's language.
+    ui->StringGrid1->GridModel()->SetShownText(ShownReportText);
+
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     const struct {

@@ -22,10 +22,6 @@
 
 namespace {
 
-const QString kMeasuredFilter =
-    QStringLiteral("測定データ (*.csv *.txt *.dat *.tsv *.xls *.xlsx *.ods)|"
-                   "*.csv *.txt *.dat *.tsv *.xls *.xlsx *.ods|すべてのファイル (*)|*");
-
 // The local file a drag carries, or an empty string.
 QString DroppedFile(const QMimeData* mime) {
     if (!mime || !mime->hasUrls())
@@ -76,10 +72,10 @@ void TForm1::ShowMeasuredPoints() {
     for (const duva::MeasuredPoint& p : series.points)
         points.push_back({1000.0 / p.temperature, p.density, p.sigma});
     marks.Set(std::move(points), chart->Series(electrons ? 0 : 1).Color(),
-              QStringLiteral("%1 測定値（%2）")
+              tr("%1 測定値（%2）")
                   .arg(electrons ? QStringLiteral("n(T)") : QStringLiteral("p(T)"),
                        measured_->FileName()),
-              electrons ? QStringLiteral("電子濃度 測定値") : QStringLiteral("正孔濃度 測定値"));
+              electrons ? tr("電子濃度 測定値") : tr("正孔濃度 測定値"));
     // Before any curve the axes fit the points alone; otherwise they widen.
     bool curves = chart->KeptRunCount() > 0;
     for (int i = 0; i < chart->SeriesCount(); ++i)
@@ -91,8 +87,9 @@ void TForm1::ShowMeasuredPoints() {
 }
 
 void TForm1::OpenMeasured1Click() {
-    const QString fileName =
-        duva::ui::GetOpenFileName(this, kMeasuredFilter, dialogs_.measuredName);
+    const QString filter = tr("測定データ (*.csv *.txt *.dat *.tsv *.xls *.xlsx *.ods)|"
+                              "*.csv *.txt *.dat *.tsv *.xls *.xlsx *.ods|すべてのファイル (*)|*");
+    const QString fileName = duva::ui::GetOpenFileName(this, filter, dialogs_.measuredName);
     if (!fileName.isEmpty())
         OpenMeasuredFile(fileName);
 }
@@ -102,7 +99,7 @@ void TForm1::OpenMeasuredFile(const QString& fileName) {
     try {
         import = ImportMeasuredFile(this, fileName);
     } catch (const duva::TableError& error) {
-        duva::ui::ShowError(this, QStringLiteral("「%1」を測定データとして読めません。\n%2")
+        duva::ui::ShowError(this, tr("「%1」を測定データとして読めません。\n%2")
                                       .arg(QFileInfo(fileName).fileName(), SentenceOf(error)));
         return;
     }
@@ -120,7 +117,7 @@ void TForm1::OpenMeasuredFile(const QString& fileName) {
 
 void TForm1::ClearMeasured1Click() {
     measured_->Clear();
-    if (StatusText().startsWith(QStringLiteral("測定データ:")))
+    if (IsMeasuredStatusText(StatusText()))
         SetStatusText(QString());
 }
 

@@ -188,7 +188,7 @@ void TForm1::Edit1Exit() {
 
 void TForm1::ComboBox1Change() {
     const QString text = ui->ComboBox1->currentText();
-    ui->GroupBox1->setTitle(text + QStringLiteral(" の性質"));
+    ui->GroupBox1->setTitle(tr("%1 の性質").arg(text));
     if (const duva::MaterialPreset* preset = duva::FindPresetByComboText(text.toStdString())) {
         duva::FieldTexts texts = CurrentFieldTexts();
         duva::ApplyPreset(*preset, texts);

@@ -56,7 +56,7 @@ void TForm1::ShowSweepProgress(double temperature) {
 }
 
 void TForm1::SweepStarted() {
-    SetStatusText(QStringLiteral("処理中・・・"));
+    SetStatusText(tr("処理中・・・"));
 }
 
 void TForm1::ShowSweepPoints(std::span<const duva::PointResult> points) {
@@ -87,13 +87,13 @@ void TForm1::SweepEnded(const RunThread::Batch& batch) {
     FinishTeachingAids();
     switch (batch.end) {
     case End::Completed:
-        SetStatusText(QStringLiteral("終了しました"));
+        SetStatusText(tr("終了しました"));
         break;
     case End::Stopped:
-        SetStatusText(QStringLiteral("中止しました"));
+        SetStatusText(tr("中止しました"));
         break;
     case End::Failed:
-        SetStatusText(QStringLiteral("計算が止まりました"));
+        SetStatusText(tr("計算が止まりました"));
         break;
     case End::None:
         break;
@@ -113,8 +113,8 @@ void TForm1::SweepEnded(const RunThread::Batch& batch) {
         // The error goes to the error display with the temperature it
         // stopped at; the points so far stay.
         duva::ui::ShowError(
-            this, QString::fromStdString(batch.error) + QStringLiteral("（") +
-                      QString::fromStdString(duva::FormatGeneral(batch.errorTemperature)) +
-                      QStringLiteral(" K の計算で停止しました）"));
+            this, tr("%1（%2 K の計算で停止しました）")
+                      .arg(QString::fromStdString(batch.error),
+                           QString::fromStdString(duva::FormatGeneral(batch.errorTemperature))));
     }
 }

@@ -249,7 +249,7 @@ void TForm1::FocusWindowChanged(QWindow* window) {
 }
 
 bool TForm1::FormCloseQuery() {
-    return duva::ui::ConfirmOkCancel(this, QStringLiteral("終了してもよろしいですか？"));
+    return duva::ui::ConfirmOkCancel(this, tr("終了してもよろしいですか？"));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -41,10 +41,13 @@ using duva::Field;
 namespace {
 
 // The .xlsx type came last, so the others keep their indexes.
-const QString kSaveFilter =
-    QStringLiteral("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv|"
-                   "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)|*.xlsx");
-const QString kOpenFilter = QStringLiteral("テキスト(*.txt)|*.txt");
+QString SaveFilter() {
+    return TForm1::tr("テキスト(*.txt)|*.txt|Ｅｘｃｅｌ形式（*.xls)|*.xls|CSV形式(*.csv)|*.csv|"
+                      "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)|*.xlsx");
+}
+QString OpenFilter() {
+    return TForm1::tr("テキスト(*.txt)|*.txt");
+}
 
 enum SaveType { TextType = 1, XlsType = 2, CsvType = 3, XlsxType = 4 };
 
@@ -62,16 +65,16 @@ QString SheetExtension(int type) {
 // Why a table of `rows` rows cannot be exported as `type`; empty when it can.
 QString TooLongForSheet(int type, int rows) {
     if (type == XlsType && rows > XlsWriter::kMaxRows)
-        return QStringLiteral("表が %1 行あり、Excel形式（.xls）の 1 シートに収まる "
-                              "%2 行を超えています。\n"
-                              "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)かCSV形式(*.csv)を選んで"
-                              "保存してください。")
+        return TForm1::tr("表が %1 行あり、Excel形式（.xls）の 1 シートに収まる "
+                          "%2 行を超えています。\n"
+                          "Ｅｘｃｅｌ 2007 以降の形式(*.xlsx)かCSV形式(*.csv)を選んで"
+                          "保存してください。")
             .arg(rows)
             .arg(XlsWriter::kMaxRows);
     if (type == XlsxType && rows > XlsxWriter::kMaxRows)
-        return QStringLiteral("表が %1 行あり、Excel 2007 以降の形式（.xlsx）の 1 シートに収まる "
-                              "%2 行を超えています。\n"
-                              "CSV形式(*.csv)を選んで保存してください。")
+        return TForm1::tr("表が %1 行あり、Excel 2007 以降の形式（.xlsx）の 1 シートに収まる "
+                          "%2 行を超えています。\n"
+                          "CSV形式(*.csv)を選んで保存してください。")
             .arg(rows)
             .arg(XlsxWriter::kMaxRows);
     return {};
@@ -95,28 +98,27 @@ QString FormatError(const QString& fileName, const duva::TextResultHead& head) {
     QString reason;
     switch (head.stop) {
     case Stop::NotText:
-        return QStringLiteral("「%1」はテキストファイルではありません。\n"
-                              "計算結果を保存したテキストファイルを選んでください。")
+        return TForm1::tr("「%1」はテキストファイルではありません。\n"
+                          "計算結果を保存したテキストファイルを選んでください。")
             .arg(name);
     case Stop::Unreadable:
-        reason = QStringLiteral("%1個目の数値の位置にある「%2」を数値として読めません。")
+        reason = TForm1::tr("%1個目の数値の位置にある「%2」を数値として読めません。")
                      .arg(position, Text(head.unreadable));
         break;
     case Stop::Unprintable:
-        reason = QStringLiteral("%1個目の数値の位置に、文字として表示できないデータがあります"
-                                "（UTF-8 のテキストではないか、制御文字を含んでいます）。")
+        reason = TForm1::tr("%1個目の数値の位置に、文字として表示できないデータがあります"
+                            "（UTF-8 のテキストではないか、制御文字を含んでいます）。")
                      .arg(position);
         break;
     case Stop::LongSpace:
-        reason =
-            QStringLiteral("%1個目の数値の前に空白や改行ばかりが長く続いています。").arg(position);
+        reason = TForm1::tr("%1個目の数値の前に空白や改行ばかりが長く続いています。").arg(position);
         break;
     default:
-        reason = QStringLiteral("先頭に入力値の数値が11個必要です。");
+        reason = TForm1::tr("先頭に入力値の数値が11個必要です。");
         break;
     }
-    return QStringLiteral("「%1」の形式が正しくありません。\n%2\n"
-                          "計算結果を保存したテキストファイルを選んでください。")
+    return TForm1::tr("「%1」の形式が正しくありません。\n%2\n"
+                      "計算結果を保存したテキストファイルを選んでください。")
         .arg(name, reason);
 }
 
@@ -124,7 +126,7 @@ QString FormatError(const QString& fileName, const duva::TextResultHead& head) {
 
 void TForm1::Save1Click() {
     const QString chosen =
-        duva::ui::GetSaveFileName(this, kSaveFilter, dialogs_.saveFilterIndex, dialogs_.saveName);
+        duva::ui::GetSaveFileName(this, SaveFilter(), dialogs_.saveFilterIndex, dialogs_.saveName);
     if (chosen.isEmpty())
         return;
 
@@ -166,7 +168,7 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::Open1Click() {
-    const QString fileName = duva::ui::GetOpenFileName(this, kOpenFilter, dialogs_.openName);
+    const QString fileName = duva::ui::GetOpenFileName(this, OpenFilter(), dialogs_.openName);
     if (fileName.isEmpty())
         return;
 
@@ -184,7 +186,7 @@ void TForm1::Open1Click() {
             fd = -1;
         }
         if (fd < 0) {
-            duva::ui::ShowMessage(this, QStringLiteral("ファイルを開けません"));
+            duva::ui::ShowMessage(this, TForm1::tr("ファイルを開けません"));
             return;
         }
         // The buffer owns the descriptor and closes it.
@@ -192,7 +194,7 @@ void TForm1::Open1Click() {
         std::istream in(&file);
         duva::TextResultHead head = duva::ReadTextResultHead(in, kRestoredFields + 1);
         if (head.stop == duva::TextResultHead::Stop::ReadError) {
-            duva::ui::ShowMessage(this, QStringLiteral("ファイルを開けません"));
+            duva::ui::ShowMessage(this, TForm1::tr("ファイルを開けません"));
             return;
         }
         if (head.numbers.size() < kRestoredFields) {

@@ -28,10 +28,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace {
-const QString kCurveFilter = QStringLiteral("CSVファイル(*.csv)|*.csv");
-} // namespace
-
 void TForm1::SetupTransport() {
     transportInputs_ = new TransportInputs(ui->TabSheet8);
     transportInputs_->FollowMaterialChoice(ui->ComboBox1);
@@ -185,12 +181,11 @@ QByteArray TForm1::CurveCsv() const {
 
 void TForm1::ExportCurves1Click() {
     if (!feed_ || feed_->Points().Empty()) {
-        duva::ui::ShowMessage(this,
-                              QStringLiteral("書き出す曲線がありません。先に実行してください"));
+        duva::ui::ShowMessage(this, tr("書き出す曲線がありません。先に実行してください"));
         return;
     }
-    const QString chosen = duva::ui::GetSaveFileName(this, kCurveFilter, dialogs_.curveFilterIndex,
-                                                     dialogs_.curveName);
+    const QString chosen = duva::ui::GetSaveFileName(this, tr("CSVファイル(*.csv)|*.csv"),
+                                                     dialogs_.curveFilterIndex, dialogs_.curveName);
     if (chosen.isEmpty())
         return;
     const QString target = WithExtension(chosen, QStringLiteral(".csv"));

@@ -5,6 +5,7 @@
 #include "import/measured_file.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -71,12 +72,15 @@ std::optional<ColumnChoice> Recognise(const MeasuredTable& table, double hallFac
 QString Counts(const MeasuredSeries& series) {
     QStringList parts;
     if (series.skippedEmpty > 0)
-        parts << QStringLiteral("空欄の行 %1").arg(series.skippedEmpty);
+        parts << QCoreApplication::translate("MeasuredImport", "空欄の行 %1")
+                     .arg(series.skippedEmpty);
     if (series.refusedNonPositive > 0)
-        parts << QStringLiteral("0 以下の値の行 %1").arg(series.refusedNonPositive);
+        parts << QCoreApplication::translate("MeasuredImport", "0 以下の値の行 %1")
+                     .arg(series.refusedNonPositive);
     if (series.mixedSign > 0)
-        parts << QStringLiteral("R_H の符号が最初の行と違う行 %1").arg(series.mixedSign);
-    return parts.join(QStringLiteral("、"));
+        parts << QCoreApplication::translate("MeasuredImport", "R_H の符号が最初の行と違う行 %1")
+                     .arg(series.mixedSign);
+    return parts.join(QCoreApplication::translate("MeasuredImport", "、"));
 }
 
 // The points read with `choice`; throws when there is none.
@@ -86,8 +90,10 @@ MeasuredSeries ReadPoints(const MeasuredTable& table, const ColumnChoice& choice
         const QString counts = Counts(series);
         throw TableError(
             (counts.isEmpty()
-                 ? QStringLiteral("測定点として使える行がありません")
-                 : QStringLiteral("%1 を除くと、測定点として使える行がありません").arg(counts))
+                 ? QCoreApplication::translate("MeasuredImport", "測定点として使える行がありません")
+                 : QCoreApplication::translate("MeasuredImport",
+                                               "%1 を除くと、測定点として使える行がありません")
+                       .arg(counts))
                 .toStdString());
     }
     return series;
@@ -96,9 +102,11 @@ MeasuredSeries ReadPoints(const MeasuredTable& table, const ColumnChoice& choice
 } // namespace
 
 QString SentenceOf(const TableError& error) {
-    QString text = QString::fromUtf8(error.what());
-    if (!text.endsWith(QChar(u'。')))
-        text += QChar(u'。');
+    // The file reader's own reasons have their English in the translation.
+    QString text = QCoreApplication::translate("MeasuredFile", error.what());
+    const QString stop = QCoreApplication::translate("MeasuredImport", "。");
+    if (!text.endsWith(stop))
+        text += stop;
     return text;
 }
 
@@ -191,12 +199,19 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
 return import;
 }
 
+bool IsMeasuredStatusText(const QString& text) {
+    const QString prefix = QCoreApplication::translate("MeasuredImport", "測定データ: %1 点")
+                               .section(QStringLiteral("%1"), 0, 0);
+    return !prefix.isEmpty() && text.startsWith(prefix);
+}
+
 QString MeasuredStatusText(const MeasuredImport& import) {
-    QString text = QStringLiteral("測定データ: %1 点").arg(import.series.points.size());
+    QString text = QCoreApplication::translate("MeasuredImport", "測定データ: %1 点")
+                       .arg(import.series.points.size());
     if (import.hall && import.hallFactor != 1)
         text += QStringLiteral(" r_H = %1").arg(import.hallFactor);
     const QString counts = Counts(import.series);
     if (!counts.isEmpty())
-        text += QStringLiteral(" (%1 を除外)").arg(counts);
+        text += QCoreApplication::translate("MeasuredImport", " (%1 を除外)").arg(counts);
     return text;
 }

@@ -33,6 +33,8 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
 // The status bar's text for what was read: "測定データ: 38 点 (空欄の行 2、
 // 0 以下の値の行 1 を除外)".
 QString MeasuredStatusText(const MeasuredImport& import);
+// Whether the status bar shows such a text.
+bool IsMeasuredStatusText(const QString& text);
 
 // The reader's message as a sentence: its sentences have no full stop, and
 // one ending in a bracket gets the Japanese one here rather than the error

@@ -4,6 +4,8 @@
 #include "model/numtext.h"
 #include "model/report_layout.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace {
@@ -40,15 +42,15 @@ std::vector<NamePart> Parts() {
         {false, field("β=", Field::Edit12, " K")},
         {false,
          [](const RunSummary& run) {
-             return Number(run, Field::Edit14) + QStringLiteral("〜") + Number(run, Field::Edit15) +
-                    QStringLiteral(" K");
+             return QCoreApplication::translate("RunNames", "%1〜%2 K")
+                 .arg(Number(run, Field::Edit14), Number(run, Field::Edit15));
          }},
         {false, field("ΔT=", Field::Edit16, " K")},
         {false,
          [](const RunSummary& run) {
              return run.statistics == duva::Statistics::FermiDirac
-                        ? QStringLiteral("フェルミ・ディラック")
-                        : QStringLiteral("ボルツマン");
+                        ? QCoreApplication::translate("RunNames", "フェルミ・ディラック")
+                        : QCoreApplication::translate("RunNames", "ボルツマン");
          }},
     };
 }

@@ -4,6 +4,7 @@
 #include "export/sheet_file.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 
@@ -14,5 +15,6 @@ bool ConfirmSaveTarget(QWidget* parent, const QString& target) {
         return true; // nothing to replace; a folder fails at the save
     return duva::ui::ConfirmOkCancel(
         parent,
-        QStringLiteral("「%1」は既にあります。\n置き換えますか？").arg(existing.fileName()));
+        QCoreApplication::translate("SaveTarget", "「%1」は既にあります。\n置き換えますか？")
+            .arg(existing.fileName()));
 }

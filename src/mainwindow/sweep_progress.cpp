@@ -20,7 +20,7 @@ void SweepProgress::Show(double start, double end, double temperature) {
         bar_->setRange(0, kProgressSteps);
         bar_->setMaximumWidth(kProgressWidth);
         bar_->setTextVisible(false);
-        paused_ = new QLabel(QStringLiteral("一時停止中"), statusBar_);
+        paused_ = new QLabel(tr("一時停止中"), statusBar_);
         paused_->setObjectName(QStringLiteral("SweepPaused1"));
         paused_->setVisible(false);
         statusBar_->addPermanentWidget(paused_);

@@ -5,11 +5,15 @@
 // held. The status bar's other panels are not touched.
 #pragma once
 
+#include <QCoreApplication>
+
 class QLabel;
 class QProgressBar;
 class QStatusBar;
 
 class SweepProgress {
+    Q_DECLARE_TR_FUNCTIONS(SweepProgress)
+
   public:
     explicit SweepProgress(QStatusBar* statusBar) : statusBar_(statusBar) {}
 

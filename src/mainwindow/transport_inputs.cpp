@@ -18,13 +18,13 @@ namespace {
 QLineEdit* NewEdit(QWidget* page, const char* name, const char* hint) {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(QString::fromUtf8(name));
-    edit->setToolTip(QString::fromUtf8(hint));
+    edit->setToolTip(TransportInputs::tr(hint));
     edit->setFixedWidth(64);
     return edit;
 }
 
 QLabel* NewLabel(QWidget* page, const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), page);
+    auto* label = new QLabel(TransportInputs::tr(text), page);
     label->setWordWrap(true);
     return label;
 }
@@ -35,32 +35,40 @@ TransportInputs::TransportInputs(QWidget* page) : QObject(page) {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setVerticalSpacing(6);
-    check_ = new QCheckBox(QStringLiteral("輸送特性を計算する"), page);
+    check_ = new QCheckBox(tr("輸送特性を計算する"), page);
     check_->setObjectName(QStringLiteral("TransportCheckBox"));
-    check_->setToolTip(QStringLiteral("移動度・抵抗率・ホール係数を計算し、「伝導」に描きます"));
+    check_->setToolTip(tr("移動度・抵抗率・ホール係数を計算し、「伝導」に描きます"));
     grid->addWidget(check_, 0, 0, 1, 3);
-    grid->addWidget(NewLabel(page, "電子"), 1, 1);
-    grid->addWidget(NewLabel(page, "正孔"), 1, 2);
+    grid->addWidget(NewLabel(page, QT_TRANSLATE_NOOP("TransportInputs", "電子")), 1, 1);
+    grid->addWidget(NewLabel(page, QT_TRANSLATE_NOOP("TransportInputs", "正孔")), 1, 2);
 
     const auto at = [this](TransportField f) -> QLineEdit*& {
         return edits_[static_cast<std::size_t>(f)];
     };
     at(TransportField::ElectronMobility) =
-        NewEdit(page, "ElectronMobilityEdit", "300 K の格子散乱移動度 (cm²/(V·s))");
+        NewEdit(page, "ElectronMobilityEdit",
+                QT_TRANSLATE_NOOP("TransportInputs", "300 K の格子散乱移動度 (cm²/(V·s))"));
     at(TransportField::HoleMobility) =
-        NewEdit(page, "HoleMobilityEdit", "300 K の格子散乱移動度 (cm²/(V·s))");
+        NewEdit(page, "HoleMobilityEdit",
+                QT_TRANSLATE_NOOP("TransportInputs", "300 K の格子散乱移動度 (cm²/(V·s))"));
     at(TransportField::ElectronMobilityExponent) =
-        NewEdit(page, "ElectronExponentEdit", "μL = μL300 (T/300 K)^-a の a");
+        NewEdit(page, "ElectronExponentEdit",
+                QT_TRANSLATE_NOOP("TransportInputs", "μL = μL300 (T/300 K)^-a の a"));
     at(TransportField::HoleMobilityExponent) =
-        NewEdit(page, "HoleExponentEdit", "μL = μL300 (T/300 K)^-a の a");
+        NewEdit(page, "HoleExponentEdit",
+                QT_TRANSLATE_NOOP("TransportInputs", "μL = μL300 (T/300 K)^-a の a"));
     at(TransportField::ElectronConductivityMass) =
-        NewEdit(page, "ElectronConductivityMassEdit", "伝導有効質量 mc/m0");
+        NewEdit(page, "ElectronConductivityMassEdit",
+                QT_TRANSLATE_NOOP("TransportInputs", "伝導有効質量 mc/m0"));
     at(TransportField::HoleConductivityMass) =
-        NewEdit(page, "HoleConductivityMassEdit", "伝導有効質量 mc/m0");
+        NewEdit(page, "HoleConductivityMassEdit",
+                QT_TRANSLATE_NOOP("TransportInputs", "伝導有効質量 mc/m0"));
     at(TransportField::Permittivity) =
-        NewEdit(page, "PermittivityEdit", "イオン化不純物散乱に使う比誘電率");
+        NewEdit(page, "PermittivityEdit",
+                QT_TRANSLATE_NOOP("TransportInputs", "イオン化不純物散乱に使う比誘電率"));
     at(TransportField::HallFactor) =
-        NewEdit(page, "HallFactorEdit", "ホール係数にかかる因子 (既定 1)");
+        NewEdit(page, "HallFactorEdit",
+                QT_TRANSLATE_NOOP("TransportInputs", "ホール係数にかかる因子 (既定 1)"));
 
     const struct {
         const char* label;
@@ -69,12 +77,14 @@ TransportInputs::TransportInputs(QWidget* page) : QObject(page) {
         bool pair;
     } rows[] = {
         {"μL(300K) [cm²/Vs]", TransportField::ElectronMobility, TransportField::HoleMobility, true},
-        {"温度指数 a", TransportField::ElectronMobilityExponent,
-         TransportField::HoleMobilityExponent, true},
-        {"伝導有効質量 mc/m0", TransportField::ElectronConductivityMass,
-         TransportField::HoleConductivityMass, true},
-        {"比誘電率 εr", TransportField::Permittivity, TransportField::Permittivity, false},
-        {"ホール因子 rH", TransportField::HallFactor, TransportField::HallFactor, false},
+        {QT_TRANSLATE_NOOP("TransportInputs", "温度指数 a"),
+         TransportField::ElectronMobilityExponent, TransportField::HoleMobilityExponent, true},
+        {QT_TRANSLATE_NOOP("TransportInputs", "伝導有効質量 mc/m0"),
+         TransportField::ElectronConductivityMass, TransportField::HoleConductivityMass, true},
+        {QT_TRANSLATE_NOOP("TransportInputs", "比誘電率 εr"), TransportField::Permittivity,
+         TransportField::Permittivity, false},
+        {QT_TRANSLATE_NOOP("TransportInputs", "ホール因子 rH"), TransportField::HallFactor,
+         TransportField::HallFactor, false},
     };
     int row = 2;
     for (const auto& r : rows) {

@@ -68,7 +68,7 @@ ChartNote::ChartNote(ChartWidget* chart) : QLabel(chart) {
     setTextInteractionFlags(Qt::NoTextInteraction);
     setFrameShape(QFrame::StyledPanel);
     setStyleSheet(QStringLiteral("ChartNote { background: #ffffe8; padding: 2px; }"));
-    setToolTip(QStringLiteral("クリックで閉じます"));
+    setToolTip(tr("クリックで閉じます"));
     // As tall as its lines, no taller: the plot keeps the rest.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     hide();

@@ -111,10 +111,8 @@ QString ChartWidget::ReadoutText(QPoint pos) const {
     for (const Impl::KeptRun& run : d->kept)
         for (const Impl::KeptCurve& c : run.curves)
             if (!c.readoutName.isEmpty())
-                curves.push_back({c.graph,
-                                  c.readoutName + QStringLiteral("（") + run.name.trimmed() +
-                                      QStringLiteral("）"),
-                                  c.format});
+                curves.push_back(
+                    {c.graph, tr("%1（%2）").arg(c.readoutName, run.name.trimmed()), c.format});
     if (!d->plot->axisRect()->rect().contains(pos))
         return {};
     const double x = d->plot->xAxis->pixelToCoord(pos.x());
@@ -125,10 +123,10 @@ QString ChartWidget::ReadoutText(QPoint pos) const {
     auto add = [&](double key, QString line) {
         if (std::isnan(headerKey)) {
             headerKey = key;
-            lines << QStringLiteral("温度  %1 K（1000/T = %2）")
+            lines << tr("温度  %1 K（1000/T = %2）")
                          .arg(QString::number(1000.0 / key, 'g', 6), QString::number(key, 'g', 6));
         } else if (key != headerKey) {
-            line += QStringLiteral("（%1 K）").arg(QString::number(1000.0 / key, 'g', 6));
+            line += tr("（%1 K）").arg(QString::number(1000.0 / key, 'g', 6));
         }
         lines << line;
     };

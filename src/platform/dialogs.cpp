@@ -74,10 +74,11 @@ class QtDialogs final : public DialogHandler {
     }
 
     bool ConfirmOkCancel(QWidget* parent, const QString& text) override {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text,
+        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "確認"), text,
                         QMessageBox::Ok | QMessageBox::Cancel, parent);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+        box.button(QMessageBox::Cancel)
+            ->setText(QCoreApplication::translate("Dialogs", "キャンセル"));
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
         WidenForCaption(box);
@@ -95,7 +96,7 @@ class QtDialogs final : public DialogHandler {
                             QString& lastName) override {
         NameOnlyIconProvider iconProvider;
         SettleFileDialogStart();
-        QFileDialog dialog(parent, QStringLiteral("名前を付けて保存"));
+        QFileDialog dialog(parent, QCoreApplication::translate("Dialogs", "名前を付けて保存"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         SetUpFileDialog(dialog, iconProvider);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -121,7 +122,7 @@ class QtDialogs final : public DialogHandler {
     QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) override {
         NameOnlyIconProvider iconProvider;
         SettleFileDialogStart();
-        QFileDialog dialog(parent, QStringLiteral("ファイルを開く"));
+        QFileDialog dialog(parent, QCoreApplication::translate("Dialogs", "ファイルを開く"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         SetUpFileDialog(dialog, iconProvider);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -329,7 +330,7 @@ void RemoveQtTranslations() {
 }
 
 QString UnknownErrorText() {
-    return QStringLiteral("予期しないエラーが発生しました");
+    return QCoreApplication::translate("Dialogs", "予期しないエラーが発生しました");
 }
 
 bool RunGuarded(QWidget* parent, const std::function<void()>& action) {

@@ -17,13 +17,19 @@
 
 #include <sys/vfs.h>
 
+#include <atomic>
+
 namespace duva::ui {
 
 namespace {
 
-const QLocale& Japanese() {
-    static const QLocale locale(QLocale::Japanese, QLocale::Japan);
-    return locale;
+std::atomic<bool> g_english{false};
+
+// The locale of the dialogs' sizes and dates.
+const QLocale& DialogLocale() {
+    static const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return g_english ? english : japanese;
 }
 
 // Magic numbers of statfs(2) for the kernel's file systems.
@@ -56,15 +62,25 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
     return icon(File);
 }
 
+void SetFileDialogsEnglish(bool english) {
+    g_english = english;
+}
+
+bool FileDialogsEnglish() {
+    return g_english;
+}
+
+// Asked from the dialog's worker thread too: plain texts, no translator.
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
+    const bool english = g_english;
     if (info.isRoot())
-        return QStringLiteral("ドライブ");
+        return english ? QStringLiteral("Drive") : QStringLiteral("ドライブ");
     if (info.isDir())
-        return QStringLiteral("フォルダー");
+        return english ? QStringLiteral("Folder") : QStringLiteral("フォルダー");
     const QString suffix = info.suffix();
     if (suffix.isEmpty())
-        return QStringLiteral("ファイル");
-    return suffix.toUpper() + QStringLiteral(" ファイル");
+        return english ? QStringLiteral("File") : QStringLiteral("ファイル");
+    return suffix.toUpper() + (english ? QStringLiteral(" File") : QStringLiteral(" ファイル"));
 }
 
 QString JapaneseFileColumns::Text(const QModelIndex& index) {
@@ -73,9 +89,10 @@ QString JapaneseFileColumns::Text(const QModelIndex& index) {
         return index.data().toString();
     switch (index.column()) {
     case 1:
-        return model->isDir(index) ? QString() : Japanese().formattedDataSize(model->size(index));
+        return model->isDir(index) ? QString()
+                                   : DialogLocale().formattedDataSize(model->size(index));
     case 3:
-        return Japanese().toString(model->lastModified(index), QLocale::ShortFormat);
+        return DialogLocale().toString(model->lastModified(index), QLocale::ShortFormat);
     default:
         return index.data().toString();
     }
@@ -119,7 +136,7 @@ void GuardEveryFileDialog() {
 void SetUpFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider) {
     dialog.setIconProvider(&provider);
     dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
-    dialog.setLocale(Japanese());
+    dialog.setLocale(DialogLocale());
 
     if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         auto* columns = new JapaneseFileColumns(tree);

@@ -2,7 +2,8 @@
 // How the program's file dialogs (Qt's own widget dialog) are set up beyond
 // their defaults: they decide file types by name only, never by reading a
 // file, they size their columns to what they show, and they show sizes and
-// dates in Japanese whatever the locale the program was started in.
+// dates in the window's language (Japanese unless English was chosen)
+// whatever the locale the program was started in.
 #pragma once
 
 #include <QFileIconProvider>
@@ -23,7 +24,7 @@ class NameOnlyIconProvider final : public QFileIconProvider {
     using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override;
     // "フォルダー", "ドライブ", "TXT ファイル" or, without an extension,
-    // "ファイル".
+    // "ファイル"; in English "Folder", "Drive", "TXT File", "File".
     QString type(const QFileInfo& info) const override;
 };
 
@@ -39,6 +40,11 @@ class JapaneseFileColumns final : public QStyledItemDelegate {
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
+
+// Whether the file dialogs speak English (sizes, dates, type names) rather
+// than Japanese; set when the window's language is installed.
+void SetFileDialogsEnglish(bool english);
+bool FileDialogsEnglish();
 
 // Applies the above to a newly constructed `dialog`: the icon provider
 // (which must outlive the dialog: declare it first), column sizes and texts.

@@ -2,6 +2,7 @@
 #include "platform/language.h"
 
 #include "platform/dialogs.h"
+#include "platform/file_dialog_setup.h"
 
 #include "model/model_text.h"
 
@@ -39,14 +40,16 @@ QString LanguageCode(Language language) {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
 }
 
-LanguageOption TakeLanguageOption(const QStringList& arguments) {
+LanguageOption TakeLanguageOption(const QStringList& arguments, Language messages) {
     LanguageOption result;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         QString value;
         if (i > 0 && arg == kOption) {
             if (i + 1 >= arguments.size()) {
-                result.error = QStringLiteral("--language の値がありません (ja か en)");
+                result.error = TranslatedText(
+                    messages, "Language",
+                    QT_TRANSLATE_NOOP("Language", "--language の値がありません (ja か en)"));
                 return result;
             }
             value = arguments[++i];
@@ -58,7 +61,10 @@ LanguageOption TakeLanguageOption(const QStringList& arguments) {
         }
         const auto language = LanguageFromCode(value);
         if (!language) {
-            result.error = QStringLiteral("--language の値は ja か en です: %1").arg(value);
+            result.error =
+                TranslatedText(messages, "Language",
+                               QT_TRANSLATE_NOOP("Language", "--language の値は ja か en です: %1"))
+                    .arg(value);
             return result;
         }
         result.language = language;
@@ -100,6 +106,7 @@ bool InstallLanguage(Language language) {
             g_english = nullptr;
         }
         g_installed = Language::Japanese;
+        SetFileDialogsEnglish(false);
         return InstallQtTranslations();
     }
     // Qt's source texts are English already.
@@ -114,11 +121,25 @@ bool InstallLanguage(Language language) {
         g_english = english;
     }
     g_installed = Language::English;
+    SetFileDialogsEnglish(true);
     return true;
 }
 
 Language InstalledLanguage() {
     return g_installed;
+}
+
+QString TranslatedText(Language language, const char* context, const char* text) {
+    if (language == Language::English) {
+        static QTranslator english;
+        static const bool loaded = english.load(QStringLiteral(":/i18n/duvadovudiva_en.qm"));
+        if (loaded) {
+            const QString translated = english.translate(context, text);
+            if (!translated.isEmpty())
+                return translated;
+        }
+    }
+    return QString::fromUtf8(text);
 }
 
 } // namespace duva::ui

@@ -23,13 +23,15 @@ enum class Language { Japanese, English };
 std::optional<Language> LanguageFromCode(const QString& code);
 QString LanguageCode(Language language);
 
-// --language ja|en (or --language=ja|en) taken from a command line.
+// --language ja|en (or --language=ja|en) taken from a command line; a usage
+// error is told in `messages`.
 struct LanguageOption {
     std::optional<Language> language; // absent when the option was not given
     QString error;                    // a usage error, empty when the line is sound
     QList<qsizetype> kept;            // indices of the arguments that are not the option's
 };
-LanguageOption TakeLanguageOption(const QStringList& arguments);
+LanguageOption TakeLanguageOption(const QStringList& arguments,
+                                  Language messages = Language::Japanese);
 
 // The language remembered from the menu; Japanese when none is stored or the
 // stored value is not a language.
@@ -53,5 +55,10 @@ Language InstalledLanguage();
 // calls it for every message it makes once InstallLanguage has run.
 inline constexpr char kModelTextContext[] = "duva::ModelText";
 std::string ModelText(const char* japanese);
+
+// `text` of `context` in `language`, also before there is an application
+// object (the command line's own texts); the text itself in Japanese or
+// where the translation has none.
+QString TranslatedText(Language language, const char* context, const char* text);
 
 } // namespace duva::ui

@@ -40,6 +40,11 @@ int ReportGridModel::columnCount(const QModelIndex& parent) const {
 QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
+    if (shown_ && !texts_.isEmpty()) {
+        const auto it = texts_.constFind(Key(index.column(), index.row()));
+        if (it != texts_.constEnd())
+            return shown_(*it);
+    }
     return Cell(index.column(), index.row());
 }
 
@@ -73,6 +78,13 @@ void ReportGridModel::SetCell(int col, int row, const QString& text) {
     texts_.insert(Key(col, row), text);
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+void ReportGridModel::SetShownText(std::function<QString(const QString&)> shown) {
+    shown_ = std::move(shown);
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, duva::kReportColumns - 1),
+                         {Qt::DisplayRole});
 }
 
 void ReportGridModel::StoreRow(int row, const duva::PointResult& point) {

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ class ReportGridModel : public QAbstractTableModel {
     QString Cell(int col, int row) const;
     // Ignored outside the grid.
     void SetCell(int col, int row, const QString& text);
+    // How a written text is shown on screen (in the window's language); the
+    // cell keeps the text as written, which Cell(), copying and saving use.
+    // Numbers are shown as they are.
+    void SetShownText(std::function<QString(const QString&)> shown);
     // Ignored outside the grid; replaces any text of the row's cells.
     void SetResultRow(int row, const duva::PointResult& point);
     // Stores `count` points in rows firstRow.. and sets the row count to
@@ -58,6 +63,7 @@ class ReportGridModel : public QAbstractTableModel {
 
     int rows_;
     QHash<quint64, QString> texts_;
+    std::function<QString(const QString&)> shown_;
     // Indexed by row. A deque grows by blocks without moving the rows it has:
     // a vector's reallocation would copy tens of megabytes at once near a
     // million rows and hold up the window thread.

@@ -2,9 +2,10 @@
 # Runs the program with --help, --version and --language and no display
 # configured. --help and --version each answer on standard output and exit 0
 # without starting the window; a standard output that cannot be written is an
-# error.
+# error. No language is remembered, so the texts are Japanese unless
+# --language en asks for English.
 set(no_display ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-               --unset=QT_QPA_PLATFORM)
+               --unset=QT_QPA_PLATFORM XDG_CONFIG_HOME=/nonexistent/duvadovudiva-test)
 
 foreach(option --help -h)
   execute_process(COMMAND ${no_display} ${PROGRAM} ${option}
@@ -47,12 +48,24 @@ foreach(args "--language;xx" "--language" "--language=" "--language=EN")
     message(FATAL_ERROR "${args}: error '${err}'")
   endif()
 endforeach()
-# A sound choice goes on to need a display like any start.
-foreach(args "--language;en" "--language=ja")
+# A sound choice goes on to need a display like any start, and says so in
+# the language chosen.
+foreach(case "--language;en|no display is set" "--language=ja|画面が設定されていない")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case -1 expected)
+  list(REMOVE_AT case -1)
+  execute_process(COMMAND ${no_display} ${PROGRAM} ${case}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(result EQUAL 0 OR NOT err MATCHES "${expected}")
+    message(FATAL_ERROR "${case}: exit '${result}', error '${err}'")
+  endif()
+endforeach()
+# The help in English, the option before or after it.
+foreach(args "--language;en;--help" "--help;--language=en" "-h;--language=en")
   execute_process(COMMAND ${no_display} ${PROGRAM} ${args}
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  if(result EQUAL 0 OR NOT err MATCHES "画面が設定されていない")
-    message(FATAL_ERROR "${args}: exit '${result}', error '${err}'")
+  if(NOT result EQUAL 0 OR NOT out MATCHES "^Usage: duvadovudiva" OR NOT out MATCHES "--language ja\\|en")
+    message(FATAL_ERROR "${args}: exit '${result}', output '${out}', error '${err}'")
   endif()
 endforeach()
 execute_process(COMMAND ${no_display} ${PROGRAM} --help OUTPUT_VARIABLE out TIMEOUT 60)

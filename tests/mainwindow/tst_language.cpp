@@ -2,13 +2,21 @@
 // The window's language: the --language option, the language remembered from
 // the 表示言語 / Language menu, and the texts of the three windows and of
 // Qt's own dialogs in Japanese and in English.
+#include "export/spreadsheet_export.h"
 #include "form1_fixture.h"
+#include "mainwindow/report_labels.h"
+#include "model/report_layout.h"
+#include "model/text_result.h"
+#include "platform/chart_widget.h"
 #include "platform/language.h"
+#include "platform/report_grid.h"
+#include "platform/report_grid_model.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -42,6 +50,51 @@ FormTexts TextsOfNewWindows() {
             u.DonorPresetBox->toolTip(),
             w.form2.windowTitle(),
             w.form3.findChild<QPushButton*>(QStringLiteral("Button1"))->text()};
+}
+
+// What the window's own code writes, as a user of either language sees it.
+struct CodeTexts {
+    QString fermiTitle, densityTitle, electronLegend, status, grid, gridTitle, gridLabel;
+    QString message, saveFilter;
+    QString exported; // the report as the spreadsheet export receives it
+};
+
+bool RunAndWait(Windows& w) {
+    QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000);
+}
+
+QString Shown(const ReportGrid* grid, int col, int row) {
+    const ReportGridModel* model = grid->GridModel();
+    return model->data(model->index(row, col)).toString();
+}
+
+CodeTexts CodeTextsOfARun() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    auto& u = w.ui();
+    CodeTexts t;
+    // Before any run: nothing to export says so through the dialog seam.
+    w.form1.ExportCurves1Click();
+    if (!dialogs.calls.empty())
+        t.message = dialogs.calls.back().text;
+    u.Edit2->setText(QStringLiteral("1E16")); // n-type
+    if (!RunAndWait(w))
+        return t;
+    t.fermiTitle = u.Chart2->Title();
+    t.densityTitle = u.Chart1->Title();
+    t.electronLegend = u.Chart1->Series(0).LegendText();
+    t.status = w.form1.StatusText();
+    const ReportGrid* grid = u.StringGrid1;
+    t.grid = grid->Cell(0, duva::kReportTitleRow);
+    t.gridTitle = Shown(grid, 0, duva::kReportTitleRow);
+    t.gridLabel = Shown(grid, 1, 1);
+    t.exported = BuildExportText([grid](int col, int row) { return grid->Cell(col, row); },
+                                 duva::kReportFirstResultRow);
+    u.Save1->trigger();
+    if (!dialogs.calls.empty() && dialogs.calls.back().kind == DialogCall::Save)
+        t.saveFilter = dialogs.calls.back().text;
+    return t;
 }
 
 } // namespace
@@ -157,6 +210,70 @@ class TestLanguage : public QObject {
         QVERIFY(duva::ui::InstallLanguage(Language::Japanese));
         QCOMPARE(TextsOfNewWindows().donorLevel, QStringLiteral("ドナー準位"));
         QVERIFY(QtCancelText() != QLatin1String("Cancel"));
+    }
+
+    // The texts the code writes: Japanese exactly as before, English with
+    // the translation; what the report exports stays Japanese in both.
+    void codeTexts() {
+        const CodeTexts ja = CodeTextsOfARun();
+        QCOMPARE(ja.fermiTitle, QStringLiteral("フェルミ準位の温度依存性"));
+        QCOMPARE(ja.densityTitle,
+                 QStringLiteral("n形半導体における電子濃度と正孔濃度の温度依存性"));
+        QCOMPARE(ja.electronLegend, QStringLiteral("n(T) 電子濃度"));
+        QCOMPARE(ja.status, QStringLiteral("終了しました"));
+        QCOMPARE(ja.message, QStringLiteral("書き出す曲線がありません。先に実行してください"));
+        QVERIFY2(ja.saveFilter.startsWith(QStringLiteral("テキスト(*.txt)|*.txt|")),
+                 qPrintable(ja.saveFilter));
+        QCOMPARE(ja.grid, QStringLiteral("温度Ｔ(K)"));
+        QCOMPARE(ja.gridTitle, ja.grid);
+        QCOMPARE(ja.gridLabel, QStringLiteral("ドナー密度Nd=1E16(cm^-3)"));
+
+        QVERIFY(duva::ui::InstallLanguage(Language::English));
+        const CodeTexts en = CodeTextsOfARun();
+        QCOMPARE(en.fermiTitle, QStringLiteral("Fermi level vs. temperature"));
+        QCOMPARE(en.densityTitle, QStringLiteral("n-type: electron and hole densities vs. T"));
+        QCOMPARE(en.electronLegend, QStringLiteral("n(T) electron density"));
+        QCOMPARE(en.status, QStringLiteral("Finished"));
+        QCOMPARE(en.message,
+                 QStringLiteral("There are no curves to export. Run a calculation first"));
+        QVERIFY2(en.saveFilter.startsWith(QStringLiteral("Text (*.txt)|*.txt|")),
+                 qPrintable(en.saveFilter));
+        // The report table shows English, keeps and exports its Japanese.
+        QCOMPARE(en.gridTitle, QStringLiteral("Temperature T(K)"));
+        QCOMPARE(en.gridLabel, QStringLiteral("Donor Nd=1E16(cm^-3)"));
+        QCOMPARE(en.grid, ja.grid);
+        QCOMPARE(en.exported, ja.exported);
+    }
+
+    // Every label the report writes has its English on screen.
+    void reportLabelsAllTranslated() {
+        QVERIFY(duva::ui::InstallLanguage(Language::English));
+        static const QRegularExpression kJapanese(
+            QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+        const duva::FieldTexts texts = duva::FieldTexts::Defaults();
+        QStringList written;
+        for (const std::string& title : duva::ReportTitles())
+            written << QString::fromStdString(title);
+        for (int row = 0; row < duva::kReportLabelRows; ++row)
+            written << QString::fromStdString(duva::ReportHeaderLabel(texts, row));
+        written << QString::fromUtf8(duva::kFermiDiracStatisticsLine);
+        for (const QString& text : written) {
+            const QString shown = ShownReportText(text);
+            QVERIFY2(!shown.contains(kJapanese), qPrintable(text + " -> " + shown));
+        }
+        QVERIFY(duva::ui::InstallLanguage(Language::Japanese));
+        for (const QString& text : written)
+            QCOMPARE(ShownReportText(text), text);
+    }
+
+    // The command line's help before there is an application's translator.
+    void commandLineTexts() {
+        const char help[] = "使い方: duvadovudiva [オプション]\n";
+        QCOMPARE(duva::ui::TranslatedText(Language::Japanese, "Main", help),
+                 QString::fromUtf8(help));
+        const auto option =
+            duva::ui::TakeLanguageOption({"duvadovudiva", "--language", "xx"}, Language::English);
+        QCOMPARE(option.error, QStringLiteral("--language takes ja or en, not: xx"));
     }
 
     // The menu reads the same in both languages, so it can be found in either.

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow/report_labels.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr char kContext[] = "ReportTable";
+
+// Whole cells: the column titles and the statistics line.
+const char* const kWholeTexts[] = {
+    QT_TRANSLATE_NOOP("ReportTable", "温度Ｔ(K)"),
+    QT_TRANSLATE_NOOP("ReportTable", "電子濃度n(cm^-3)"),
+    QT_TRANSLATE_NOOP("ReportTable", "正孔濃度p(cm^-3)"),
+    QT_TRANSLATE_NOOP("ReportTable", "フェルミ準位(eV)"),
+    QT_TRANSLATE_NOOP("ReportTable", "バンドギャップ(eV)"),
+    QT_TRANSLATE_NOOP("ReportTable", "統計: フェルミ・ディラック"),
+};
+
+// The text before an input's value in the header labels.
+const char* const kLabelStarts[] = {
+    QT_TRANSLATE_NOOP("ReportTable", "ドナー準位ΔEd="),
+    QT_TRANSLATE_NOOP("ReportTable", "ドナー密度Nd="),
+    QT_TRANSLATE_NOOP("ReportTable", "アクセプタ準位ΔEa="),
+    QT_TRANSLATE_NOOP("ReportTable", "アクセプタ密度Na="),
+    QT_TRANSLATE_NOOP("ReportTable", "測定開始電圧="),
+    QT_TRANSLATE_NOOP("ReportTable", "測定終了電圧="),
+    QT_TRANSLATE_NOOP("ReportTable", "変化幅"),
+};
+
+// The text after it.
+const char* const kLabelEnds[] = {
+    QT_TRANSLATE_NOOP("ReportTable", "[K]～"),
+};
+
+} // namespace
+
+QString ShownReportText(const QString& text) {
+    for (const char* whole : kWholeTexts)
+        if (text == QString::fromUtf8(whole))
+            return QCoreApplication::translate(kContext, whole);
+    QString shown = text;
+    for (const char* start : kLabelStarts) {
+        const QString written = QString::fromUtf8(start);
+        if (shown.startsWith(written)) {
+            shown = QCoreApplication::translate(kContext, start) + shown.mid(written.size());
+            break;
+        }
+    }
+    for (const char* end : kLabelEnds) {
+        const QString written = QString::fromUtf8(end);
+        if (shown.endsWith(written)) {
+            shown.chop(written.size());
+            shown += QCoreApplication::translate(kContext, end);
+            break;
+        }
+    }
+    return shown;
+}
