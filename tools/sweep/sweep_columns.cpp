@@ -82,9 +82,9 @@ void CheckColumnOptions(const ColumnOptions& o, bool table) {
     if (o.given && !table)
         throw UsageError(Tr("--columns works only with csv and tsv"));
     if (!o.set.transport && !o.transport.empty())
-        throw UsageError(
-            std::string(TransportOptions()[static_cast<int>(o.transport.begin()->first)].name) +
-            " は --columns transport と一緒に使います");
+        throw UsageError(ModelText::Fill(
+            Tr("%1 goes with --columns transport"),
+            {TransportOptions()[static_cast<int>(o.transport.begin()->first)].name}));
 }
 
 TransportParameters SweepTransport(const ColumnOptions& o, const FieldTexts& texts,
