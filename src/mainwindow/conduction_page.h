@@ -38,6 +38,10 @@ class ConductionPage : public QObject {
     void StartRun(const duva::RunParameters& run, const duva::TransportParameters* transport);
     void AddPoints(std::span<const duva::PointResult> points);
     bool Drawing() const { return drawing_; }
+    // The transport values of the latest run, none when it drew nothing.
+    const duva::TransportParameters* RunTransport() const {
+        return drawing_ ? &transport_ : nullptr;
+    }
 
   private:
     void FitAxes();

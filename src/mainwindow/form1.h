@@ -278,7 +278,6 @@ class TForm1 : public QMainWindow, private SweepView {
     void ExportCurves1Click();
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -297,18 +296,14 @@ class TForm1 : public QMainWindow, private SweepView {
     // while only n and p can be drawn, else the curves drawn, "n(T), p(T) &
     // ni(T) (cm^-3)"; empty when it is the chart's own.
     QString CarrierFigureAxisTitle() const;
-    bool FilterFieldEvent(QObject* watched, QEvent* event);
-    void FocusWindowChanged(QWindow* window);
+    // `lastField`: the input field that had the focus last.
+    bool FilterFieldEvent(QObject* watched, QEvent* event, QPointer<QLineEdit>& lastField);
 
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;
     QLabel* statusPanel_ = nullptr;
     EventHook* fieldHook_ = nullptr;
-    // The input field that has the focus, kept while the window is inactive.
-    QPointer<QLineEdit> lastField_;
     EdgeAnchors* anchors_ = nullptr;
-    QPointer<QWindow> lastFocusWindow_;
-    bool shownOnce_ = false;
     MeasuredData* measured_ = nullptr;
 
     // Width and height of a result page as the form draws it: the legends
@@ -382,11 +377,12 @@ class TForm1 : public QMainWindow, private SweepView {
     void PickFitRange();
     void SetupSlopeReadout();
     void CoverFitCurve();
-    void ShowSlopeReadout(double x0, double x1);
+    // The note under Chart1 for a slope dragged over x0..x1: the readout, or
+    // why there is none.
+    QString SlopeNote(double x0, double x1) const;
     QPointer<FitPanel> fitPanel_;
     ChartOverlayCurve* fitCurve_ = nullptr;
     ChartRangeDrag* chart1Drag_ = nullptr;
-    ChartNote* chart1Note_ = nullptr;
     // Measured data (form1_measured.cpp).
     void SetupMeasured();
     // Chart1's marks for the points open, or none.
@@ -401,13 +397,12 @@ class TForm1 : public QMainWindow, private SweepView {
     // The 伝導 page's marks for measured R_H or rho: shown while transport
     // is on or the page shows a transport run. True when shown.
     bool ShowConductionMeasured();
-    // The fit panel's transport model: the 移動度 page's values.
+    // The fit panel's transport model: the 移動度 page's values
+    // (form1_fit.cpp).
     void GiveFitTransport();
     // The fit panel's curve on the 伝導 page and its range drags there.
     ChartOverlayCurve* conductionFitCurve_ = nullptr;
     ChartRangeDrag* conductionDrag_ = nullptr;
     TransportInputs* transportInputs_ = nullptr;
     ConductionPage* conduction_ = nullptr;
-    bool runTransportOn_ = false;
-    duva::TransportParameters runTransport_;
 };

@@ -7,6 +7,7 @@
 
 #include "auxwindows/fit_panel.h"
 #include "mainwindow/measured_data.h"
+#include "mainwindow/transport_inputs.h"
 #include "model/numtext.h"
 #include "platform/chart_overlay.h"
 #include "platform/chart_range_drag.h"
@@ -143,4 +144,24 @@ void TForm1::ApplyFitValues() {
             continue;
         SetFieldText(field, text.toStdString());
     }
+}
+
+void TForm1::GiveFitTransport() {
+    if (!fitPanel_)
+        return;
+    duva::TransportParameters parameters;
+    duva::TransportField field{};
+    QString problem;
+    bool usable = false;
+    try {
+        usable = transportInputs_->Read(parameters, field, problem);
+    } catch (const duva::ParseError& error) {
+        problem = QString::fromUtf8(error.what());
+    }
+    if (usable)
+        fitPanel_->SetTransport(parameters, transportInputs_->Enabled());
+    else
+        fitPanel_->SetTransport(
+            std::nullopt, transportInputs_->Enabled(),
+            tr("「移動度」ページの値では輸送特性のモデルを計算できません。\n%1").arg(problem));
 }

@@ -122,8 +122,9 @@ QString TForm1::SlopeReadout(double x0, double x1) const {
 void TForm1::SetupSlopeReadout() {
     fitCurve_ = new ChartOverlayCurve(ui->Chart1, QColor(0, 0, 200));
     chart1Drag_ = new ChartRangeDrag(ui->Chart1);
-    chart1Note_ = new ChartNote(ui->Chart1);
-    connect(chart1Drag_, &ChartRangeDrag::slopeRangeDragged, this, &TForm1::ShowSlopeReadout);
+    auto* note = new ChartNote(ui->Chart1);
+    connect(chart1Drag_, &ChartRangeDrag::slopeRangeDragged, note,
+            [this, note](double x0, double x1) { note->SetNote(SlopeNote(x0, x1)); });
     ChartWidget* conduction = conduction_->ResistivityChart();
     conductionFitCurve_ = new ChartOverlayCurve(conduction, QColor(0, 0, 200));
     conductionDrag_ = new ChartRangeDrag(conduction);
@@ -143,17 +144,18 @@ void TForm1::SetupSlopeReadout() {
 }
 
 QString TForm1::Chart1Note() const {
-    return chart1Note_->isVisible() ? chart1Note_->text() : QString();
+    const auto* note = ui->Chart1->findChild<ChartNote*>();
+    return note && note->isVisible() ? note->text() : QString();
 }
 
-void TForm1::ShowSlopeReadout(double x0, double x1) {
+QString TForm1::SlopeNote(double x0, double x1) const {
     QString text = SlopeReadout(x0, x1);
     if (text.isEmpty()) {
         const double lo = std::min(x0, x1), hi = std::max(x0, x1);
         text = tr("1000/T = %1〜%2 の範囲に、傾きを読める温度の違う点が 2 つ以上ありません")
                    .arg(QString::number(lo, 'f', 2), QString::number(hi, 'f', 2));
     }
-    chart1Note_->SetNote(text);
+    return text;
 }
 
 void TForm1::ShowFitCurve() {

@@ -52,8 +52,11 @@ void TForm1::SetupParameterFields() {
     disconnect(material->lineEdit(), &QLineEdit::editingFinished, material, nullptr);
     disconnect(material->lineEdit(), &QLineEdit::returnPressed, material, nullptr);
 
+    // The input field that has the focus, kept while the window is inactive.
     fieldHook_ = new EventHook(
-        this, [this](QObject* watched, QEvent* event) { return FilterFieldEvent(watched, event); });
+        this, [this, lastField = QPointer<QLineEdit>()](QObject* watched, QEvent* event) mutable {
+            return FilterFieldEvent(watched, event, lastField);
+        });
     for (Field f : kLeaveFields)
         fieldHook_->Watch(FieldEdit(f));
     // Input-method text is not typed key by key; the filtered fields take none.
@@ -81,7 +84,7 @@ void TForm1::SetupParameterFields() {
     }
 }
 
-bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event) {
+bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event, QPointer<QLineEdit>& lastField) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit)
         return false;
@@ -137,13 +140,13 @@ bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
         // The focus moved on from another field while the window was not
         // active, where Qt reports no focus-out.
-        if (lastField_ && lastField_ != edit)
+        if (lastField && lastField != edit)
             Edit1Exit();
-        lastField_ = edit;
+        lastField = edit;
         return false;
     case QEvent::FocusOut:
         if (LeavesField(static_cast<QFocusEvent*>(event)->reason())) {
-            lastField_ = nullptr;
+            lastField = nullptr;
             Edit1Exit();
         }
         return false;

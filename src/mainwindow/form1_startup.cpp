@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Construction and wiring of the main window, its creation and activation
 // handlers, closing, and the Help menu.
+#include "mainwindow/activation_watch.h"
 #include "mainwindow/aid_curves.h"
 #include "mainwindow/chart_scale_menu.h"
 #include "mainwindow/figure_export.h"
@@ -152,7 +153,12 @@ void TForm1::ConnectHandlers() {
             Guarded(this, [this] { PageControl2Change(); }));
     connect(u.Edit15, &QLineEdit::textChanged, this, Guarded(this, [this] { Edit15Change(); }));
 
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusWindowChanged);
+    auto* activation = new ActivationWatch(this, [this](QWindow* window) {
+        return (form2_ && window == form2_->windowHandle()) ||
+               (form3_ && window == form3_->windowHandle());
+    });
+    connect(activation, &ActivationWatch::activated, this,
+            Guarded(this, [this] { FormActivate(); }));
 }
 
 QLineEdit* TForm1::FieldEdit(Field f) const {
@@ -221,31 +227,6 @@ void TForm1::FormCreate() {
 void TForm1::FormActivate() {
     ui->Button3->setVisible(false);
     ui->Button5->setVisible(false);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // The first showing is the start-up activation, whether or not the window
-    // manager hands the focus over at once.
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        duva::ui::RunGuarded(this, [this] { FormActivate(); });
-    }
-}
-
-void TForm1::FocusWindowChanged(QWindow* window) {
-    // While another application is active there is no focus window; what was
-    // active before it is remembered.
-    if (!window)
-        return;
-    QWindow* previous = lastFocusWindow_;
-    lastFocusWindow_ = window;
-    if (window != windowHandle() || !previous)
-        return;
-    const bool fromAux = (form2_ && previous == form2_->windowHandle()) ||
-                         (form3_ && previous == form3_->windowHandle());
-    if (fromAux)
-        duva::ui::RunGuarded(this, [this] { FormActivate(); });
 }
 
 bool TForm1::FormCloseQuery() {

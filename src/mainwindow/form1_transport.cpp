@@ -96,26 +96,6 @@ bool TForm1::ShowConductionMeasured() {
     return true;
 }
 
-void TForm1::GiveFitTransport() {
-    if (!fitPanel_)
-        return;
-    duva::TransportParameters parameters;
-    duva::TransportField field{};
-    QString problem;
-    bool usable = false;
-    try {
-        usable = transportInputs_->Read(parameters, field, problem);
-    } catch (const duva::ParseError& error) {
-        problem = QString::fromUtf8(error.what());
-    }
-    if (usable)
-        fitPanel_->SetTransport(parameters, transportInputs_->Enabled());
-    else
-        fitPanel_->SetTransport(
-            std::nullopt, transportInputs_->Enabled(),
-            tr("「移動度」ページの値では輸送特性のモデルを計算できません。\n%1").arg(problem));
-}
-
 TransportInputs& TForm1::Transport() const {
     return *transportInputs_;
 }
@@ -130,25 +110,26 @@ std::vector<ChartWidget*> TForm1::ConductionCharts() const {
 
 bool TForm1::CheckTransportInputs() {
     transportInputs_->ClearMarks();
-    runTransportOn_ = false;
+    transportInputs_->SetRunValues(std::nullopt);
     if (!transportInputs_->Enabled())
         return true;
+    duva::TransportParameters values;
     duva::TransportField field{};
     QString message;
     // A text that is not a number throws ParseError, as in the other fields.
-    if (!transportInputs_->Read(runTransport_, field, message)) {
+    if (!transportInputs_->Read(values, field, message)) {
         ui->PageControl2->setCurrentWidget(ui->TabSheet8);
         ApplyReferencePanelRule();
         transportInputs_->MarkField(field);
         duva::ui::ShowMessage(this, message);
         return false;
     }
-    runTransportOn_ = true;
+    transportInputs_->SetRunValues(values);
     return true;
 }
 
 void TForm1::PrepareTransport() {
-    conduction_->StartRun(runParameters, runTransportOn_ ? &runTransport_ : nullptr);
+    conduction_->StartRun(runParameters, transportInputs_->RunValues());
     ShowConductionMeasured();
 }
 
@@ -159,7 +140,8 @@ void TForm1::AddTransportPoints(std::span<const duva::PointResult> points) {
 QByteArray TForm1::CurveCsv() const {
     duva::CurveColumnSet set;
     set.aids = ui->BandEdges1->isChecked() || ui->Intrinsic1->isChecked();
-    set.transport = runTransportOn_;
+    const duva::TransportParameters* transport = conduction_->RunTransport();
+    set.transport = transport != nullptr;
     std::string text = duva::TableHeader(',');
     text.pop_back();
     duva::AppendCurveTitles(text, ',', set);
@@ -170,7 +152,8 @@ QByteArray TForm1::CurveCsv() const {
             const duva::PointResult& p = points[i];
             std::string row = duva::TableRow(p, ',', duva::AppendReportNumber);
             row.pop_back();
-            duva::AppendCurveCells(row, ',', set, p, workerParameters_, runTransport_,
+            duva::AppendCurveCells(row, ',', set, p, workerParameters_,
+                                   transport ? *transport : duva::TransportParameters{},
                                    duva::AppendReportNumber);
             text += row;
             text += '\n';

@@ -165,3 +165,11 @@ void TransportInputs::ClearMarks() {
         edit->setPalette(palette);
     }
 }
+
+const duva::TransportParameters* TransportInputs::RunValues() const {
+    return runValues_ ? &*runValues_ : nullptr;
+}
+
+void TransportInputs::SetRunValues(std::optional<duva::TransportParameters> values) {
+    runValues_ = values;
+}

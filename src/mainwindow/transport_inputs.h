@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -45,7 +46,13 @@ class TransportInputs : public QObject {
     void MarkField(duva::TransportField field);
     void ClearMarks();
 
+    // The values read for the run being started, by the run command's
+    // checks; none when the box is unchecked or the values were refused.
+    const duva::TransportParameters* RunValues() const;
+    void SetRunValues(std::optional<duva::TransportParameters> values);
+
   private:
     QCheckBox* check_ = nullptr;
+    std::optional<duva::TransportParameters> runValues_;
     std::array<QLineEdit*, duva::kTransportFieldCount> edits_{};
 };
