@@ -82,15 +82,16 @@ std::string SlopeReadoutText(const std::string& source, MeasuredQuantity quantit
     const std::string compensated = level + " ≈ E − (3/2)kT̄ = " + Mev(reading.compensatedDonor);
     const std::string intrinsic = "Eg ≈ 2(E − (3/2)kT̄) = " + Mev(reading.intrinsicGap);
 
-    std::string s = duva::ModelText::Fill(duva::ModelText::Tr("%1: E = −k·d(ln %2)/d(1/T) = %3  (%4 点, "
-                                                  "T̄ = %5 K)\n"),
-                                    {source, electrons ? "n" : "p", Mev(reading.energy),
-                                     std::to_string(reading.pointCount),
-                                     Number("%.1f", reading.meanTemperature)});
+    std::string s = duva::ModelText::Fill(
+        duva::ModelText::Tr("%1: E = −k·d(ln %2)/d(1/T) = %3  (%4 点, "
+                            "T̄ = %5 K)\n"),
+        {source, electrons ? "n" : "p", Mev(reading.energy), std::to_string(reading.pointCount),
+         Number("%.1f", reading.meanTemperature)});
     if (!regime) {
-        s += duva::ModelText::Fill(duva::ModelText::Tr("補償のない凍結領域なら %1　／　補償された凍結領域なら "
-                                           "%2　／　真性領域なら %3"),
-                             {uncompensated, compensated, intrinsic});
+        s += duva::ModelText::Fill(
+            duva::ModelText::Tr("補償のない凍結領域なら %1　／　補償された凍結領域なら "
+                                "%2　／　真性領域なら %3"),
+            {uncompensated, compensated, intrinsic});
         return s;
     }
     s += duva::ModelText::Fill(duva::ModelText::Tr("この範囲は%1: "), {RegimeName(*regime)});
@@ -106,11 +107,12 @@ std::string SlopeReadoutText(const std::string& source, MeasuredQuantity quantit
         break;
     case CarrierRegime::Saturation:
         s += duva::ModelText::Fill(duva::ModelText::Tr("%1 でほぼ一定、傾きから準位は読めません"),
-                             {electrons ? "n ≈ Nd − Na" : "p ≈ Na − Nd"});
+                                   {electrons ? "n ≈ Nd − Na" : "p ≈ Na − Nd"});
         break;
     case CarrierRegime::Minority:
-        s += duva::ModelText::Fill(duva::ModelText::Tr("%1 は少数キャリアで、傾きから準位は読めません"),
-                             {electrons ? "n" : "p"});
+        s += duva::ModelText::Fill(
+            duva::ModelText::Tr("%1 は少数キャリアで、傾きから準位は読めません"),
+            {electrons ? "n" : "p"});
         break;
     }
     return s;

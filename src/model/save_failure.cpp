@@ -33,8 +33,9 @@ std::string SaveFailureText(SaveFailure failure) {
     case SaveFailure::WriteFailed:
         return duva::ModelText::Tr("書き込みに失敗しました。ディスクがいっぱいの可能性があります");
     case SaveFailure::NotPutInPlace:
-        return duva::ModelText::Tr("ファイルを書き込めませんでした。ディスクがいっぱいか、ファイルが使用"
-                             "中の可能性があります");
+        return duva::ModelText::Tr(
+            "ファイルを書き込めませんでした。ディスクがいっぱいか、ファイルが使用"
+            "中の可能性があります");
     }
     return duva::ModelText::Tr("ファイルを作成できません");
 }
