@@ -1485,7 +1485,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>温度依存性</source>
-        <translation>Temperature dependence</translation>
+        <translation>Densities</translation>
     </message>
     <message>
         <source>電子濃度</source>

@@ -197,7 +197,7 @@ class TestLanguage : public QObject {
         const FormTexts t = TextsOfNewWindows();
         QCOMPARE(t.dopantPage, QStringLiteral("Dopants"));
         QCOMPARE(t.donorLevel, QStringLiteral("Donor level"));
-        QCOMPARE(t.resultPage, QStringLiteral("Temperature dependence"));
+        QCOMPARE(t.resultPage, QStringLiteral("Densities"));
         QCOMPARE(t.fileMenu, QStringLiteral("&File"));
         QCOMPARE(t.runAction, QStringLiteral("Run"));
         QVERIFY(t.presetTip.startsWith(QLatin1String("Choosing one")));
