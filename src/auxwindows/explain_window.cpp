@@ -66,15 +66,10 @@ QString ExplainWindow::FormulaFamily() {
     return QStringLiteral("DejaVu Serif");
 }
 
-QString ExplainWindow::PageHtml() {
-    // The page: the style sheet, then one translatable text per section.
-    QString html = QStringLiteral(R"(<html><head><style>
-body { font-size: 14px; }
-h2 { font-size: 18px; margin-top: 14px; }
-.f { margin-left: 24px; font-family: "@FAMILY@", serif; font-size: 16px; }
-.m { font-family: "@FAMILY@", serif; }
-</style></head><body>
-)");
+// The sections on the model: densities of states, densities, neutrality and
+// the search, the three regions.
+QString ExplainWindow::ModelSectionsHtml() {
+    QString html;
     html += tr(R"(<h1 style="font-size:20px">キャリア濃度の温度依存性 ― 計算のしくみ</h1>
 <p>このプログラムは、ドナーとアクセプタを含む半導体について、温度 <span class="m"><i>T</i></span> ごとに
 電荷中性条件を満たすフェルミ準位 <span class="m"><i>E</i><sub>F</sub></span> を探し、電子濃度 <span class="m"><i>n</i></span> と
@@ -147,6 +142,13 @@ p 型では <span class="m"><i>p</i> ≈ <i>N</i><sub>a</sub> − <i>N</i><sub>d
 濃度のグラフに <span class="m"><i>n</i><sub>i</sub></span>、<span class="m"><i>N</i><sub>d</sub><sup>+</sup></span>、<span class="m"><i>N</i><sub>a</sub><sup>−</sup></span> を重ねて表示できます。</p>
 
 )");
+    return html;
+}
+
+// The sections on the model's limits and the tools around it: degeneracy,
+// Fermi-Dirac statistics, the fit, the activation energy.
+QString ExplainWindow::LimitsAndFitSectionsHtml() {
+    QString html;
     html += tr(R"(<h2>縮退とボルツマン近似の限界</h2>
 <p>上の <span class="m"><i>n</i></span> と <span class="m"><i>p</i></span> の式はボルツマン統計による近似で、フェルミ準位がバンド端から
 <span class="m">3<i>kT</i></span> 以上離れているときにだけ成り立ちます。</p>
@@ -218,6 +220,20 @@ Brent 法 (GSL の gsl_root_fsolver_brent) で電荷中性条件を解きます�
 ドナーのわずか 1 % の補償で傾きが倍になるので、ホール測定のグラフから <span class="m">Δ<i>E</i><sub>d</sub></span> を読むには
 補償の程度を知るか、フィットで <span class="m"><i>N</i><sub>a</sub></span> も合わせる必要があります。</p>
 )");
+    return html;
+}
+
+QString ExplainWindow::PageHtml() {
+    // The page: the style sheet, then one translatable text per section.
+    QString html = QStringLiteral(R"(<html><head><style>
+body { font-size: 14px; }
+h2 { font-size: 18px; margin-top: 14px; }
+.f { margin-left: 24px; font-family: "@FAMILY@", serif; font-size: 16px; }
+.m { font-family: "@FAMILY@", serif; }
+</style></head><body>
+)");
+    html += ModelSectionsHtml();
+    html += LimitsAndFitSectionsHtml();
     html += QStringLiteral("</body></html>");
     // Seeded with 1, the pass counter reaches the cap at pass kPassCap - 1,
     // which moves the level but compares no more; the last step it moved by

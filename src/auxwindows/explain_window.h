@@ -16,6 +16,8 @@ class ExplainWindow : public QWidget {
 
     // The page as rich text (HTML).
     static QString PageHtml();
+    static QString ModelSectionsHtml();
+    static QString LimitsAndFitSectionsHtml();
     // The font family of the formulas and of the symbols in the text.
     static QString FormulaFamily();
     QTextBrowser* Browser() const { return browser_; }
