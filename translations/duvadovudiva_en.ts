@@ -2022,6 +2022,12 @@ Enlarging the charts was added
         <source>ホール因子 rH</source>
         <translation>Hall factor rH</translation>
     </message>
+    <message>
+        <source>伝導有効質量
+mc/m0</source>
+        <translation>Effective mass
+mc/m0</translation>
+    </message>
 </context>
 <context>
     <name>duva::ModelText</name>

@@ -79,7 +79,7 @@ TransportInputs::TransportInputs(QWidget* page) : QObject(page) {
         {"μL(300K) [cm²/Vs]", TransportField::ElectronMobility, TransportField::HoleMobility, true},
         {QT_TRANSLATE_NOOP("TransportInputs", "温度指数 a"),
          TransportField::ElectronMobilityExponent, TransportField::HoleMobilityExponent, true},
-        {QT_TRANSLATE_NOOP("TransportInputs", "伝導有効質量 mc/m0"),
+        {QT_TRANSLATE_NOOP("TransportInputs", "伝導有効質量\nmc/m0"),
          TransportField::ElectronConductivityMass, TransportField::HoleConductivityMass, true},
         {QT_TRANSLATE_NOOP("TransportInputs", "比誘電率 εr"), TransportField::Permittivity,
          TransportField::Permittivity, false},
