@@ -337,7 +337,10 @@ FitResult FitDoping(const FitRequest& request) {
         if (!(relative <= kPoorRelativeError))
             result.warnings.push_back(
                 ModelText::Fill(ModelText::Tr("%1 は決まりにくい値です (相対誤差 %2 %)"),
-                                {ParameterName(v.parameter), Format("%.0f", 100 * relative)}));
+                                {ParameterName(v.parameter),
+                                 // Whole percents; beyond a million, a power of ten.
+                                 100 * relative < 1e6 ? Format("%.0f", 100 * relative)
+                                                      : Format("%.1e", 100 * relative)}));
         for (size_t j = i + 1; j < p; ++j)
             if (std::fabs(result.correlation[i][j]) > kStrongCorrelation)
                 result.warnings.push_back(ModelText::Fill(
