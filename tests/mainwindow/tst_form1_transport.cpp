@@ -110,6 +110,18 @@ std::optional<duva::FitResult> FitInWindow(Windows& w) {
     return panel->LastResult();
 }
 
+// Transport on before the first run and runs kept: p-type Ge run twice,
+// the first run kept.
+bool TwoTransportRunsKept(Windows& w) {
+    PTypeGe(w);
+    w.form1.Transport().SetEnabled(true);
+    w.ui().KeepRuns1->setChecked(true);
+    if (!RunAndWait(w))
+        return false;
+    w.ui().Edit4->setText(QStringLiteral("1E16"));
+    return RunAndWait(w);
+}
+
 } // namespace
 
 class TestForm1Transport : public QObject {
@@ -248,12 +260,7 @@ class TestForm1Transport : public QObject {
         ScriptedDialogs dialogs;
         Windows w;
         QVERIFY(w.Show());
-        PTypeGe(w);
-        w.form1.Transport().SetEnabled(true);
-        w.ui().KeepRuns1->setChecked(true);
-        QVERIFY(RunAndWait(w));
-        w.ui().Edit4->setText(QStringLiteral("1E16"));
-        QVERIFY(RunAndWait(w));
+        QVERIFY(TwoTransportRunsKept(w));
         for (ChartWidget* chart : w.form1.ConductionCharts())
             QCOMPARE(chart->KeptRunCount(), 1);
         w.ui().ClearKeptRuns1->trigger();
@@ -271,12 +278,7 @@ class TestForm1Transport : public QObject {
         ScriptedDialogs dialogs;
         Windows w;
         QVERIFY(w.Show());
-        PTypeGe(w);
-        w.form1.Transport().SetEnabled(true);
-        w.ui().KeepRuns1->setChecked(true);
-        QVERIFY(RunAndWait(w));
-        w.ui().Edit4->setText(QStringLiteral("1E16"));
-        QVERIFY(RunAndWait(w));
+        QVERIFY(TwoTransportRunsKept(w));
         w.form1.Transport().SetEnabled(false);
         w.ui().Edit4->setText(QStringLiteral("1E17"));
         QVERIFY(RunAndWait(w));
