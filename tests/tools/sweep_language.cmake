@@ -34,11 +34,11 @@ foreach(case
     "ja|LANG=C;--language=ja"
     "en|LANG=ja_JP.UTF-8;--language;en"
     "en|LANG=ja_JP.UTF-8;--help;--language=en")
-  string(REPLACE "|" ";" parts "${case}")
-  list(POP_FRONT parts expected)
+  string(REPLACE "|" ";" fields "${case}")
+  list(POP_FRONT fields expected)
   set(env)
   set(args)
-  foreach(p ${parts})
+  foreach(p ${fields})
     if(p MATCHES "^[A-Z_]+=")
       list(APPEND env ${p})
     else()
@@ -59,10 +59,10 @@ endforeach()
 # A language that is not one: a usage error in the locale's language.
 foreach(case "LANG=C|--language=fr|^duvadovudiva-sweep: --language takes ja or en: fr\n"
              "LANG=ja_JP.UTF-8|--language|^duvadovudiva-sweep: --language の値がありません")
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 env)
-  list(GET parts 1 arg)
-  list(GET parts 2 pattern)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 env)
+  list(GET fields 1 arg)
+  list(GET fields 2 pattern)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL
                           --unset=LC_MESSAGES ${env} ${PROGRAM} ${arg}
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)

@@ -33,12 +33,12 @@ foreach(case
     "LANG=C|${FIT}|--fit;donor-density;${table}|duvadovudiva-fit: '${table}': Row 2, column 2: \"abc\" is not a number\n"
     "LANG=ja_JP.UTF-8|${FIT}|--fit;donor-density;${table}|duvadovudiva-fit: '${table}': 2 行目の 2 列目「abc」は数値ではありません\n"
     "LANG=ja_JP.UTF-8|${FIT}|--language;en;--fit;donor-density;${table}|duvadovudiva-fit: '${table}': Row 2, column 2: \"abc\" is not a number\n")
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 env)
-  list(GET parts 1 program)
-  list(GET parts -1 expected)
-  list(REMOVE_AT parts 0 1 -1)
-  run(out err ${env} ${program} ${parts})
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 env)
+  list(GET fields 1 program)
+  list(GET fields -1 expected)
+  list(REMOVE_AT fields 0 1 -1)
+  run(out err ${env} ${program} ${fields})
   if(NOT err STREQUAL expected)
     message(FATAL_ERROR "${case}:\n got '${err}'")
   endif()
