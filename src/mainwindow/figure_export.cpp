@@ -7,8 +7,11 @@
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -56,16 +59,54 @@ void FigureExport::Print(QWidget* parent, const ChartWidget& chart, bool preview
     printer.setDocName(chart.Title());
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
         dialog.setWindowTitle(tr("印刷プレビュー"));
+        // The preview's own print button prints through the same slot: a
+        // failure there is shown as any other, not thrown through Qt.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
-                         [&chart](QPrinter* p) { chart.PaintOn(p); });
-        dialog.exec();
+                         duva::ui::Guarded(parent, [parent, &chart](QPrinter* p) {
+                             if (!PaintForPrinter(chart, p))
+                                 duva::ui::ShowMessage(parent, tr("印刷できませんでした"));
+                         }));
+        duva::ui::ExecDialog(dialog);
         return;
     }
     QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
     dialog.setWindowTitle(tr("印刷"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (duva::ui::ExecDialog(dialog) != QDialog::Accepted)
         return;
-    if (!chart.PaintOn(&printer))
+    if (!PaintForPrinter(chart, &printer))
         duva::ui::ShowMessage(parent, tr("印刷できませんでした"));
+}
+
+bool FigureExport::PaintForPrinter(const ChartWidget& chart, QPrinter* printer) {
+    // While the preview draws its pages the printer paints into pictures
+    // (its paint engine says so), whatever output it is set up for.
+    const QPaintEngine* engine = printer->paintEngine();
+    const bool previewing = engine && engine->type() == QPaintEngine::Picture;
+    if (previewing || printer->outputFormat() != QPrinter::PdfFormat ||
+        printer->outputFileName().isEmpty())
+        return chart.PaintOn(printer);
+
+    // "Print to file": the printer would truncate the file first and leave
+    // a broken one behind on a full disk. The same pages are drawn into
+    // memory and saved as every other file is, so an earlier file stays
+    // whole until the new one is.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(printer->docName());
+        writer.setCreator(printer->creator().isEmpty() ? QStringLiteral("duvadovudiva")
+                                                       : printer->creator());
+        writer.setPdfVersion(printer->pdfVersion());
+        writer.setResolution(printer->resolution());
+        writer.setPageLayout(printer->pageLayout());
+        if (!chart.PaintOn(&writer))
+            return false;
+    }
+    SaveFileBytes(printer->outputFileName(), bytes);
+    return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A chart as a figure: saved as PNG, SVG or PDF, copied to the clipboard as
-// an image, printed (with a preview). The save dialog offers the last chosen
+// an image, printed (with a preview); printed to a file, it is saved as
+// every file is. The save dialog offers the last chosen
 // name and file type again.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <QString>
 
 class ChartWidget;
+class QPrinter;
 class QWidget;
 
 class FigureExport {
@@ -20,6 +22,11 @@ class FigureExport {
     static void Copy(const ChartWidget& chart);
     // Through the print dialog, or its preview.
     static void Print(QWidget* parent, const ChartWidget& chart, bool preview);
+    // Draws the chart for `printer`. Printed to a PDF file, the pages are
+    // drawn into memory and saved as every file is (SaveFileBytes: a failure
+    // throws ExportError and leaves an earlier file as it was). False when
+    // the printer cannot be drawn on.
+    static bool PaintForPrinter(const ChartWidget& chart, QPrinter* printer);
 
   private:
     QString fileName_;

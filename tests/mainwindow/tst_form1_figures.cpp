@@ -15,6 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -95,6 +99,31 @@ void CheckLegendAndReadout(Windows& w, const QString& step) {
     }
 }
 
+// Answers the print dialog, or the preview and then its own print button,
+// with "Print to File (PDF)" onto `file`. Before the preview's print, the
+// preview has drawn its pages with the file already named, and
+// `beforePrint` gets the file's bytes as they were then.
+std::function<int(QDialog&)> PrintToFile(const QString& file, QByteArray* beforePrint) {
+    return [file, beforePrint](QDialog& dialog) {
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(file);
+            return int(QDialog::Accepted);
+        }
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+        auto* pages = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
+        if (!pages)
+            return int(QDialog::Rejected);
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(file);
+        pages->updatePreview();
+        QFile old(file);
+        *beforePrint = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray("<missing>");
+        pages->print();
+        return int(QDialog::Accepted);
+    };
+}
+
 } // namespace
 
 class TestForm1Figures : public QObject {
@@ -109,6 +138,10 @@ class TestForm1Figures : public QObject {
     void fullDiskKeepsTheOldFigure_data();
     void fullDiskKeepsTheOldFigure();
     void namedPipeRefusedBeforeAsking();
+    void printToFileWritesAWholePdf_data();
+    void printToFileWritesAWholePdf();
+    void printToFileOnAFullDiskKeepsTheOldFile_data();
+    void printToFileOnAFullDiskKeepsTheOldFile();
     void copyPutsAnImageOnTheClipboard();
     void keptRunsLeaveTheResultsAlone();
     void runNamesSayWhatDiffers_data();
@@ -294,6 +327,71 @@ void TestForm1Figures::namedPipeRefusedBeforeAsking() {
     QCOMPARE(dialogs.calls.size(), size_t(2)); // the file dialog, then the error alone
     QCOMPARE(dialogs.calls.back().kind, DialogCall::Error);
     QVERIFY(dialogs.calls.back().text.contains(QStringLiteral("通常のファイルではありません")));
+}
+
+void TestForm1Figures::printToFileWritesAWholePdf_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("print dialog") << false;
+    QTest::newRow("print preview's print button") << true;
+}
+
+void TestForm1Figures::printToFileWritesAWholePdf() {
+    QFETCH(bool, preview);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("print.pdf");
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly)); // an old, empty print
+    ScriptedDialogs dialogs;
+    QByteArray beforePrint;
+    dialogs.answerDialog = PrintToFile(file, &beforePrint);
+    Windows w;
+    QVERIFY(w.Show());
+    QVERIFY(RunAndWait(w));
+
+    (preview ? w.ui().PrintPreview1 : w.ui().Print1)->trigger();
+    for (const DialogCall& call : dialogs.calls)
+        QVERIFY2(call.kind == DialogCall::Dialog, qPrintable(call.text));
+    if (preview)
+        QCOMPARE(beforePrint, QByteArray()); // drawing the preview wrote nothing
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    QVERIFY(bytes.contains("/Type /Page") || bytes.contains("/Type/Page"));
+    QVERIFY(bytes.size() > 1000);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"print.pdf"});
+}
+
+void TestForm1Figures::printToFileOnAFullDiskKeepsTheOldFile_data() {
+    printToFileWritesAWholePdf_data();
+}
+
+void TestForm1Figures::printToFileOnAFullDiskKeepsTheOldFile() {
+    QFETCH(bool, preview);
+    SmallDisk disk;
+    if (disk.SkipReason())
+        QSKIP(disk.SkipReason());
+    QVERIFY(disk.Put("print.pdf", "old print"));
+    QVERIFY(disk.Fill());
+    ScriptedDialogs dialogs;
+    QByteArray beforePrint;
+    dialogs.answerDialog = PrintToFile(disk.FilePath("print.pdf"), &beforePrint);
+    Windows w;
+    QVERIFY(w.Show());
+    QVERIFY(RunAndWait(w));
+
+    (preview ? w.ui().PrintPreview1 : w.ui().Print1)->trigger();
+    QCOMPARE(dialogs.calls.back().kind, DialogCall::Error);
+    QVERIFY2(dialogs.calls.back().text.contains(QStringLiteral("ディスクがいっぱい")),
+             qPrintable(dialogs.calls.back().text));
+    QVERIFY(dialogs.calls.back().text.contains(QStringLiteral("print.pdf")));
+    QCOMPARE(std::count_if(dialogs.calls.begin(), dialogs.calls.end(),
+                           [](const DialogCall& c) { return c.kind != DialogCall::Dialog; }),
+             1);
+    if (preview)
+        QCOMPARE(beforePrint, QByteArray("old print"));
+    QCOMPARE(disk.Read("print.pdf"), QByteArray("old print"));
+    QCOMPARE(disk.Entries(), QStringList{"print.pdf"});
 }
 
 void TestForm1Figures::copyPutsAnImageOnTheClipboard() {
