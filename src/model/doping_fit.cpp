@@ -188,22 +188,27 @@ bool AllColumnsVanish(gsl_multifit_nlinear_workspace* work) {
 
 constexpr double kGradientTolerance = 6.0554544523933395e-06; // cbrt(DBL_EPSILON)
 
-// GSL's gradient test at the solver's position: max_j |g_j| max(|x_j|, 1)
-// / max(chi2 / 2, 1) with g = J^T f. True at a minimum.
-bool GradientVanishes(gsl_multifit_nlinear_workspace* work) {
+// Whether chi2 is at a minimum: moving any one parameter alone along the
+// linearised model would lower chi2 by at most g_j^2 / |J_j|^2 (g = J^T f),
+// and that is negligible beside chi2 (or beside relative residuals of 1e-6
+// for data the model meets exactly). At the edge of the region where the
+// model has a value the solver may stop with small steps while chi2 still
+// falls steeply beyond it: this tells the two apart.
+bool AtMinimum(gsl_multifit_nlinear_workspace* work) {
     const gsl_matrix* jacobian = gsl_multifit_nlinear_jac(work);
     const gsl_vector* f = gsl_multifit_nlinear_residual(work);
-    const gsl_vector* x = gsl_multifit_nlinear_position(work);
     double chi2 = 0;
     gsl_blas_ddot(f, f, &chi2);
-    double largest = 0;
+    const double allowed = 1e-6 * chi2 + 1e-12 * double(f->size);
     for (size_t j = 0; j < jacobian->size2; ++j) {
         gsl_vector_const_view column = gsl_matrix_const_column(jacobian, j);
-        double g = 0;
+        double g = 0, norm2 = 0;
         gsl_blas_ddot(&column.vector, f, &g);
-        largest = std::max(largest, std::fabs(g) * std::max(std::fabs(gsl_vector_get(x, j)), 1.0));
+        gsl_blas_ddot(&column.vector, &column.vector, &norm2);
+        if (norm2 > 0 && !(g * g / norm2 <= allowed))
+            return false;
     }
-    return std::isfinite(largest) && largest / std::max(chi2 / 2, 1.0) <= kGradientTolerance;
+    return std::isfinite(chi2);
 }
 
 using VectorPtr = std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)>;
@@ -257,14 +262,21 @@ void Iterate(const FitRequest& request, gsl_multifit_nlinear_workspace* work, Fi
         const int status = gsl_multifit_nlinear_iterate(work);
         result.iterations = iteration + 1;
         if (status == GSL_ENOPROG) {
-            // No step lowers chi2 any more: the minimum at this precision;
-            // at the first step, only when the start is a minimum already
-            // (zero gradient) or no fitted parameter moves any point.
-            if (iteration > 0 || GradientVanishes(work) || AllColumnsVanish(work)) {
+            // No step lowers chi2 any more: the minimum at this precision
+            // when the gradient is zero there (from the first step on: a
+            // start at the minimum already), or when no fitted parameter
+            // moves any point. Otherwise the solver is stuck, such as at
+            // the edge of the model's domain.
+            if (AtMinimum(work) || AllColumnsVanish(work)) {
                 result.status = FitResult::Status::Converged;
                 result.reason.clear();
             } else {
-                result.reason = ModelText::Tr("初期値から χ² を下げる一歩が見つかりませんでした");
+                result.reason =
+                    iteration == 0
+                        ? ModelText::Tr("初期値から χ² を下げる一歩が見つかりませんでした")
+                        : ModelText::Tr("χ² をこれ以上下げる一歩が見つかりませんが、"
+                                        "最小値ではありません (モデルが値を持たない領域の"
+                                        "境にあります)");
             }
             break;
         }
@@ -274,8 +286,15 @@ void Iterate(const FitRequest& request, gsl_multifit_nlinear_workspace* work, Fi
         }
         int info = 0;
         if (gsl_multifit_nlinear_test(xtol, gtol, ftol, &info, work) == GSL_SUCCESS) {
-            result.status = FitResult::Status::Converged;
-            result.reason.clear();
+            // Small steps end the iteration; only a minimum is converged.
+            if (AtMinimum(work)) {
+                result.status = FitResult::Status::Converged;
+                result.reason.clear();
+            } else {
+                result.reason =
+                    ModelText::Tr("反復の歩幅は小さくなりましたが、最小値ではありません "
+                                  "(モデルが値を持たない領域の境にあります)");
+            }
             break;
         }
     }

@@ -29,18 +29,15 @@
 // sigma_N = N ln(10) sigma_log10N.
 //
 // The status says what the result is worth. Converged needs the solver's
-// convergence test (or, from the first step on, no step that lowers chi2
-// while the gradient is zero: a start already at the minimum), a finite
-// chi2 no larger than the start's, finite values, every point evaluated at
-// the final values, and no parameter within kBoundMargin of its range at a
+// end (its convergence test, or no step that lowers chi2 any more, which
+// from the first step on means a start at the minimum already) at a
+// minimum: no single parameter's Gauss-Newton step promises a reduction of
+// chi2 beyond 1e-6 of it (at the edge of the model's domain the steps
+// shrink while chi2 still falls beyond it). It needs as well a finite chi2
+// no larger than the start's, finite values, every point evaluated at the
+// final values, and no parameter within kBoundMargin of its range at a
 // bound (AtBound). Anything else is NotConverged, with `reason` naming the
 // cause and the parameter.
-//
-// A parameter is flagged as poorly determined when its relative error is over
-// kPoorRelativeError (for a density: the factor exp(sigma_N / N) - 1 =
-// 10^sigma_log10N - 1 of its one-sigma range upwards) or when it correlates
-// with another fitted parameter more strongly than kStrongCorrelation. A
-// parameter the points do not depend on at all has an infinite error.
 #pragma once
 
 #include "model/carrier_model.h"
