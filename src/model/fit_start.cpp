@@ -93,6 +93,10 @@ std::optional<StartEstimate> EstimateStart(const RunParameters& run,
         }
     }
     estimate.plateau = s[plateau].density;
+    // A plateau no fit could reach gives no start.
+    const FitBounds range = FitParameterBounds(FitParameter::DonorDensity, run);
+    if (!(estimate.plateau > range.low && estimate.plateau < range.high))
+        return std::nullopt;
 
     // Freeze-out below the plateau, intrinsic range above it.
     std::size_t frozen = 0;
@@ -125,8 +129,10 @@ FitResult FitWithRestarts(const FitRequest& request, int* restarts) {
     if (restarts)
         *restarts = 0;
     FitResult best = FitDoping(request);
+    // A refusal (such as a start the model cannot evaluate) is said as it
+    // is, not hidden behind a fit from elsewhere.
     if (best.status == FitResult::Status::Converged || best.status == FitResult::Status::Stopped ||
-        request.fitted.empty() || request.points.size() <= request.fitted.size())
+        best.status == FitResult::Status::Failed)
         return best;
     int tried = 0;
     for (FitParameter parameter : request.fitted) {

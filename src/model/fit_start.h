@@ -38,12 +38,14 @@ struct StartEstimate {
 
 // From `run` (the material and statistics; its dopant values are kept
 // where the data say nothing, such as a level without a freeze-out range).
-// None with fewer than two usable points.
+// None with fewer than two usable points, or a plateau outside the range
+// a fitted density may take.
 std::optional<StartEstimate> EstimateStart(const RunParameters& run,
                                            const std::vector<MeasuredPoint>& points,
                                            MeasuredQuantity carrier);
 
-// FitDoping; when it ends neither converged nor stopped, again from a few
+// FitDoping; when it ends neither converged nor stopped nor refused
+// (Failed, returned as it is), again from a few
 // starts around the request's (each fitted density times 0.1 and 10, each
 // level times 0.5 and 2, a mass or Eg(0) times 0.8 and 1.25; at most
 // kMaxRestarts), and the best is returned: a converged result before any

@@ -349,7 +349,7 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
             if (choice.uncertainty == UncertaintyKind::Percent)
                 point.sigma = density * u / 100;
             else if (choice.quantity == QuantityKind::Hall)
-                point.sigma = density * (u * scale) / std::fabs(raw);
+                point.sigma = raw == 0 ? 0 : density * (u * scale) / std::fabs(raw);
             else
                 point.sigma = u * scale;
             if (!std::isfinite(point.sigma))

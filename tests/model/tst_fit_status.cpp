@@ -179,6 +179,8 @@ void TestFitStatus::startsTheModelCannotEvaluateAreRefused() {
     r = FitDoping(request);
     QCOMPARE(r.status, FitResult::Status::Failed);
     QVERIFY2(r.error.find("Nd") != std::string::npos, r.error.c_str());
+    // Restarts do not hide the refusal behind a fit from elsewhere.
+    QCOMPARE(FitWithRestarts(request).error, r.error);
 }
 
 void TestFitStatus::neverStopsInsideTheModelsHole() {
@@ -286,8 +288,9 @@ void TestFitStatus::startValuesFromTheData() {
     if (e->gap)
         QVERIFY2(std::fabs(*e->gap / gapEv - 1) < 0.15, qPrintable(QString::number(*e->gap)));
 
-    // Too few points say nothing.
+    // Too few points say nothing, nor densities no fit could reach.
     QVERIFY(!EstimateStart(known, {{300, 1e15, 0}}, q));
+    QVERIFY(!EstimateStart(known, {{300, 1e-3, 0}, {310, 1e-3, 0}}, q));
 }
 
 void TestFitStatus::theMaterialAloneGivesAFit() {

@@ -133,6 +133,13 @@ void TestMeasuredTable::hallCoefficientGivesDensityAndCarrier() {
     QCOMPARE(series.mixedSign, 1);
     QCOMPARE(series.points[1].hallCoefficient, 62.5);
     QCOMPARE(series.points[2].hallCoefficient, -10.0);
+    // R_H = 0 (at the reversal) is kept as it is, even with an uncertainty.
+    const MeasuredTable zero = ParseMeasuredTable("T,RH,err\n300,62.5,1\n350,0,1\n");
+    const MeasuredSeries atReversal = ReadMeasuredSeries(zero, *RecogniseColumns(zero.header));
+    QCOMPARE(int(atReversal.points.size()), 2);
+    QCOMPARE(atReversal.points[1].density, 0.0);
+    QCOMPARE(atReversal.points[1].sigma, 0.0);
+    QCOMPARE(atReversal.points[1].hallCoefficient, 0.0);
     QVERIFY(std::fabs(series.points[1].density / (1.18 / (kElementaryCharge * 62.5)) - 1) < 1e-14);
 }
 

@@ -346,6 +346,12 @@ void TestFitCli::hallReversalFittedAndReported() {
                  out.contains(QString::fromStdString(reversal[2])),
              text.out.c_str());
     QVERIFY2(out.contains("p 型"), text.out.c_str());
+
+    // Past the reversal a Hall density is no carrier density: no slope.
+    const Run slope = Fit({kPGe, "--slope", "300,340"});
+    QVERIFY2(slope.code == 2 && slope.err.find("2 つ以上ありません") != std::string::npos,
+             slope.err.c_str());
+    QCOMPARE(Fit({kPGe, "--slope", "100,200"}).code, 0);
 }
 
 void TestFitCli::refusals_data() {

@@ -413,8 +413,12 @@ std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredS
 // --slope: the activation energy of the points between its temperatures.
 std::string Slope(const FitOptions& o, const MeasuredSeries& series) {
     std::vector<double> ts, ns;
+    // A Hall density is a carrier density only below a Hall reversal.
+    const std::optional<double> reversal =
+        series.quantity == QuantityKind::Hall ? DataHallReversal(series.points) : std::nullopt;
     for (const MeasuredPoint& p : series.points)
-        if (p.temperature >= o.slopeLow && p.temperature <= o.slopeHigh) {
+        if (p.temperature >= o.slopeLow && p.temperature <= o.slopeHigh &&
+            (!reversal || p.temperature < *reversal)) {
             ts.push_back(p.temperature);
             ns.push_back(p.density);
         }
