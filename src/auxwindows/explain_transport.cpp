@@ -49,20 +49,20 @@ Si の 2.4 (電子), 2.2 (正孔) と GaAs の 1.0, 2.1 は教科書によくあ
 <h3>ホール係数のフィット (符号反転をまたいで)</h3>
 <p>輸送特性を計算しているとき、フィットパネルは測定したホール係数を符号のまま二種キャリアの
 <span class="m"><i>R</i><sub>H</sub></span> に合わせます。符号の変わる温度をまたぐ測定 (p 型の試料を真性領域まで温めたもの) も、
-すべての点を一度に合わせます。<span class="m">ln|<i>R</i><sub>H</sub>|</span> は符号反転の点で値をもたないので、
+すべての点を一度に合わせます。<span class="m">ln|<span class="m"><i>R</i></span><sub>H</sub>|</span> は符号反転の点で値をもたないので、
 残差は 0 をまたいでも定義される次の形にしています。</p>
-<p class="f"><i>r</i><sub>i</sub> = asinh(<i>R</i><sub>i</sub> / <i>s</i>) − asinh(<i>R</i><sub>H,モデル</sub>(<i>T</i><sub>i</sub>) / <i>s</i>)</p>
-<p><i>s</i> は測定点の <span class="m">|<i>R</i><sub>H</sub>|</span> の中央値の 1/10 です。<span class="m">|<i>R</i>| ≫ <i>s</i></span> では
-これは ln(<i>R</i><sub>i</sub>/<i>R</i><sub>H,モデル</sub>)、つまりほかのフィットと同じ相対的な残差になり、符号反転の近くでは
-(<i>R</i><sub>i</sub> − <i>R</i><sub>H,モデル</sub>)/<i>s</i>、データの大きさを単位とする絶対的な残差になります。
+<p class="f"><span class="m"><i>r</i></span><sub>i</sub> = asinh(<span class="m"><i>R</i></span><sub>i</sub> / <span class="m"><i>s</i></span>) − asinh(<span class="m"><i>R</i></span><sub>H,モデル</sub>(<span class="m"><i>T</i></span><sub>i</sub>) / <span class="m"><i>s</i></span>)</p>
+<p><span class="m"><i>s</i></span> は測定点の <span class="m">|<span class="m"><i>R</i></span><sub>H</sub>|</span> の中央値の 1/10 です。<span class="m">|<span class="m"><i>R</i></span>| ≫ <span class="m"><i>s</i></span></span> では
+これは ln(<span class="m"><i>R</i></span><sub>i</sub>/<span class="m"><i>R</i></span><sub>H,モデル</sub>)、つまりほかのフィットと同じ相対的な残差になり、符号反転の近くでは
+(<span class="m"><i>R</i></span><sub>i</sub> − <span class="m"><i>R</i></span><sub>H,モデル</sub>)/<span class="m"><i>s</i></span>、データの大きさを単位とする絶対的な残差になります。
 符号反転のすぐそばの点もその隣の点と同じ重みで数え、符号の違うモデルは大きく外れた点として扱われます。
-すべての点に不確かさ <span class="m">σ<sub>R</sub></span> があるときは、代わりに (<i>R</i><sub>i</sub> − <i>R</i><sub>H,モデル</sub>)/<span class="m">σ<sub>R</sub></span> を使います。</p>
-<p>結果には符号反転の温度を二つ示します: モデルの値 (<span class="m"><i>R</i><sub>H</sub>(<i>T</i>) = 0</span> の根を格子で挟んで Brent 法で求めたもの) と、
+すべての点に不確かさ <span class="m">σ<sub>R</sub></span> があるときは、代わりに (<span class="m"><i>R</i></span><sub>i</sub> − <span class="m"><i>R</i></span><sub>H,モデル</sub>)/<span class="m">σ<sub>R</sub></span> を使います。</p>
+<p>結果には符号反転の温度を二つ示します: モデルの値 (<span class="m"><i>R</i><sub>H</sub>(<span class="m"><i>T</i></span>) = 0</span> の根を格子で挟んで Brent 法で求めたもの) と、
 測定値の値 (温度順に並べて符号の変わる二点の間を直線で補間したもの) です。
 輸送特性を計算していないときは、一種類のキャリアのモデルでは符号反転を表せないので、両方の符号をもつ測定値はフィットせず、
 輸送特性をオンにするか尋ねます。</p>
 <p>どのフィットでも、パラメータは物理的な範囲の中で動かします: 密度 10<sup>6</sup>〜10<sup>22</sup> cm<sup>−3</sup> (対数で)、
-準位 0〜<i>E</i><sub>g</sub>(0)、有効質量 0.01〜10、<i>E</i><sub>g</sub>(0) 0.05〜5 eV。値が範囲の端で止まったとき、
+準位 0〜<span class="m"><i>E</i></span><sub>g</sub>(0)、有効質量 0.01〜10、<span class="m"><i>E</i></span><sub>g</sub>(0) 0.05〜5 eV。値が範囲の端で止まったとき、
 <span class="m">χ<sup>2</sup></span> が初期値より大きいとき、最小値でないところで止まったときは「収束しました」とは言わず、
 どのパラメータがなぜそうなったかを示します。</p>
 )");

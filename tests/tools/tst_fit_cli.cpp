@@ -184,6 +184,8 @@ void TestFitCli::transportModels() {
     QVERIFY2(std::fabs(fitted(twoCarrier) / 1e15 - 1) < 1e-5, twoCarrier.out.c_str());
     const Run oneCarrier = Fit(with({hallPath}));
     QCOMPARE(oneCarrier.code, 0);
+    // Said, not silent: the one-carrier reading of a Hall coefficient.
+    QVERIFY2(oneCarrier.err.find("--transport") != std::string::npos, oneCarrier.err.c_str());
     QVERIFY2(std::fabs(fitted(oneCarrier) / 1e15 - 1) > 5e-3, oneCarrier.out.c_str());
     const Run resistivity = Fit(with({rhoPath, "--quantity", "resistivity"}));
     QVERIFY2(resistivity.code == 0, resistivity.err.c_str());

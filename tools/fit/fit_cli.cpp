@@ -369,6 +369,11 @@ std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredS
                             "'" + o.dataPath + "': " +
                                 Tr("R_H changes sign (a Hall reversal): only the two-carrier "
                                    "model can fit it; add --transport"));
+        err << kProgram
+            << Tr("note: the Hall coefficient is fitted as the density r_H/(q|R_H|) of one "
+                  "carrier; where both carriers conduct (towards the intrinsic range) only "
+                  "--transport fits it")
+            << "\n";
         request.points.erase(
             std::remove_if(request.points.begin(), request.points.end(),
                            [](const MeasuredPoint& p) { return !(p.density > 0); }),
