@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 QString TransportExplanationHtml() {
-    // One translatable text, in the explanation window's context.
+    // Translatable texts, in the explanation window's context.
     return QCoreApplication::translate("ExplainWindow", R"(
 <h2>移動度・抵抗率・ホール係数 (「移動度」ページ)</h2>
 <p>「移動度」ページの「輸送特性を計算する」をチェックすると、求めた <span class="m"><i>n</i></span>、<span class="m"><i>p</i></span>
@@ -45,5 +45,25 @@ Si の 2.4 (電子), 2.2 (正孔) と GaAs の 1.0, 2.1 は教科書によくあ
 (Ge では上記) の外では目安にすぎません。キャリアがない (<span class="m">σ</span> = 0) 温度では <span class="m">ρ</span> は無限大、<span class="m"><i>R</i><sub>H</sub></span> は求まりません。</p>
 <p>「ファイル」メニューの「曲線をCSVで書き出す...」は、この計算の曲線 (輸送特性を計算したときはその列も) を
 一括計算ツール duvadovudiva-sweep の <span class="m">--columns aids,transport</span> と同じ列で書き出します。</p>
+)") + QCoreApplication::translate("ExplainWindow", R"(
+<h3>ホール係数のフィット (符号反転をまたいで)</h3>
+<p>輸送特性を計算しているとき、フィットパネルは測定したホール係数を符号のまま二種キャリアの
+<span class="m"><i>R</i><sub>H</sub></span> に合わせます。符号の変わる温度をまたぐ測定 (p 型の試料を真性領域まで温めたもの) も、
+すべての点を一度に合わせます。<span class="m">ln|<span class="m"><i>R</i></span><sub>H</sub>|</span> は符号反転の点で値をもたないので、
+残差は 0 をまたいでも定義される次の形にしています。</p>
+<p class="f"><span class="m"><i>r</i></span><sub>i</sub> = asinh(<span class="m"><i>R</i></span><sub>i</sub> / <span class="m"><i>s</i></span>) − asinh(<span class="m"><i>R</i></span><sub>H,モデル</sub>(<span class="m"><i>T</i></span><sub>i</sub>) / <span class="m"><i>s</i></span>)</p>
+<p><span class="m"><i>s</i></span> は測定点の <span class="m">|<span class="m"><i>R</i></span><sub>H</sub>|</span> の中央値の 1/10 です。<span class="m">|<span class="m"><i>R</i></span>| ≫ <span class="m"><i>s</i></span></span> では
+これは ln(<span class="m"><i>R</i></span><sub>i</sub>/<span class="m"><i>R</i></span><sub>H,モデル</sub>)、つまりほかのフィットと同じ相対的な残差になり、符号反転の近くでは
+(<span class="m"><i>R</i></span><sub>i</sub> − <span class="m"><i>R</i></span><sub>H,モデル</sub>)/<span class="m"><i>s</i></span>、データの大きさを単位とする絶対的な残差になります。
+符号反転のすぐそばの点もその隣の点と同じ重みで数え、符号の違うモデルは大きく外れた点として扱われます。
+すべての点に不確かさ <span class="m">σ<sub>R</sub></span> があるときは、代わりに (<span class="m"><i>R</i></span><sub>i</sub> − <span class="m"><i>R</i></span><sub>H,モデル</sub>)/<span class="m">σ<sub>R</sub></span> を使います。</p>
+<p>結果には符号反転の温度を二つ示します: モデルの値 (<span class="m"><i>R</i><sub>H</sub>(<span class="m"><i>T</i></span>) = 0</span> の根を格子で挟んで Brent 法で求めたもの) と、
+測定値の値 (温度順に並べて符号の変わる二点の間を直線で補間したもの) です。
+輸送特性を計算していないときは、一種類のキャリアのモデルでは符号反転を表せないので、両方の符号をもつ測定値はフィットせず、
+輸送特性をオンにするか尋ねます。</p>
+<p>どのフィットでも、パラメータは物理的な範囲の中で動かします: 密度 10<sup>6</sup>〜10<sup>22</sup> cm<sup>−3</sup> (対数で)、
+準位 0〜<span class="m"><i>E</i></span><sub>g</sub>(0)、有効質量 0.01〜10、<span class="m"><i>E</i></span><sub>g</sub>(0) 0.05〜5 eV。値が範囲の端で止まったとき、
+<span class="m">χ<sup>2</sup></span> が初期値より大きいとき、最小値でないところで止まったときは「収束しました」とは言わず、
+どのパラメータがなぜそうなったかを示します。</p>
 )");
 }

@@ -107,7 +107,12 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     run_->setObjectName(QStringLiteral("FitRun"));
     stop_->setObjectName(QStringLiteral("FitStop"));
     apply_->setObjectName(QStringLiteral("FitApply"));
+    estimate_ = new QPushButton(tr("初期値を推定"), this);
+    estimate_->setObjectName(QStringLiteral("FitEstimate"));
+    estimate_->setToolTip(tr("測定値の平坦部からキャリアの型と |Nd − Na|、"
+                             "凍結領域の傾きから不純物準位を読み取り、初期値にします"));
     stop_->setEnabled(false);
+    buttons->addWidget(estimate_);
     buttons->addWidget(run_);
     buttons->addWidget(stop_);
     buttons->addWidget(apply_);
@@ -136,6 +141,7 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(pick_, &QPushButton::clicked, this, &FitPanel::RangePickRequested);
     connect(run_, &QPushButton::clicked, this, &FitPanel::StartFit);
+    connect(estimate_, &QPushButton::clicked, this, &FitPanel::EstimateStart);
     connect(stop_, &QPushButton::clicked, this, &FitPanel::StopFit);
     connect(apply_, &QPushButton::clicked, this, [this] {
         double value;

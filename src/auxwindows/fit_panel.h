@@ -23,7 +23,15 @@
 // computes transport, are compared with the two-carrier transport model
 // (transport_fit.h) with the transport parameters the window gives
 // (SetTransport); the curve is then rho (Ohm cm) or |R_H| (cm^3/C) where
-// the model's R_H has the measured sign.
+// the model's R_H has the measured sign. A Hall coefficient is fitted with
+// its sign, across a reversal, and the result gives the reversal
+// temperature of the model and of the data. With transport off, points of
+// both signs are not fitted: the panel offers to turn transport on.
+//
+// A fit's status is shown as it is: converged, not converged (with the
+// reason), at a bound of a parameter's range, stopped. A fit that does not
+// converge is tried again from a few starts around the first
+// (FitWithRestarts).
 #pragma once
 
 #include "model/doping_fit.h"
@@ -92,6 +100,10 @@ class FitPanel : public QWidget {
     // The fit command, its stop, and whether a fit is running.
     void StartFit();
     void StopFit();
+    // "初期値を推定": the rows' dopant values from the measured points in
+    // the range (fit_start.h), the majority dopant's density checked for
+    // the fit. Says why when the points say nothing.
+    void EstimateStart();
     bool FitRunning() const { return worker_.joinable(); }
     // Iterations a fit may take before it is reported as not converged.
     void SetIterationLimit(int iterations) { iterationLimit_ = iterations; }
@@ -109,6 +121,7 @@ class FitPanel : public QWidget {
     QPushButton* RunButton() const { return run_; }
     QPushButton* StopButton() const { return stop_; }
     QPushButton* ApplyButton() const { return apply_; }
+    QPushButton* EstimateButton() const { return estimate_; }
     QCustomPlot* ResidualPlot() const { return residuals_; }
 
     // A value as a user would type it in the window's field, to four
@@ -127,6 +140,9 @@ class FitPanel : public QWidget {
     void FitFinished();
     // The panel was closed (its curve is no longer wanted).
     void Closed();
+    // A Hall coefficient of both signs was to be fitted with transport off,
+    // and the user agreed to turn the window's transport model on.
+    void TransportRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -151,6 +167,8 @@ class FitPanel : public QWidget {
     bool ReadRange(double& low, double& high, QString& error) const;
     // fit_panel_run.cpp
     void FinishFit(duva::FitResult result, duva::FitRequest request);
+    // The points of the range the fit takes, as the model compares them.
+    std::vector<duva::MeasuredPoint> PointsInRange(double low, double high) const;
     void ShowResult(const duva::FitResult& result);
     void PlotResiduals(const duva::FitResult& result, const duva::FitRequest& request);
     void SetFitting(bool fitting);
@@ -171,6 +189,7 @@ class FitPanel : public QWidget {
     QPushButton* run_ = nullptr;
     QPushButton* stop_ = nullptr;
     QPushButton* apply_ = nullptr;
+    QPushButton* estimate_ = nullptr;
     QLabel* state_ = nullptr;
     QTextBrowser* result_ = nullptr;
     QCustomPlot* residuals_ = nullptr;
@@ -178,6 +197,8 @@ class FitPanel : public QWidget {
     std::thread worker_;
     std::atomic<bool> stopRequested_{false};
     std::optional<duva::FitResult> lastResult_;
+    // The last Hall fit's reversal temperatures, K: the model's, the data's.
+    std::optional<std::pair<std::optional<double>, std::optional<double>>> reversal_;
     int iterationLimit_ = duva::FitRequest{}.maxIterations;
     bool updating_ = false; // rows being set from code: no feedback loop
 };

@@ -4,6 +4,7 @@
 #include "auxwindows/fit_panel.h"
 
 #include "auxwindows/fit_parameter_names.h"
+#include "model/fit_start.h"
 #include "model/numtext.h"
 #include "platform/dialogs.h"
 
@@ -67,18 +68,24 @@ void FitPanel::StartFit() {
     for (const Row& row : rows_)
         if (row.box->isChecked())
             request.fitted.push_back(row.parameter);
-    // The model's Hall density has the Hall factor of the transport
-    // parameters: the measured one is read with the same factor, so that
-    // the fit compares the R_H themselves.
-    const double hallScale = transport == duva::TransportQuantity::Hall
-                                 ? transport_->hallFactor / measured_.hallFactor
-                                 : 1.0;
-    for (duva::MeasuredPoint p : measured_.points)
-        if (p.temperature >= low && p.temperature <= high) {
-            p.density *= hallScale;
-            p.sigma *= hallScale;
-            request.points.push_back(p);
+    request.points = PointsInRange(low, high);
+    if (measured_.quantity == duva::QuantityKind::Hall && !transport) {
+        // The one-carrier model has a Hall density of one sign only.
+        if (duva::HasBothHallSigns(request.points)) {
+            if (duva::ui::ConfirmOkCancel(
+                    this, tr("R_H の符号が変わる測定値 (ホール係数の符号反転) は、"
+                             "二種キャリアのモデル (輸送特性) でしか合わせられません。\n"
+                             "輸送特性の計算をオンにしますか?"))) {
+                emit TransportRequested();
+                state_->setText(tr("輸送特性をオンにしました。もう一度フィットしてください"));
+            }
+            return;
         }
+        request.points.erase(
+            std::remove_if(request.points.begin(), request.points.end(),
+                           [](const duva::MeasuredPoint& p) { return !(p.density > 0); }),
+            request.points.end());
+    }
     if (transport)
         request = duva::WithTransportModel(std::move(request), *transport, *transport_);
     // Refusals FitDoping would give at once are shown without a thread.
@@ -92,7 +99,7 @@ void FitPanel::StartFit() {
     request.stop = &stopRequested_;
     SetFitting(true);
     worker_ = std::thread([this, request]() mutable {
-        FitResult result = duva::FitDoping(request);
+        FitResult result = duva::FitWithRestarts(request);
         // Queued to the window thread; dropped if the panel is gone by then
         // (its destructor has joined this thread first).
         QMetaObject::invokeMethod(
@@ -102,6 +109,74 @@ void FitPanel::StartFit() {
             },
             Qt::QueuedConnection);
     });
+}
+
+std::vector<duva::MeasuredPoint> FitPanel::PointsInRange(double low, double high) const {
+    // The model's Hall density has the Hall factor of the transport
+    // parameters: the measured one is read with the same factor, so that
+    // the fit compares the R_H themselves.
+    const double hallScale = TransportModel() == duva::TransportQuantity::Hall && transport_
+                                 ? transport_->hallFactor / measured_.hallFactor
+                                 : 1.0;
+    std::vector<duva::MeasuredPoint> points;
+    for (duva::MeasuredPoint p : measured_.points)
+        if (p.temperature >= low && p.temperature <= high) {
+            p.density *= hallScale;
+            p.sigma *= hallScale;
+            points.push_back(p);
+        }
+    return points;
+}
+
+void FitPanel::EstimateStart() {
+    if (FitRunning())
+        return;
+    if (measured_.points.empty()) {
+        duva::ui::ShowMessage(this, tr("測定データが開かれていません。"
+                                       "「ファイル」メニューの「測定データを開く」で"
+                                       "開いてから初期値を推定してください。"));
+        return;
+    }
+    if (measured_.quantity == duva::QuantityKind::Resistivity) {
+        duva::ui::ShowMessage(this, tr("初期値は密度かホール係数の測定値から推定します。"
+                                       "抵抗率からは推定できません。"));
+        return;
+    }
+    double low, high;
+    QString error;
+    if (!ReadRange(low, high, error)) {
+        duva::ui::ShowMessage(this, error);
+        return;
+    }
+    const std::optional<duva::StartEstimate> e =
+        duva::EstimateStart(Parameters(), PointsInRange(low, high), measured_.carrier);
+    if (!e) {
+        duva::ui::ShowMessage(this, tr("範囲内に温度の違う測定点が 2 つ以上ないため、"
+                                       "初期値を推定できません。"));
+        return;
+    }
+    const bool electrons = e->carrier == duva::MeasuredQuantity::Electrons;
+    const FitParameter density =
+        electrons ? FitParameter::DonorDensity : FitParameter::AcceptorDensity;
+    const FitParameter level = electrons ? FitParameter::DonorLevel : FitParameter::AcceptorLevel;
+    for (const FitParameter p : {FitParameter::DonorDensity, FitParameter::AcceptorDensity,
+                                 FitParameter::DonorLevel, FitParameter::AcceptorLevel})
+        SetRowValue(int(p), duva::FitParameterValue(p, e->start));
+    rows_[size_t(density)].box->setChecked(true);
+    rows_[size_t(electrons ? FitParameter::AcceptorDensity : FitParameter::DonorDensity)]
+        .box->setChecked(false);
+    if (e->level)
+        rows_[size_t(level)].box->setChecked(true);
+    UpdateCurve();
+    QString text = tr("%1 型、|Nd − Na| ≈ %2 cm⁻³")
+                       .arg(electrons ? QStringLiteral("n") : QStringLiteral("p"),
+                            FieldText(density, e->plateau));
+    if (e->level)
+        text += tr("、凍結領域の傾きから %1 = %2 meV")
+                    .arg(NamesOf(level).name, FieldText(level, *e->level / duva::kMilli));
+    if (e->gap)
+        text += tr("、真性領域の傾きから Eg ≈ %1 eV").arg(*e->gap, 0, 'f', 3);
+    state_->setText(text);
 }
 
 void FitPanel::StopFit() {
@@ -116,6 +191,7 @@ void FitPanel::SetFitting(bool fitting) {
     stop_->setEnabled(fitting);
     apply_->setEnabled(!fitting);
     pick_->setEnabled(!fitting);
+    estimate_->setEnabled(!fitting);
     for (const Row& row : rows_) {
         row.box->setEnabled(!fitting);
         row.field->setEnabled(!fitting);
@@ -141,6 +217,18 @@ void FitPanel::FinishFit(FitResult result, duva::FitRequest request) {
         SetRowValue(int(v.parameter), v.value);
     UpdateCurve();
     lastResult_ = result;
+    reversal_.reset();
+    if (TransportModel() == duva::TransportQuantity::Hall && transport_ &&
+        !request.points.empty()) {
+        const auto [low, high] =
+            std::minmax_element(request.points.begin(), request.points.end(),
+                                [](const duva::MeasuredPoint& a, const duva::MeasuredPoint& b) {
+                                    return a.temperature < b.temperature;
+                                });
+        reversal_ = {duva::ModelHallReversal(result.fitted, *transport_, low->temperature,
+                                             high->temperature),
+                     duva::DataHallReversal(request.points)};
+    }
     ShowResult(result);
     PlotResiduals(result, request);
     emit FitFinished();
@@ -157,9 +245,16 @@ void FitPanel::ShowResult(const FitResult& r) {
         html += tr("<p>収束しました (反復 %1 回)。</p>").arg(r.iterations);
         break;
     case FitResult::Status::NotConverged:
-        html += tr("<p style=\"color:#b00000\"><b>%1 回の反復で収束しませんでした。"
-                   "下の値は最後の値です。</b></p>")
-                    .arg(r.iterations);
+        html += tr("<p style=\"color:#b00000\"><b>収束していません (反復 %1 回)。"
+                   "下の値は最後の値です。</b><br>%2</p>")
+                    .arg(r.iterations)
+                    .arg(QString::fromStdString(r.reason).toHtmlEscaped());
+        break;
+    case FitResult::Status::AtBound:
+        html += tr("<p style=\"color:#b00000\"><b>収束していません: 値が許される範囲の端で"
+                   "止まりました (反復 %1 回)。下の値は最後の値です。</b><br>%2</p>")
+                    .arg(r.iterations)
+                    .arg(QString::fromStdString(r.reason).toHtmlEscaped());
         break;
     case FitResult::Status::Stopped:
         html += tr("<p style=\"color:#b00000\"><b>反復 %1 回で停止しました。"
@@ -199,6 +294,13 @@ void FitPanel::ShowResult(const FitResult& r) {
         }
         html += QStringLiteral("</table>");
     }
+    if (reversal_) {
+        const auto shown = [this](const std::optional<double>& t) {
+            return t ? tr("%1 K").arg(*t, 0, 'f', 1) : tr("なし");
+        };
+        html += tr("<p>ホール係数の符号反転 (R_H = 0): モデル %1、測定値 %2</p>")
+                    .arg(shown(reversal_->first), shown(reversal_->second));
+    }
     for (const std::string& w : r.warnings)
         html += tr("<p style=\"color:#b00000\">警告: %1</p>")
                     .arg(QString::fromStdString(w).toHtmlEscaped());
@@ -210,17 +312,24 @@ void FitPanel::PlotResiduals(const FitResult& result, const duva::FitRequest& re
     QVector<double> x, ratio;
     for (const duva::MeasuredPoint& p : request.points) {
         try {
+            if (request.residual) {
+                // A signed R_H: |R_H| measured / model where both have
+                // the same sign, as the Hall density's model / measured.
+                const double model =
+                    duva::ModelTransport(result.fitted, *transport_, p.temperature).hallCoefficient;
+                if (model * p.hallCoefficient > 0) {
+                    x.push_back(1000 / p.temperature);
+                    ratio.push_back(p.hallCoefficient / model);
+                }
+                continue;
+            }
             const double model =
                 std::exp(request.logModel ? request.logModel(result.fitted, p.temperature)
                                           : duva::ModelLogDensity(request.quantity, result.fitted,
                                                                   p.temperature));
             if (model > 0 && std::isfinite(model)) {
                 x.push_back(1000 / p.temperature);
-                // A Hall coefficient is fitted as its Hall density, which
-                // goes as 1 / |R_H|.
-                ratio.push_back(TransportModel() == duva::TransportQuantity::Hall
-                                    ? model / p.density
-                                    : p.density / model);
+                ratio.push_back(p.density / model);
             }
         } catch (const std::domain_error&) {
         }

@@ -2,14 +2,17 @@
 #include "mainwindow/conduction_page.h"
 
 #include "model/curve_columns.h"
+#include "model/transport_fit.h"
 #include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,6 +90,25 @@ void SetupMobilityChart(ChartWidget* chart) {
     chart->RequestReplot();
 }
 
+void SetupHallLinearChart(ChartWidget* chart) {
+    chart->SetTitle(
+        QCoreApplication::translate("ConductionPage", "ホール係数の温度依存性 (線形軸)"));
+    ChartAxis& bottom = chart->BottomAxis();
+    bottom.SetTitle(QStringLiteral("T (K)"));
+    bottom.SetMinMax(0, 1000);
+    ChartAxis& left = chart->LeftAxis();
+    left.SetTitle(QStringLiteral("R_H (cm^3/C)"));
+    left.SetLabelFormat(QStringLiteral("0.e+0"));
+    left.SetMinMax(-1, 1);
+    ChartSeries& hall = chart->AddSeries(QColor(128, 0, 128));
+    hall.SetLegendText(QCoreApplication::translate("ConductionPage", "R_H ホール係数"));
+    hall.SetReadout(QCoreApplication::translate("ConductionPage", "ホール係数 R_H (cm^3/C)"),
+                    ReadoutFormat::Plain);
+    ChartSeries& zero = chart->AddSeries(Qt::gray);
+    zero.SetStyle(Qt::DashLine);
+    chart->RequestReplot();
+}
+
 } // namespace
 
 ConductionPage::ConductionPage(QWidget* page) : QObject(page) {
@@ -97,22 +119,37 @@ ConductionPage::ConductionPage(QWidget* page) : QObject(page) {
     choice_->setObjectName(QStringLiteral("ConductionChoice"));
     choice_->addItem(tr("抵抗率 ρ と |R_H| − 1000/T"));
     choice_->addItem(tr("移動度 μn, μp − T"));
+    choice_->addItem(tr("ホール係数 R_H − T (線形軸)"));
     layout->addWidget(choice_, 0, Qt::AlignLeft);
+    reversalLabel_ = new QLabel(page);
+    reversalLabel_->setObjectName(QStringLiteral("ConductionReversal"));
+    layout->addWidget(reversalLabel_, 0, Qt::AlignLeft);
     auto* stack = new QStackedWidget(page);
     resistivity_ = new ChartWidget(stack);
     resistivity_->setObjectName(QStringLiteral("Chart4"));
     mobility_ = new ChartWidget(stack);
     mobility_->setObjectName(QStringLiteral("Chart5"));
+    hallLinear_ = new ChartWidget(stack);
+    hallLinear_->setObjectName(QStringLiteral("Chart6"));
     stack->addWidget(resistivity_);
     stack->addWidget(mobility_);
+    stack->addWidget(hallLinear_);
     layout->addWidget(stack, 1);
     SetupResistivityChart(resistivity_);
     SetupMobilityChart(mobility_);
+    SetupHallLinearChart(hallLinear_);
     connect(choice_, &QComboBox::currentIndexChanged, stack, &QStackedWidget::setCurrentIndex);
 }
 
 ChartWidget* ConductionPage::ShownChart() const {
-    return choice_->currentIndex() == 1 ? mobility_ : resistivity_;
+    switch (choice_->currentIndex()) {
+    case 1:
+        return mobility_;
+    case 2:
+        return hallLinear_;
+    default:
+        return resistivity_;
+    }
 }
 
 void ConductionPage::ShowChart(int index) {
@@ -121,11 +158,13 @@ void ConductionPage::ShowChart(int index) {
 
 void ConductionPage::StartRun(const duva::RunParameters& run,
                               const duva::TransportParameters* transport) {
-    for (ChartWidget* chart : {resistivity_, mobility_}) {
+    for (ChartWidget* chart : {resistivity_, mobility_, hallLinear_}) {
         for (int i = 0; i < chart->SeriesCount(); ++i)
             chart->Series(i).Clear();
     }
     drawing_ = transport != nullptr;
+    lastTemperature_ = lastHall_ = hallLow_ = hallHigh_ = 0;
+    reversal_.reset();
     run_ = run;
     if (transport)
         transport_ = *transport;
@@ -133,16 +172,48 @@ void ConductionPage::StartRun(const duva::RunParameters& run,
     const double tLow = run.sweep.startTemperature, tHigh = run.sweep.endTemperature;
     resistivity_->BottomAxis().SetMinMax(1000.0 / tHigh, 1000.0 / tLow);
     mobility_->BottomAxis().SetMinMax(tLow, tHigh);
-    for (ChartWidget* chart : {resistivity_, mobility_})
+    hallLinear_->BottomAxis().SetMinMax(std::min(tLow, tHigh), std::max(tLow, tHigh));
+    if (drawing_)
+        hallLinear_->Series(1).AddPoints({std::min(tLow, tHigh), std::max(tLow, tHigh)}, {0, 0});
+    ShowReversal();
+    for (ChartWidget* chart : {resistivity_, mobility_, hallLinear_})
         chart->RequestReplot();
+}
+
+void ConductionPage::ShowReversal() {
+    if (!drawing_)
+        reversalLabel_->clear();
+    else if (reversal_)
+        reversalLabel_->setText(
+            tr("モデルのホール係数の符号反転 (R_H = 0): %1 K").arg(*reversal_, 0, 'f', 1));
+    else
+        reversalLabel_->setText(tr("モデルのホール係数は符号を変えていません"));
 }
 
 void ConductionPage::AddPoints(std::span<const duva::PointResult> points) {
     if (!drawing_ || points.empty())
         return;
-    QVector<double> x, t, rho, positive, xPositive, negative, xNegative, muN, muP;
+    QVector<double> x, t, rho, positive, xPositive, negative, xNegative, muN, muP, hall;
     for (const duva::PointResult& p : points) {
         const duva::TransportPoint r = duva::EvaluatePointTransport(p, run_, transport_);
+        const double rh = r.hallCoefficient;
+        if (std::isfinite(rh)) {
+            // The first change of sign: the exact model's root between the
+            // two points, or the straight line between them.
+            if (!reversal_ && lastHall_ != 0 && rh != 0 && (rh > 0) != (lastHall_ > 0)) {
+                const double low = std::min(lastTemperature_, p.temperature);
+                const double high = std::max(lastTemperature_, p.temperature);
+                reversal_ = duva::ModelHallReversal(run_, transport_, low, high);
+                if (!reversal_)
+                    reversal_ = lastTemperature_ +
+                                (p.temperature - lastTemperature_) * lastHall_ / (lastHall_ - rh);
+            }
+            lastTemperature_ = p.temperature;
+            lastHall_ = rh;
+            hallLow_ = std::min(hallLow_, rh);
+            hallHigh_ = std::max(hallHigh_, rh);
+        }
+        hall.push_back(rh);
         x.push_back(1000.0 / p.temperature);
         t.push_back(p.temperature);
         rho.push_back(r.resistivity);
@@ -165,6 +236,8 @@ void ConductionPage::AddPoints(std::span<const duva::PointResult> points) {
     resistivity_->Series(2).AddPoints(xNegative, negative);
     mobility_->Series(0).AddPoints(t, muN);
     mobility_->Series(1).AddPoints(t, muP);
+    hallLinear_->Series(0).AddPoints(t, hall);
+    ShowReversal();
     FitAxes();
 }
 
@@ -174,8 +247,13 @@ void ConductionPage::FitAxes() {
                                            DecadeAbove(resistivityHigh_));
     if (mobilityHigh_ > 0)
         mobility_->LeftAxis().SetMinMax(DecadeBelow(mobilityLow_), DecadeAbove(mobilityHigh_));
+    if (hallHigh_ > hallLow_) {
+        const double pad = 0.05 * (hallHigh_ - hallLow_);
+        hallLinear_->LeftAxis().SetMinMax(hallLow_ - pad, hallHigh_ + pad);
+    }
     // Measured points stay in view.
     CoverMeasuredMarks(*resistivity_, false);
-    for (ChartWidget* chart : {resistivity_, mobility_})
+    CoverMeasuredMarks(*hallLinear_, false);
+    for (ChartWidget* chart : {resistivity_, mobility_, hallLinear_})
         chart->RequestReplot();
 }

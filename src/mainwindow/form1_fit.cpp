@@ -92,6 +92,8 @@ void TForm1::Fit1Click() {
         connect(fitPanel_, &FitPanel::ApplyRequested, this, &TForm1::ApplyFitValues);
         connect(fitPanel_, &FitPanel::RangePickRequested, this, &TForm1::PickFitRange);
         connect(fitPanel_, &FitPanel::FitFinished, this, &TForm1::CoverFitCurve);
+        connect(fitPanel_, &FitPanel::TransportRequested, this,
+                [this] { transportInputs_->SetEnabled(true); });
         connect(fitPanel_, &FitPanel::Closed, this, [this] {
             fitCurve_->Clear();
             conductionFitCurve_->Clear();

@@ -9,6 +9,7 @@
 #include "mainwindow/conduction_page.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/measured_import.h"
+#include "model/transport_fit.h"
 #include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
@@ -67,15 +68,26 @@ void TForm1::ShowMeasuredPoints() {
     // with the p curve (series 1), in its colour.
     const duva::MeasuredSeries& series = measured_->Series();
     const bool electrons = series.carrier == duva::MeasuredQuantity::Electrons;
+    const bool hall = series.quantity == duva::QuantityKind::Hall;
+    // A Hall density r_H / (q |R_H|) is a carrier density only while one
+    // carrier dominates: it diverges at a Hall reversal and means nothing
+    // past it, so it is drawn up to the reversal only.
+    const std::optional<double> reversal =
+        hall ? duva::DataHallReversal(series.points) : std::nullopt;
     std::vector<MeasuredMark> points;
     points.reserve(series.points.size());
     for (const duva::MeasuredPoint& p : series.points)
-        points.push_back({1000.0 / p.temperature, p.density, p.sigma});
-    marks.Set(std::move(points), chart->Series(electrons ? 0 : 1).Color(),
-              tr("%1 測定値（%2）")
-                  .arg(electrons ? QStringLiteral("n(T)") : QStringLiteral("p(T)"),
-                       measured_->FileName()),
-              electrons ? tr("電子濃度 測定値") : tr("正孔濃度 測定値"));
+        if (p.density > 0 && (!reversal || p.temperature < *reversal))
+            points.push_back({1000.0 / p.temperature, p.density, p.sigma});
+    const QString legend =
+        hall ? tr("ホール密度 r_H/(q|R_H|)（%1）").arg(measured_->FileName())
+             : tr("%1 測定値（%2）")
+                   .arg(electrons ? QStringLiteral("n(T)") : QStringLiteral("p(T)"),
+                        measured_->FileName());
+    const QString readout = hall        ? tr("ホール密度 r_H/(q|R_H|)")
+                            : electrons ? tr("電子濃度 測定値")
+                                        : tr("正孔濃度 測定値");
+    marks.Set(std::move(points), chart->Series(electrons ? 0 : 1).Color(), legend, readout);
     // Before any curve the axes fit the points alone; otherwise they widen.
     bool curves = chart->KeptRunCount() > 0;
     for (int i = 0; i < chart->SeriesCount(); ++i)

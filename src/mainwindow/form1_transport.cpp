@@ -20,6 +20,7 @@
 #include "model/curve_columns.h"
 #include "model/curve_table.h"
 #include "model/numtext.h"
+#include "model/transport_fit.h"
 #include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
@@ -54,6 +55,14 @@ bool TForm1::ShowConductionMeasured() {
     const bool shown =
         !measured_->IsEmpty() && (hall || series.quantity == duva::QuantityKind::Resistivity) &&
         (transportInputs_->Enabled() || conduction_->Drawing() || chart->KeptRunCount() > 0);
+    ChartWidget* linear = conduction_->HallLinearChart();
+    MeasuredMarks& linearMarks = linear->Measured();
+    if (!shown || !hall) {
+        if (linearMarks.Count() > 0) {
+            linearMarks.Clear();
+            linear->RequestReplot();
+        }
+    }
     if (!shown) {
         if (marks.Count() > 0) {
             marks.Clear();
@@ -66,17 +75,39 @@ bool TForm1::ShowConductionMeasured() {
     const bool positive = series.carrier == duva::MeasuredQuantity::Holes;
     std::vector<MeasuredMark> points;
     points.reserve(series.points.size());
+    std::vector<MeasuredMark> signedPoints;
     for (const duva::MeasuredPoint& p : series.points) {
-        // A Hall density back to |R_H| = r_H / (q n_H); its relative
-        // uncertainty is the same.
-        const double y =
-            hall ? series.hallFactor / (duva::kElementaryCharge * p.density) : p.density;
-        points.push_back({1000.0 / p.temperature, y, p.sigma > 0 ? y * p.sigma / p.density : 0});
+        // |R_H| as measured (or from the Hall density, r_H / (q n_H)); its
+        // relative uncertainty is the density's. R_H = 0 has no place on
+        // the log axis.
+        const double y = !hall                    ? p.density
+                         : p.hallCoefficient != 0 ? std::fabs(p.hallCoefficient)
+                         : p.density > 0 ? series.hallFactor / (duva::kElementaryCharge * p.density)
+                                         : 0;
+        const double sigma = p.sigma > 0 && p.density > 0 ? y * p.sigma / p.density : 0;
+        if (y > 0)
+            points.push_back({1000.0 / p.temperature, y, sigma});
+        if (hall)
+            signedPoints.push_back({p.temperature,
+                                    p.hallCoefficient != 0 || y == 0 ? p.hallCoefficient
+                                    : positive                       ? y
+                                                                     : -y,
+                                    sigma});
+    }
+    if (hall) {
+        linearMarks.Set(std::move(signedPoints), linear->Series(0).Color(),
+                        tr("R_H 測定値（%1）").arg(measured_->FileName()),
+                        tr("ホール係数 測定値 R_H (cm^3/C)"));
+        CoverMeasuredMarks(*linear, linear->Series(0).Count() == 0);
+        linear->RequestReplot();
     }
     QString legend, readout;
     if (!hall) {
         legend = tr("ρ 測定値（%1）");
         readout = tr("抵抗率 測定値 (Ω cm)");
+    } else if (duva::HasBothHallSigns(series.points)) {
+        legend = tr("|R_H| 測定値 (両方の符号)（%1）");
+        readout = tr("ホール係数 測定値 |R_H| (cm^3/C)");
     } else if (positive) {
         legend = tr("|R_H| 測定値 R_H > 0（%1）");
         readout = tr("ホール係数 測定値 R_H > 0 (cm^3/C)");

@@ -77,9 +77,7 @@ QString Counts(const MeasuredSeries& series) {
     if (series.refusedNonPositive > 0)
         parts << QCoreApplication::translate("MeasuredImport", "0 以下の値の行 %1")
                      .arg(series.refusedNonPositive);
-    if (series.mixedSign > 0)
-        parts << QCoreApplication::translate("MeasuredImport", "R_H の符号が最初の行と違う行 %1")
-                     .arg(series.mixedSign);
+    // Rows of the other sign of R_H are kept (a Hall reversal), not left out.
     return parts.join(QCoreApplication::translate("MeasuredImport", "、"));
 }
 

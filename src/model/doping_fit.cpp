@@ -24,73 +24,142 @@ const bool kGslHandlerOff = [] {
     return true;
 }();
 
-// A residual for parameters where the model has no value: large enough that
-// the trust region rejects the step, finite so the arithmetic stays sound.
-constexpr double kRejectedResidual = 1e3;
-
 bool IsDensity(FitParameter p) {
     return p == FitParameter::DonorDensity || p == FitParameter::AcceptorDensity;
 }
 
-// The value the minimiser moves: log10 of a density, the parameter itself
+// The value v the bounds apply to: log10 of a density, the parameter itself
 // otherwise.
-double ToInternal(FitParameter p, double value) {
+double ToLinear(FitParameter p, double value) {
     return IsDensity(p) ? std::log10(value) : value;
 }
-double FromInternal(FitParameter p, double x) {
-    return IsDensity(p) ? std::pow(10.0, x) : x;
+double FromLinear(FitParameter p, double v) {
+    return IsDensity(p) ? std::pow(10.0, v) : v;
 }
 
-const char* ParameterName(FitParameter p) {
-    switch (p) {
-    case FitParameter::DonorDensity:
-        return "Nd";
-    case FitParameter::AcceptorDensity:
-        return "Na";
-    case FitParameter::DonorLevel:
-        return "ΔEd";
-    case FitParameter::AcceptorLevel:
-        return "ΔEa";
-    case FitParameter::ElectronMass:
-        return "me/m0";
-    case FitParameter::HoleMass:
-        return "mh/m0";
-    case FitParameter::GapAtZero:
-        return "Eg(0)";
-    }
-    return "";
+// v from the solver's unbounded u, and back; dv/du.
+double FromUnbounded(double u, const FitBounds& b) {
+    return b.low + (b.high - b.low) / (1 + std::exp(-u));
+}
+double ToUnbounded(double v, const FitBounds& b) {
+    return std::log((v - b.low) / (b.high - v));
+}
+double Slope(double v, const FitBounds& b) {
+    return (v - b.low) * (b.high - v) / (b.high - b.low);
+}
+
+std::string Format(const char* format, double a, double b = 0) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, format, a, b);
+    return buffer;
+}
+
+std::string Shown(double value) {
+    return Format("%.4g", value);
 }
 
 struct Problem {
     const FitRequest* request;
     std::vector<double> logMeasured; // ln y_i
     std::vector<double> weight;      // 1 / s_i
+    std::vector<FitBounds> bounds;   // of v, per fitted parameter
+    // The last position evaluated and its residuals (valid or not), which
+    // the Jacobian at an accepted step starts from.
+    std::vector<double> lastX, lastF;
+    bool lastValid = false;
 };
 
 RunParameters WithInternal(const Problem& problem, const gsl_vector* x) {
     RunParameters run = problem.request->start;
     const auto& fitted = problem.request->fitted;
     for (size_t i = 0; i < fitted.size(); ++i)
-        SetFitParameterValue(fitted[i], FromInternal(fitted[i], gsl_vector_get(x, i)), run);
+        SetFitParameterValue(
+            fitted[i],
+            FromLinear(fitted[i], FromUnbounded(gsl_vector_get(x, i), problem.bounds[i])), run);
     return run;
 }
 
-int Residuals(const gsl_vector* x, void* params, gsl_vector* f) {
-    const Problem& problem = *static_cast<const Problem*>(params);
+// The weighted residual of point i; NaN where the model has no value.
+double PointResidual(const Problem& problem, const RunParameters& run, size_t i) {
+    const FitRequest& request = *problem.request;
+    const MeasuredPoint& point = request.points[i];
+    try {
+        if (request.residual)
+            return request.residual(run, point);
+        const double model = request.logModel
+                                 ? request.logModel(run, point.temperature)
+                                 : ModelLogDensity(request.quantity, run, point.temperature);
+        return (problem.logMeasured[i] - model) * problem.weight[i];
+    } catch (const std::domain_error&) {
+        return NAN;
+    }
+}
+
+// The residuals at x; false, with every residual kFailedStepResidual, when
+// some point has no value there. `firstFailed` is that point's index.
+bool Evaluate(Problem& problem, const gsl_vector* x, gsl_vector* f, size_t* firstFailed = nullptr) {
     const RunParameters run = WithInternal(problem, x);
-    const auto& points = problem.request->points;
-    for (size_t i = 0; i < points.size(); ++i) {
-        double r = kRejectedResidual;
-        try {
-            const FitRequest& request = *problem.request;
-            const double model =
-                request.logModel ? request.logModel(run, points[i].temperature)
-                                 : ModelLogDensity(request.quantity, run, points[i].temperature);
-            if (std::isfinite(model))
-                r = (problem.logMeasured[i] - model) * problem.weight[i];
-        } catch (const std::domain_error&) {
+    const size_t n = problem.request->points.size();
+    bool valid = true;
+    for (size_t i = 0; i < n && valid; ++i) {
+        const double r = PointResidual(problem, run, i);
+        valid = std::isfinite(r);
+        if (!valid && firstFailed)
+            *firstFailed = i;
+        gsl_vector_set(f, i, r);
+    }
+    if (!valid)
+        gsl_vector_set_all(f, kFailedStepResidual);
+    problem.lastX.clear();
+    for (size_t j = 0; j < x->size; ++j)
+        problem.lastX.push_back(gsl_vector_get(x, j));
+    problem.lastF.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        problem.lastF[i] = gsl_vector_get(f, i);
+    problem.lastValid = valid;
+    return valid;
+}
+
+int Residuals(const gsl_vector* x, void* params, gsl_vector* f) {
+    Evaluate(*static_cast<Problem*>(params), x, f);
+    return GSL_SUCCESS;
+}
+
+// Forward differences; a backward one for a parameter whose forward step
+// leaves the model's domain; a zero column when both do.
+int Jacobian(const gsl_vector* x, void* params, gsl_matrix* jacobian) {
+    Problem& problem = *static_cast<Problem*>(params);
+    const size_t n = jacobian->size1, p = jacobian->size2;
+    using VectorPtr = std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)>;
+    VectorPtr f0(gsl_vector_alloc(n), &gsl_vector_free), f1(gsl_vector_alloc(n), &gsl_vector_free),
+        shifted(gsl_vector_alloc(p), &gsl_vector_free);
+    bool cached = problem.lastValid && problem.lastX.size() == p;
+    for (size_t j = 0; j < p && cached; ++j)
+        cached = problem.lastX[j] == gsl_vector_get(x, j);
+    if (cached) {
+        for (size_t i = 0; i < n; ++i)
+            gsl_vector_set(f0.get(), i, problem.lastF[i]);
+    } else if (!Evaluate(problem, x, f0.get())) {
+        gsl_matrix_set_zero(jacobian);
+        return GSL_SUCCESS;
+    }
+    for (size_t j = 0; j < p; ++j) {
+        const double xj = gsl_vector_get(x, j);
+        const double h = GSL_SQRT_DBL_EPSILON * std::max(std::fabs(xj), 1.0);
+        double sign = 1;
+        gsl_vector_memcpy(shifted.get(), x);
+        gsl_vector_set(shifted.get(), j, xj + h);
+        bool valid = Evaluate(problem, shifted.get(), f1.get());
+        if (!valid) {
+            sign = -1;
+            gsl_vector_set(shifted.get(), j, xj - h);
+            valid = Evaluate(problem, shifted.get(), f1.get());
         }
-        gsl_vector_set(f, i, std::isfinite(r) ? r : kRejectedResidual);
+        for (size_t i = 0; i < n; ++i)
+            gsl_matrix_set(
+                jacobian, i, j,
+                valid ? sign * (gsl_vector_get(f1.get(), i) - gsl_vector_get(f0.get(), i)) / h
+                      : 0.0);
     }
     return GSL_SUCCESS;
 }
@@ -117,59 +186,115 @@ bool AllColumnsVanish(gsl_multifit_nlinear_workspace* work) {
     return std::all_of(v.begin(), v.end(), [](bool b) { return b; });
 }
 
-std::string Format(const char* format, double a, double b = 0) {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
+constexpr double kGradientTolerance = 6.0554544523933395e-06; // cbrt(DBL_EPSILON)
+
+// Whether chi2 is at a minimum: moving any one parameter alone along the
+// linearised model would lower chi2 by at most g_j^2 / |J_j|^2 (g = J^T f),
+// and that is negligible beside chi2 (or beside relative residuals of 1e-6
+// for data the model meets exactly). At the edge of the region where the
+// model has a value the solver may stop with small steps while chi2 still
+// falls steeply beyond it: this tells the two apart.
+bool AtMinimum(gsl_multifit_nlinear_workspace* work) {
+    const gsl_matrix* jacobian = gsl_multifit_nlinear_jac(work);
+    const gsl_vector* f = gsl_multifit_nlinear_residual(work);
+    double chi2 = 0;
+    gsl_blas_ddot(f, f, &chi2);
+    const double allowed = 1e-6 * chi2 + 1e-12 * double(f->size);
+    for (size_t j = 0; j < jacobian->size2; ++j) {
+        gsl_vector_const_view column = gsl_matrix_const_column(jacobian, j);
+        double g = 0, norm2 = 0;
+        gsl_blas_ddot(&column.vector, f, &g);
+        gsl_blas_ddot(&column.vector, &column.vector, &norm2);
+        if (norm2 > 0 && !(g * g / norm2 <= allowed))
+            return false;
+    }
+    return std::isfinite(chi2);
 }
 
 using VectorPtr = std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)>;
 
-// The fitted parameters' starting values, in the fit's internal units.
-VectorPtr StartingPoint(const FitRequest& request) {
+// The fitted parameters' starting values as u; an error message when one
+// lies outside its range.
+VectorPtr StartingPoint(const FitRequest& request, const Problem& problem, std::string& error) {
     const size_t p = request.fitted.size();
     VectorPtr x(gsl_vector_alloc(p), &gsl_vector_free);
     for (size_t i = 0; i < p; ++i) {
-        double start = FitParameterValue(request.fitted[i], request.start);
-        if (IsDensity(request.fitted[i]) && !(start > 0)) {
+        const FitParameter parameter = request.fitted[i];
+        double start = FitParameterValue(parameter, request.start);
+        if (IsDensity(parameter) && !(start > 0)) {
             // No density to start a logarithm from: a small fraction of the
             // other dopant, which the fit can raise or lower by decades.
-            const double other = request.fitted[i] == FitParameter::AcceptorDensity
+            const double other = parameter == FitParameter::AcceptorDensity
                                      ? request.start.doping.donorDensity
                                      : request.start.doping.acceptorDensity;
-            start = other > 0 ? other * 1e-3 : 1e12;
+            start = other > 0 ? std::max(other * 1e-3, 1e8) : 1e12;
         }
-        gsl_vector_set(x.get(), i, ToInternal(request.fitted[i], start));
+        const FitBounds bounds = FitParameterBounds(parameter, request.start);
+        if (!(start >= bounds.low && start <= bounds.high)) {
+            error = ModelText::Fill(
+                ModelText::Tr("%1 の初期値 %2 は許される範囲 (%3 〜 %4) の外です"),
+                {FitParameterName(parameter), Shown(start), Shown(bounds.low), Shown(bounds.high)});
+            return x;
+        }
+        // A start on a bound moves just inside, where the solver can move it.
+        const FitBounds& b = problem.bounds[i];
+        const double margin = 2 * kBoundMargin * (b.high - b.low);
+        const double v = std::clamp(ToLinear(parameter, start), b.low + margin, b.high - margin);
+        gsl_vector_set(x.get(), i, ToUnbounded(v, b));
     }
     return x;
 }
 
 // Steps the solver until it converges, makes no progress, fails, is stopped
-// or reaches the request's iteration limit; sets the result's status and
-// iteration count.
+// or reaches the request's iteration limit; sets the result's status (with
+// its reason) and iteration count.
 void Iterate(const FitRequest& request, gsl_multifit_nlinear_workspace* work, FitResult& result) {
-    const double xtol = 1e-10, gtol = std::cbrt(GSL_DBL_EPSILON), ftol = 1e-12;
+    const double xtol = 1e-10, gtol = kGradientTolerance, ftol = 1e-12;
     result.status = FitResult::Status::NotConverged;
+    result.reason = ModelText::Fill(ModelText::Tr("%1 回の反復で収束しませんでした"),
+                                    {std::to_string(request.maxIterations)});
     for (int iteration = 0; iteration < request.maxIterations; ++iteration) {
         if (request.stop && request.stop->load(std::memory_order_relaxed)) {
             result.status = FitResult::Status::Stopped;
+            result.reason.clear();
             break;
         }
         const int status = gsl_multifit_nlinear_iterate(work);
         result.iterations = iteration + 1;
         if (status == GSL_ENOPROG) {
-            // No step lowers chi2 any more: the minimum at this precision,
-            // or, at the first step, a start that no fitted parameter moves.
-            result.status = iteration > 0 || AllColumnsVanish(work)
-                                ? FitResult::Status::Converged
-                                : FitResult::Status::NotConverged;
+            // No step lowers chi2 any more: the minimum at this precision
+            // when the gradient is zero there (from the first step on: a
+            // start at the minimum already), or when no fitted parameter
+            // moves any point. Otherwise the solver is stuck, such as at
+            // the edge of the model's domain.
+            if (AtMinimum(work) || AllColumnsVanish(work)) {
+                result.status = FitResult::Status::Converged;
+                result.reason.clear();
+            } else {
+                result.reason =
+                    iteration == 0
+                        ? ModelText::Tr("初期値から χ² を下げる一歩が見つかりませんでした")
+                        : ModelText::Tr("χ² をこれ以上下げる一歩が見つかりませんが、"
+                                        "最小値ではありません (モデルが値を持たない領域の"
+                                        "境にあります)");
+            }
             break;
         }
-        if (status != GSL_SUCCESS)
+        if (status != GSL_SUCCESS) {
+            result.reason = ModelText::Tr("反復が数値の誤りで止まりました");
             break;
+        }
         int info = 0;
         if (gsl_multifit_nlinear_test(xtol, gtol, ftol, &info, work) == GSL_SUCCESS) {
-            result.status = FitResult::Status::Converged;
+            // Small steps end the iteration; only a minimum is converged.
+            if (AtMinimum(work)) {
+                result.status = FitResult::Status::Converged;
+                result.reason.clear();
+            } else {
+                result.reason =
+                    ModelText::Tr("反復の歩幅は小さくなりましたが、最小値ではありません "
+                                  "(モデルが値を持たない領域の境にあります)");
+            }
             break;
         }
     }
@@ -178,22 +303,26 @@ void Iterate(const FitRequest& request, gsl_multifit_nlinear_workspace* work, Fi
 // The standard errors and correlations of the fitted values from the
 // covariance at the solver's position (chi2 and dof already set); which
 // parameters no point in the range depends on.
-std::vector<bool> TakeErrors(const FitRequest& request, gsl_multifit_nlinear_workspace* work,
-                             FitResult& result) {
+std::vector<bool> TakeErrors(const FitRequest& request, const Problem& problem,
+                             gsl_multifit_nlinear_workspace* work, FitResult& result) {
     const size_t p = request.fitted.size();
     std::unique_ptr<gsl_matrix, decltype(&gsl_matrix_free)> covariance(gsl_matrix_alloc(p, p),
                                                                        &gsl_matrix_free);
     gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(work), 0.0, covariance.get());
     const std::vector<bool> vanishing = VanishingColumns(gsl_multifit_nlinear_jac(work));
     const double scale = result.weighted ? 1.0 : std::sqrt(result.chi2 / result.dof);
+    const gsl_vector* position = gsl_multifit_nlinear_position(work);
     result.correlation.assign(p, std::vector<double>(p, 0.0));
     for (size_t i = 0; i < p; ++i) {
         const FitParameter parameter = request.fitted[i];
         const double value = FitParameterValue(parameter, result.fitted);
-        const double internalError =
-            vanishing[i] ? INFINITY : scale * std::sqrt(gsl_matrix_get(covariance.get(), i, i));
+        const double v = FromUnbounded(gsl_vector_get(position, i), problem.bounds[i]);
+        const double linearError = vanishing[i]
+                                       ? INFINITY
+                                       : Slope(v, problem.bounds[i]) * scale *
+                                             std::sqrt(gsl_matrix_get(covariance.get(), i, i));
         const double error =
-            IsDensity(parameter) ? value * std::log(10.0) * internalError : internalError;
+            IsDensity(parameter) ? value * std::log(10.0) * linearError : linearError;
         result.values.push_back({parameter, value, error});
         for (size_t j = 0; j < p; ++j) {
             const double denominator = std::sqrt(gsl_matrix_get(covariance.get(), i, i) *
@@ -203,6 +332,48 @@ std::vector<bool> TakeErrors(const FitRequest& request, gsl_multifit_nlinear_wor
         }
     }
     return vanishing;
+}
+
+// What the result is worth beyond the solver's own test: finite values and
+// chi2, every point evaluated at the final values, chi2 not above the
+// start's, no parameter at a bound. Changes a Converged or NotConverged
+// status where one of them fails.
+void Judge(const FitRequest& request, const Problem& problem, const gsl_vector* position,
+           bool finalValid, FitResult& result) {
+    if (result.status == FitResult::Status::Stopped)
+        return;
+    const auto notConverged = [&](std::string reason) {
+        result.status = FitResult::Status::NotConverged;
+        result.reason = std::move(reason);
+    };
+    for (const FittedValue& v : result.values)
+        if (!std::isfinite(v.value))
+            return notConverged(ModelText::Fill(ModelText::Tr("%1 の値が有限ではありません"),
+                                                {FitParameterName(v.parameter)}));
+    if (!std::isfinite(result.chi2))
+        return notConverged(ModelText::Tr("χ² が有限ではありません"));
+    if (!finalValid)
+        return notConverged(ModelText::Tr("最後の値ではモデルがすべての測定点で値を持ちません"));
+    for (size_t i = 0; i < request.fitted.size(); ++i) {
+        const FitBounds& b = problem.bounds[i];
+        const double v = FromUnbounded(gsl_vector_get(position, i), b);
+        const double fraction = (v - b.low) / (b.high - b.low);
+        if (fraction < kBoundMargin || fraction > 1 - kBoundMargin) {
+            const FitParameter parameter = request.fitted[i];
+            const FitBounds range = FitParameterBounds(parameter, request.start);
+            result.status = FitResult::Status::AtBound;
+            result.reason = ModelText::Fill(
+                ModelText::Tr("%1 = %2 が許される範囲 (%3 〜 %4) の端にあり、"
+                              "測定値はこの範囲の中では説明できません"),
+                {FitParameterName(parameter), Shown(FitParameterValue(parameter, result.fitted)),
+                 Shown(range.low), Shown(range.high)});
+            return;
+        }
+    }
+    if (result.chi2 > result.startChi2 * (1 + 1e-12))
+        return notConverged(
+            ModelText::Fill(ModelText::Tr("χ² (%1) が初期値の χ² (%2) より大きくなりました"),
+                            {Shown(result.chi2), Shown(result.startChi2)}));
 }
 
 } // namespace
@@ -253,6 +424,59 @@ void SetFitParameterValue(FitParameter parameter, double value, RunParameters& r
     }
 }
 
+FitBounds FitParameterBounds(FitParameter parameter, const RunParameters& start) {
+    switch (parameter) {
+    case FitParameter::DonorDensity:
+    case FitParameter::AcceptorDensity:
+        return {1e6, 1e22};
+    case FitParameter::DonorLevel:
+    case FitParameter::AcceptorLevel:
+        return {0, start.material.gapAtZero / kMilli};
+    case FitParameter::ElectronMass:
+    case FitParameter::HoleMass:
+        return {0.01, 10};
+    case FitParameter::GapAtZero:
+        return {0.05, 5};
+    }
+    return {};
+}
+
+const char* FitParameterName(FitParameter p) {
+    switch (p) {
+    case FitParameter::DonorDensity:
+        return "Nd";
+    case FitParameter::AcceptorDensity:
+        return "Na";
+    case FitParameter::DonorLevel:
+        return "ΔEd";
+    case FitParameter::AcceptorLevel:
+        return "ΔEa";
+    case FitParameter::ElectronMass:
+        return "me/m0";
+    case FitParameter::HoleMass:
+        return "mh/m0";
+    case FitParameter::GapAtZero:
+        return "Eg(0)";
+    }
+    return "";
+}
+
+const char* FitStatusName(FitResult::Status status) {
+    switch (status) {
+    case FitResult::Status::Converged:
+        return "converged";
+    case FitResult::Status::NotConverged:
+        return "not-converged";
+    case FitResult::Status::AtBound:
+        return "at-bound";
+    case FitResult::Status::Stopped:
+        return "stopped";
+    case FitResult::Status::Failed:
+        return "failed";
+    }
+    return "failed";
+}
+
 double ModelLogDensity(MeasuredQuantity quantity, const RunParameters& run, double temperature) {
     const ExactPoint point =
         SolveNeutralityExact(run.statistics, temperature, run.material, run.doping);
@@ -277,24 +501,42 @@ FitResult FitDoping(const FitRequest& request) {
         return result;
     }
 
-    Problem problem{&request, {}, {}};
+    Problem problem{&request, {}, {}, {}, {}, {}, false};
     result.weighted = true;
     for (const MeasuredPoint& point : request.points)
         result.weighted = result.weighted && point.sigma > 0;
     for (const MeasuredPoint& point : request.points) {
-        if (!(point.density > 0) || !(point.temperature > 0)) {
+        if (!(point.temperature > 0) || (!request.residual && !(point.density > 0))) {
             result.error = ModelText::Tr("測定値と温度は正の数でなければなりません");
             return result;
         }
-        problem.logMeasured.push_back(std::log(point.density));
-        problem.weight.push_back(result.weighted ? point.density / point.sigma : 1.0);
+        if (!request.residual) {
+            problem.logMeasured.push_back(std::log(point.density));
+            problem.weight.push_back(result.weighted ? point.density / point.sigma : 1.0);
+        }
+    }
+    for (FitParameter parameter : request.fitted) {
+        const FitBounds b = FitParameterBounds(parameter, request.start);
+        problem.bounds.push_back({ToLinear(parameter, b.low), ToLinear(parameter, b.high)});
     }
 
-    const auto x = StartingPoint(request);
+    const auto x = StartingPoint(request, problem, result.error);
+    if (!result.error.empty())
+        return result;
+    VectorPtr f(gsl_vector_alloc(n), &gsl_vector_free);
+    size_t failed = 0;
+    if (!Evaluate(problem, x.get(), f.get(), &failed)) {
+        result.error = ModelText::Fill(
+            ModelText::Tr("初期値ではモデルが %1 K の測定点で値を持たないため、フィットを"
+                          "始められません。初期値を変えてください"),
+            {Shown(request.points[failed].temperature)});
+        return result;
+    }
+    gsl_blas_ddot(f.get(), f.get(), &result.startChi2);
 
     gsl_multifit_nlinear_fdf fdf{};
     fdf.f = &Residuals;
-    fdf.df = nullptr; // forward differences
+    fdf.df = &Jacobian;
     fdf.fvv = nullptr;
     fdf.n = n;
     fdf.p = p;
@@ -313,18 +555,21 @@ FitResult FitDoping(const FitRequest& request) {
 
     const gsl_vector* best = gsl_multifit_nlinear_position(work.get());
     result.fitted = WithInternal(problem, best);
-    const gsl_vector* f = gsl_multifit_nlinear_residual(work.get());
-    gsl_blas_ddot(f, f, &result.chi2);
+    const bool finalValid = Evaluate(problem, best, f.get());
+    gsl_blas_ddot(f.get(), f.get(), &result.chi2);
+    if (!finalValid)
+        result.chi2 = INFINITY;
     result.dof = int(n - p);
 
-    const std::vector<bool> vanishing = TakeErrors(request, work.get(), result);
+    const std::vector<bool> vanishing = TakeErrors(request, problem, work.get(), result);
+    Judge(request, problem, best, finalValid, result);
 
     for (size_t i = 0; i < p; ++i) {
         const FittedValue& v = result.values[i];
         if (vanishing[i]) {
             result.warnings.push_back(
                 ModelText::Fill(ModelText::Tr("%1 は範囲内の測定点に影響しないため決まりません"),
-                                {ParameterName(v.parameter)}));
+                                {FitParameterName(v.parameter)}));
             continue;
         }
         // A density is fitted in log10: its one-sigma range is N / f .. N f
@@ -337,7 +582,7 @@ FitResult FitDoping(const FitRequest& request) {
         if (!(relative <= kPoorRelativeError))
             result.warnings.push_back(
                 ModelText::Fill(ModelText::Tr("%1 は決まりにくい値です (相対誤差 %2 %)"),
-                                {ParameterName(v.parameter),
+                                {FitParameterName(v.parameter),
                                  // Whole percents; beyond a million, a power of ten.
                                  100 * relative < 1e6 ? Format("%.0f", 100 * relative)
                                                       : Format("%.1e", 100 * relative)}));
@@ -345,7 +590,7 @@ FitResult FitDoping(const FitRequest& request) {
             if (std::fabs(result.correlation[i][j]) > kStrongCorrelation)
                 result.warnings.push_back(ModelText::Fill(
                     ModelText::Tr("%1 と %2 の相関が強く (%3)、別々には決まりません"),
-                    {ParameterName(v.parameter), ParameterName(result.values[j].parameter),
+                    {FitParameterName(v.parameter), FitParameterName(result.values[j].parameter),
                      Format("%.3f", result.correlation[i][j])}));
     }
     return result;

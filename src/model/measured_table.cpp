@@ -330,23 +330,26 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
                 hallSign = sign;
                 series.carrier = sign < 0 ? MeasuredQuantity::Electrons : MeasuredQuantity::Holes;
             }
-            if (sign != 0 && sign != hallSign) {
+            // Every row keeps its sign (a Hall reversal is part of the
+            // data); the rows of the other sign are counted.
+            if (sign != 0 && sign != hallSign)
                 ++series.mixedSign;
-                continue;
-            }
             density = sign == 0 ? 0 : choice.hallFactor / (kElementaryCharge * std::fabs(raw));
         }
-        if (!(temperature > 0) || !(density > 0) || !std::isfinite(density)) {
+        const bool zeroHall = choice.quantity == QuantityKind::Hall && raw == 0;
+        if (!(temperature > 0) || !(density > 0 || zeroHall) || !std::isfinite(density)) {
             ++series.refusedNonPositive;
             continue;
         }
         MeasuredPoint point{temperature, density, 0};
+        if (choice.quantity == QuantityKind::Hall)
+            point.hallCoefficient = raw;
         if (choice.uncertaintyColumn >= 0 && !cell(choice.uncertaintyColumn).empty()) {
             const double u = std::fabs(number(choice.uncertaintyColumn));
             if (choice.uncertainty == UncertaintyKind::Percent)
                 point.sigma = density * u / 100;
             else if (choice.quantity == QuantityKind::Hall)
-                point.sigma = density * (u * scale) / std::fabs(raw);
+                point.sigma = raw == 0 ? 0 : density * (u * scale) / std::fabs(raw);
             else
                 point.sigma = u * scale;
             if (!std::isfinite(point.sigma))

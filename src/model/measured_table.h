@@ -83,7 +83,7 @@ struct MeasuredSeries {
     std::vector<MeasuredPoint> points; // cm^-3 (or Ohm cm), K; in file order
     int skippedEmpty = 0;              // rows with an empty cell in a chosen column
     int refusedNonPositive = 0;        // rows with a temperature or density <= 0
-    int mixedSign = 0;                 // Hall rows whose sign differs from the first one
+    int mixedSign = 0;                 // Hall rows whose sign differs from the first one (kept)
 };
 
 // Reads the chosen columns. A cell that is not a number throws TableError

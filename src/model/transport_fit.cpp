@@ -4,8 +4,15 @@
 #include "model/exact_neutrality.h"
 #include "model/teaching_aids.h"
 
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_roots.h>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <numeric>
+#include <stdexcept>
 
 namespace duva {
 
@@ -31,13 +38,145 @@ double ModelLogTransport(TransportQuantity quantity, MeasuredQuantity carrier,
     return std::log(transport.hallFactor / (kElementaryCharge * std::fabs(t.hallCoefficient)));
 }
 
+std::vector<double> HallCoefficients(const std::vector<MeasuredPoint>& points,
+                                     MeasuredQuantity carrier, double hallFactor) {
+    std::vector<double> r;
+    r.reserve(points.size());
+    const double sign = carrier == MeasuredQuantity::Electrons ? -1 : 1;
+    for (const MeasuredPoint& p : points)
+        r.push_back(p.hallCoefficient != 0 || !(p.density > 0)
+                        ? p.hallCoefficient
+                        : sign * hallFactor / (kElementaryCharge * p.density));
+    return r;
+}
+
+double HallScale(const std::vector<double>& hallCoefficients) {
+    std::vector<double> sizes;
+    for (double r : hallCoefficients)
+        if (r != 0 && std::isfinite(r))
+            sizes.push_back(std::fabs(r));
+    if (sizes.empty())
+        return 1;
+    const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    return *middle / 10;
+}
+
 FitRequest WithTransportModel(FitRequest request, TransportQuantity quantity,
                               const TransportParameters& transport) {
-    const MeasuredQuantity carrier = request.quantity;
-    request.logModel = [quantity, carrier, transport](const RunParameters& run, double t) {
-        return ModelLogTransport(quantity, carrier, run, transport, t);
+    if (quantity == TransportQuantity::Resistivity) {
+        request.logModel = [transport](const RunParameters& run, double t) {
+            return ModelLogTransport(TransportQuantity::Resistivity, MeasuredQuantity::Holes, run,
+                                     transport, t);
+        };
+        return request;
+    }
+    const std::vector<double> measured =
+        HallCoefficients(request.points, request.quantity, transport.hallFactor);
+    bool weighted = !request.points.empty();
+    for (std::size_t i = 0; i < request.points.size(); ++i) {
+        request.points[i].hallCoefficient = measured[i];
+        weighted = weighted && request.points[i].sigma > 0 && request.points[i].density > 0;
+    }
+    const double scale = HallScale(measured);
+    request.residual = [transport, scale, weighted](const RunParameters& run,
+                                                    const MeasuredPoint& point) {
+        const double model = ModelTransport(run, transport, point.temperature).hallCoefficient;
+        const double r = point.hallCoefficient;
+        if (weighted)
+            return (r - model) / (std::fabs(r) * point.sigma / point.density);
+        return std::asinh(r / scale) - std::asinh(model / scale);
     };
     return request;
+}
+
+bool HasBothHallSigns(const std::vector<MeasuredPoint>& points) {
+    bool negative = false, positive = false;
+    for (const MeasuredPoint& p : points) {
+        negative = negative || p.hallCoefficient < 0;
+        positive = positive || p.hallCoefficient > 0;
+    }
+    return negative && positive;
+}
+
+std::optional<double> DataHallReversal(const std::vector<MeasuredPoint>& points) {
+    std::vector<std::size_t> order(points.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return points[a].temperature < points[b].temperature;
+    });
+    int previousSign = 0;
+    double previousT = 0, previousR = 0;
+    for (std::size_t i : order) {
+        const double r = points[i].hallCoefficient, t = points[i].temperature;
+        const int sign = r > 0 ? 1 : r < 0 ? -1 : 0;
+        if (sign == 0) {
+            if (previousSign != 0)
+                return t;
+            continue;
+        }
+        if (previousSign != 0 && sign != previousSign)
+            return previousT + (t - previousT) * previousR / (previousR - r);
+        previousSign = sign;
+        previousT = t;
+        previousR = r;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+struct ReversalProblem {
+    const RunParameters* run;
+    const TransportParameters* transport;
+};
+
+double HallAt(double t, void* params) {
+    const auto& p = *static_cast<const ReversalProblem*>(params);
+    try {
+        return ModelTransport(*p.run, *p.transport, t).hallCoefficient;
+    } catch (const std::domain_error&) {
+        return NAN;
+    }
+}
+
+} // namespace
+
+std::optional<double> ModelHallReversal(const RunParameters& run,
+                                        const TransportParameters& transport, double low,
+                                        double high) {
+    if (!(low > 0) || !(high > low) || !std::isfinite(high))
+        return std::nullopt;
+    gsl_set_error_handler_off();
+    ReversalProblem problem{&run, &transport};
+    constexpr int kSteps = 200;
+    double previousT = low, previous = HallAt(low, &problem);
+    for (int i = 1; i <= kSteps; ++i) {
+        const double t = low + (high - low) * i / kSteps;
+        const double r = HallAt(t, &problem);
+        if (std::isfinite(previous) && std::isfinite(r) && previous != 0 &&
+            (r == 0 || (r > 0) != (previous > 0))) {
+            if (r == 0)
+                return t;
+            gsl_function f{&HallAt, &problem};
+            std::unique_ptr<gsl_root_fsolver, decltype(&gsl_root_fsolver_free)> solver(
+                gsl_root_fsolver_alloc(gsl_root_fsolver_brent), &gsl_root_fsolver_free);
+            if (gsl_root_fsolver_set(solver.get(), &f, previousT, t) != GSL_SUCCESS)
+                return std::nullopt;
+            for (int k = 0; k < 100; ++k) {
+                if (gsl_root_fsolver_iterate(solver.get()) != GSL_SUCCESS)
+                    return std::nullopt;
+                const double a = gsl_root_fsolver_x_lower(solver.get());
+                const double b = gsl_root_fsolver_x_upper(solver.get());
+                if (gsl_root_test_interval(a, b, 1e-6, 0) == GSL_SUCCESS)
+                    return gsl_root_fsolver_root(solver.get());
+            }
+            return gsl_root_fsolver_root(solver.get());
+        }
+        previousT = t;
+        previous = r;
+    }
+    return std::nullopt;
 }
 
 } // namespace duva

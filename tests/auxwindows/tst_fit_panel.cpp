@@ -5,6 +5,7 @@
 #include "auxwindows/fit_panel.h"
 
 #include "model/numtext.h"
+#include "model/transport_fit.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -58,6 +59,32 @@ MeasuredSeries Synthetic(const RunParameters& truth, double t0, double t1, int c
     return s;
 }
 
+// R_H of p-type Ge (Na = 2.3e12) through its reversal, 100-350 K, from the
+// two-carrier model with `t`.
+MeasuredSeries HallThroughReversal(const TransportParameters& t) {
+    RunParameters truth;
+    truth.material = {0.7437, 4.774e-4, 235, 0.22, 0.34, 4};
+    truth.doping = {0.01, 0, 0.011, 2.3e12};
+    MeasuredSeries s;
+    s.quantity = QuantityKind::Hall;
+    s.carrier = MeasuredQuantity::Holes;
+    for (double temperature = 100; temperature <= 350; temperature += 5) {
+        MeasuredPoint p;
+        p.temperature = temperature;
+        p.hallCoefficient = ModelTransport(truth, t, temperature).hallCoefficient;
+        p.density = 1 / (kElementaryCharge * std::fabs(p.hallCoefficient));
+        s.points.push_back(p);
+    }
+    return s;
+}
+
+RunParameters GeStart(double na) {
+    RunParameters p;
+    p.material = {0.7437, 4.774e-4, 235, 0.22, 0.34, 4};
+    p.doping = {0.01, 0, 0.011, na};
+    return p;
+}
+
 bool RunAndWait(FitPanel& panel) {
     QSignalSpy finished(&panel, &FitPanel::FitFinished);
     panel.RunButton()->click();
@@ -79,6 +106,11 @@ class TestFitPanel : public QObject {
     void fitKeepsToTheRange();
     void stopEndsTheFit();
     void notConvergedIsReportedWithTheLastValues();
+    void badFitsNeverSayConverged_data();
+    void badFitsNeverSayConverged();
+    void hallReversalNeedsTheTwoCarrierModel();
+    void hallReversalFittedWithItsSign();
+    void estimateFillsTheRows();
     void refusals_data();
     void refusals();
     void closingDuringAFitIsSafe();
@@ -264,6 +296,115 @@ void TestFitPanel::notConvergedIsReportedWithTheLastValues() {
         FitPanel::FieldText(FitParameter::DonorDensity, panel.LastResult()->values[0].value);
     QCOMPARE(panel.ValueField(FitParameter::DonorDensity)->text(), last);
     QVERIFY(panel.ResultText().contains(last));
+}
+
+void TestFitPanel::badFitsNeverSayConverged_data() {
+    QTest::addColumn<double>("scale"); // of the measured densities
+    QTest::addColumn<double>("startNd");
+    QTest::addColumn<double>("startNa");
+    QTest::addColumn<bool>("fitNa");
+    QTest::addColumn<int>("expected"); // -1: any but a false "converged"
+    QTest::newRow("densities beyond any doping")
+        << 1e9 << 1e15 << 0.0 << false << int(FitResult::Status::AtBound);
+    QTest::newRow("n-type data, p-type start") << 1.0 << 1e10 << 1e16 << true << -1;
+}
+
+void TestFitPanel::badFitsNeverSayConverged() {
+    QFETCH(double, scale);
+    QFETCH(double, startNd);
+    QFETCH(double, startNa);
+    QFETCH(bool, fitNa);
+    QFETCH(int, expected);
+    RecordedMessages messages;
+    FitPanel panel;
+    panel.SetStart(Si(startNd, 45, startNa));
+    MeasuredSeries data = Synthetic(Si(1e15, 45, 1e12), 20, 600, 40, 0.02);
+    for (MeasuredPoint& p : data.points)
+        p.density *= scale;
+    panel.SetMeasured(data, false);
+    panel.FitBox(FitParameter::AcceptorDensity)->setChecked(fitNa);
+    QVERIFY(RunAndWait(panel));
+    const FitResult& r = *panel.LastResult();
+    if (expected >= 0)
+        QCOMPARE(int(r.status), expected);
+    const QString text = panel.ResultText();
+    if (r.status == FitResult::Status::Converged) {
+        for (const FittedValue& v : r.values)
+            QVERIFY(std::isfinite(v.value));
+        QVERIFY(r.chi2 <= r.startChi2);
+        return;
+    }
+    QVERIFY2(!text.contains(QStringLiteral("収束しました")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("収束していません")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromStdString(r.reason)), qPrintable(text));
+}
+
+void TestFitPanel::hallReversalNeedsTheTwoCarrierModel() {
+    RecordedMessages messages;
+    const TransportParameters t = *TransportDefaults(2);
+    FitPanel panel;
+    panel.SetStart(GeStart(1e15));
+    panel.SetMeasured(HallThroughReversal(t), false);
+    panel.SetTransport(t, false); // transport off: one-carrier Hall densities
+    QVERIFY(!panel.TransportModel());
+    QSignalSpy wanted(&panel, &FitPanel::TransportRequested);
+    panel.RunButton()->click();
+    QCOMPARE(wanted.count(), 1); // the user agreed to turn it on
+    QVERIFY(!panel.FitRunning());
+    QVERIFY(!panel.LastResult());
+}
+
+void TestFitPanel::hallReversalFittedWithItsSign() {
+    RecordedMessages messages;
+    const TransportParameters t = *TransportDefaults(2);
+    FitPanel panel;
+    panel.SetStart(GeStart(1e15));
+    panel.SetMeasured(HallThroughReversal(t), false);
+    panel.SetTransport(t, true);
+    QCOMPARE(panel.TransportModel(), std::optional(TransportQuantity::Hall));
+    for (int i = 0; i < FitPanel::kParameterCount; ++i)
+        panel.FitBox(FitParameter(i))->setChecked(FitParameter(i) == FitParameter::AcceptorDensity);
+    QVERIFY(RunAndWait(panel));
+    const FitResult& r = *panel.LastResult();
+    QVERIFY2(r.status == FitResult::Status::Converged, r.reason.c_str());
+    QVERIFY(std::fabs(r.values[0].value / 2.3e12 - 1) < 1e-6);
+    const QString text = panel.ResultText();
+    QVERIFY2(text.contains(QStringLiteral("符号反転")), qPrintable(text));
+    const std::optional<double> model = ModelHallReversal(r.fitted, t, 100, 350);
+    QVERIFY(model);
+    QVERIFY2(text.contains(QString::number(*model, 'f', 1) + QStringLiteral(" K")),
+             qPrintable(text));
+    // Ratios only where model and data have the same sign, all 1.
+    QCPGraph* ratios = panel.ResidualPlot()->graph(1);
+    QVERIFY(ratios->dataCount() >= 45);
+    for (auto it = ratios->data()->begin(); it != ratios->data()->end(); ++it)
+        QVERIFY(std::fabs(it->value - 1) < 1e-4);
+}
+
+void TestFitPanel::estimateFillsTheRows() {
+    RecordedMessages messages;
+    FitPanel panel;
+    panel.SetStart(Si(0, 30, 1e14)); // the material known, the doping not
+    panel.SetMeasured(Synthetic(Si(1e15, 45, 0), 20, 400, 40, 0.02), false);
+    panel.FitBox(FitParameter::DonorDensity)->setChecked(false);
+    panel.EstimateButton()->click();
+    QVERIFY(messages.messages.isEmpty());
+    const RunParameters p = panel.Parameters();
+    QVERIFY2(std::fabs(p.doping.donorDensity / 1e15 - 1) < 0.2,
+             qPrintable(QString::number(p.doping.donorDensity)));
+    QCOMPARE(p.doping.acceptorDensity, 0.0);
+    QVERIFY(std::fabs(p.doping.donorLevel / kMilli / 45 - 1) < 0.3);
+    QVERIFY(panel.FitBox(FitParameter::DonorDensity)->isChecked());
+    QVERIFY(!panel.FitBox(FitParameter::AcceptorDensity)->isChecked());
+    QVERIFY(panel.FitBox(FitParameter::DonorLevel)->isChecked());
+    // From there, the fit converges.
+    QVERIFY(RunAndWait(panel));
+    QCOMPARE(panel.LastResult()->status, FitResult::Status::Converged);
+
+    // Without points it says so.
+    FitPanel empty;
+    empty.EstimateButton()->click();
+    QCOMPARE(messages.messages.size(), 1);
 }
 
 void TestFitPanel::refusals_data() {

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <qcustomplot.h>
@@ -229,6 +230,51 @@ class TestForm1Transport : public QObject {
         w.form1.Conduction().ShowChart(1);
         QCOMPARE(w.form1.FrontChart(), w.form1.Conduction().MobilityChart());
         QVERIFY(!chart->ToPng(1.0).isEmpty());
+    }
+
+    // The linear R_H chart shows the zero crossing and the page names the
+    // model's reversal temperature; a measured Hall run through its reversal
+    // is drawn there with its sign, and on the density chart as a Hall
+    // density up to the reversal only.
+    void HallReversalOnTheLinearAxis() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        PTypeGe(w);
+        w.form1.Transport().SetEnabled(true);
+        QVERIFY(RunAndWait(w));
+        ConductionPage& page = w.form1.Conduction();
+        ChartSeries& hall = page.HallLinearChart()->Series(0);
+        QCOMPARE(hall.Count(), page.ResistivityChart()->Series(0).Count());
+        const std::optional<double> reversal = page.ModelReversal();
+        QVERIFY(reversal);
+        int crossings = 0;
+        for (int i = 1; i < hall.Count(); ++i)
+            if ((hall.Y(i) > 0) != (hall.Y(i - 1) > 0)) {
+                ++crossings;
+                QVERIFY(*reversal > hall.X(i - 1) && *reversal < hall.X(i));
+            }
+        QCOMPARE(crossings, 1);
+        QVERIFY2(page.ReversalLabel()->text().contains(QString::number(*reversal, 'f', 1) + " K"),
+                 qPrintable(page.ReversalLabel()->text()));
+        page.ShowChart(2);
+        QCOMPARE(page.ShownChart(), page.HallLinearChart());
+
+        w.form1.OpenMeasuredFile(QStringLiteral(DUVA_MODEL_DATA "/pGe-van-der-Pauw-100-347K.csv"));
+        MeasuredMarks& linear = page.HallLinearChart()->Measured();
+        QCOMPARE(linear.Count(), 55);
+        int negative = 0;
+        for (int i = 0; i < linear.Count(); ++i)
+            negative += linear.At(i).y < 0;
+        QCOMPARE(negative, 16);
+        // The density chart: a Hall density, labelled as such, up to the
+        // data's reversal (272.8 K) only.
+        MeasuredMarks& density = w.ui().Chart1->Measured();
+        QCOMPARE(density.Count(), 55 - 16);
+        for (int i = 0; i < density.Count(); ++i)
+            QVERIFY(density.At(i).x > 1000 / 272.8);
+        QVERIFY2(density.LegendText().startsWith(QStringLiteral("ホール密度 r_H/(q|R_H|)")),
+                 qPrintable(density.LegendText()));
     }
 
     // The window's curve export is the batch tool's csv for the same inputs.

@@ -123,14 +123,23 @@ void TestMeasuredTable::badCellNamesRowAndColumn() {
 
 void TestMeasuredTable::hallCoefficientGivesDensityAndCarrier() {
     // p-type: R_H > 0; r_H = 1.18 scales the density; a sign flip at high T
-    // (mixed conduction) is left out and counted.
+    // (mixed conduction) is kept with its sign and counted.
     const MeasuredTable table = ParseMeasuredTable("T,RH\n50,625\n300,62.5\n400,-10\n");
     ColumnChoice choice = *RecogniseColumns(table.header);
     choice.hallFactor = 1.18;
     const MeasuredSeries series = ReadMeasuredSeries(table, choice);
     QCOMPARE(series.carrier, MeasuredQuantity::Holes);
-    QCOMPARE(int(series.points.size()), 2);
+    QCOMPARE(int(series.points.size()), 3);
     QCOMPARE(series.mixedSign, 1);
+    QCOMPARE(series.points[1].hallCoefficient, 62.5);
+    QCOMPARE(series.points[2].hallCoefficient, -10.0);
+    // R_H = 0 (at the reversal) is kept as it is, even with an uncertainty.
+    const MeasuredTable zero = ParseMeasuredTable("T,RH,err\n300,62.5,1\n350,0,1\n");
+    const MeasuredSeries atReversal = ReadMeasuredSeries(zero, *RecogniseColumns(zero.header));
+    QCOMPARE(int(atReversal.points.size()), 2);
+    QCOMPARE(atReversal.points[1].density, 0.0);
+    QCOMPARE(atReversal.points[1].sigma, 0.0);
+    QCOMPARE(atReversal.points[1].hallCoefficient, 0.0);
     QVERIFY(std::fabs(series.points[1].density / (1.18 / (kElementaryCharge * 62.5)) - 1) < 1e-14);
 }
 

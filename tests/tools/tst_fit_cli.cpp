@@ -48,6 +48,23 @@ std::vector<std::string> Lines(const std::string& s) {
     return lines;
 }
 
+// The cells of the csv result's row `name`; empty when there is none.
+std::vector<std::string> Row(const std::string& csv, const std::string& name) {
+    for (const std::string& line : Lines(csv))
+        if (line.starts_with(name + ",")) {
+            std::vector<std::string> cells;
+            std::istringstream in(line);
+            for (std::string cell; std::getline(in, cell, ',');)
+                cells.push_back(cell);
+            if (line.ends_with(","))
+                cells.push_back("");
+            return cells;
+        }
+    return {};
+}
+
+const std::string kPGe = DUVA_MODEL_DATA "/pGe-van-der-Pauw-100-347K.csv";
+
 } // namespace
 
 class TestFitCli : public QObject {
@@ -58,6 +75,10 @@ class TestFitCli : public QObject {
     void fitsTheSweepToolsOwnTable();
     void curveAndSlope();
     void transportModels();
+    void exactDataFromTheTruthExitZero();
+    void neverASuccessItCannotStandBehind_data();
+    void neverASuccessItCannotStandBehind();
+    void hallReversalFittedAndReported();
     void refusals_data();
     void refusals();
     void helpAndVersion();
@@ -74,7 +95,7 @@ void TestFitCli::fitsTheSweepToolsOwnTable() {
                        "donor-level,donor-density,acceptor-density", "--format", "csv"});
     QCOMPARE(r.code, 0);
     const std::vector<std::string> lines = Lines(r.out);
-    QCOMPARE(int(lines.size()), 6);
+    QCOMPARE(int(lines.size()), 7);
     QCOMPARE(lines[0], std::string("parameter,value,stderr"));
     // In the order of --fit, in the options' units.
     const double expected[] = {45, 1e15, 1e12};
@@ -87,6 +108,7 @@ void TestFitCli::fitsTheSweepToolsOwnTable() {
     }
     QVERIFY(lines[4].starts_with("chi2,") && lines[4].ends_with(","));
     QCOMPARE(lines[5], std::string("dof,36,"));
+    QCOMPARE(lines[6], std::string("status,converged,"));
 }
 
 void TestFitCli::curveAndSlope() {
@@ -162,6 +184,8 @@ void TestFitCli::transportModels() {
     QVERIFY2(std::fabs(fitted(twoCarrier) / 1e15 - 1) < 1e-5, twoCarrier.out.c_str());
     const Run oneCarrier = Fit(with({hallPath}));
     QCOMPARE(oneCarrier.code, 0);
+    // Said, not silent: the one-carrier reading of a Hall coefficient.
+    QVERIFY2(oneCarrier.err.find("--transport") != std::string::npos, oneCarrier.err.c_str());
     QVERIFY2(std::fabs(fitted(oneCarrier) / 1e15 - 1) > 5e-3, oneCarrier.out.c_str());
     const Run resistivity = Fit(with({rhoPath, "--quantity", "resistivity"}));
     QVERIFY2(resistivity.code == 0, resistivity.err.c_str());
@@ -171,6 +195,165 @@ void TestFitCli::transportModels() {
     QFile f(QString::fromStdString(curve));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(Lines(f.readAll().toStdString()).front(), rows.front());
+}
+
+void TestFitCli::exactDataFromTheTruthExitZero() {
+    QTemporaryDir dir;
+    const std::vector<std::string> truth = {"--material",       "ge", "--acceptor-density", "2e14",
+                                            "--acceptor-level", "11", "--donor-density",    "0"};
+    std::vector<std::string> sweep = truth;
+    sweep.insert(sweep.end(), {"--start", "10", "--end", "300", "--step", "10"});
+    std::vector<std::string> fit = truth;
+    fit.insert(fit.end(), {SweepCsv(dir, sweep), "--fit", "acceptor-density,acceptor-level",
+                           "--format", "csv"});
+    const Run r = Fit(fit);
+    QVERIFY2(r.code == 0, r.err.c_str());
+    QCOMPARE(Row(r.out, "status"), (std::vector<std::string>{"status", "converged", ""}));
+}
+
+void TestFitCli::neverASuccessItCannotStandBehind_data() {
+    QTest::addColumn<QStringList>("args"); // DATA: n-type Si from the sweep tool; PGE: p-Ge
+    QTest::addColumn<double>("scale");     // of the sweep's densities
+    QTest::addColumn<int>("code");         // -1: 0 or 3, as long as it holds
+    QTest::addColumn<QString>("status");   // the csv's, when given
+    QTest::newRow("n-type data, p-type start")
+        << QStringList{"DATA",
+                       "--donor-density",
+                       "1e10",
+                       "--acceptor-density",
+                       "1e16",
+                       "--fit",
+                       "donor-density,acceptor-density,donor-level"}
+        << 1.0 << -1 << "";
+    QTest::newRow("n-type data, deep levels on both sides")
+        << QStringList{"DATA",
+                       "--donor-density",
+                       "1e8",
+                       "--acceptor-density",
+                       "1e17",
+                       "--donor-level",
+                       "400",
+                       "--acceptor-level",
+                       "500",
+                       "--fit",
+                       "donor-density,acceptor-density,donor-level,acceptor-level"}
+        << 1.0 << -1 << "";
+    QTest::newRow("densities beyond any doping")
+        << QStringList{"DATA", "--donor-density", "1e15", "--fit", "donor-density"} << 1e9 << 3
+        << "at-bound";
+    QTest::newRow("p-Ge through its reversal, one-carrier")
+        << QStringList{"PGE", "--acceptor-density", "1e15", "--fit", "acceptor-density"} << 1.0 << 2
+        << "";
+    QTest::newRow("p-Ge through its reversal, Na from 1e15")
+        << QStringList{"PGE",  "--transport", "--acceptor-density",
+                       "1e15", "--fit",       "acceptor-density"}
+        << 1.0 << 0 << "converged";
+    QTest::newRow("p-Ge through its reversal, Na and dEa from 1e15")
+        << QStringList{"PGE",  "--transport", "--acceptor-density",
+                       "1e15", "--fit",       "acceptor-density,acceptor-level"}
+        << 1.0 << -1 << "";
+}
+
+void TestFitCli::neverASuccessItCannotStandBehind() {
+    QFETCH(QStringList, args);
+    QFETCH(double, scale);
+    QFETCH(int, code);
+    QFETCH(QString, status);
+    QTemporaryDir dir;
+    // n(T) of Si, Nd = 1e15, Na = 1e12, its densities times `scale`.
+    std::ostringstream sweep, sweepErr;
+    QCOMPARE(
+        RunSweepCli({"--format", "csv", "--material", "si", "--donor-density", "1e15",
+                     "--acceptor-density", "1e12", "--start", "20", "--end", "600", "--step", "20"},
+                    sweep, sweepErr),
+        0);
+    std::string data = "T(K),n(cm^-3)\n";
+    for (const std::string& row : Lines(sweep.str())) {
+        std::vector<std::string> cells;
+        std::istringstream in(row);
+        for (std::string cell; std::getline(in, cell, ',');)
+            cells.push_back(cell);
+        if (cells.size() > 2 && cells[0] != "T(K)")
+            data += cells[0] + "," + std::to_string(std::stod(cells[2]) * scale) + "\n";
+    }
+    const std::string path = (dir.path() + "/n.csv").toStdString();
+    QFile f(QString::fromStdString(path));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data.c_str());
+    f.close();
+    std::vector<std::string> argv = {"--material", args.contains("PGE") ? "ge" : "si", "--format",
+                                     "csv"};
+    for (const QString& a : args)
+        argv.push_back(a == "DATA" ? path : a == "PGE" ? kPGe : a.toStdString());
+    const Run r = Fit(argv);
+    if (code >= 0)
+        QVERIFY2(r.code == code, (r.out + r.err).c_str());
+    else
+        QVERIFY2(r.code == 0 || r.code == 3, r.err.c_str());
+    if (r.code == 2) {
+        QVERIFY2(QString::fromStdString(r.err).contains("--transport"), r.err.c_str());
+        return;
+    }
+    const std::vector<std::string> statusRow = Row(r.out, "status");
+    QCOMPARE(int(statusRow.size()), 3);
+    if (!status.isEmpty())
+        QCOMPARE(QString::fromStdString(statusRow[1]), status);
+    QCOMPARE(statusRow[1] == "converged", r.code == 0);
+    if (r.code != 0) {
+        QVERIFY2(r.err.starts_with("duvadovudiva-fit: "), r.err.c_str());
+        return;
+    }
+    // A success: every value finite and inside its range.
+    const std::pair<const char*, std::pair<double, double>> ranges[] = {
+        {"donor-density", {1e6, 1e22}},
+        {"acceptor-density", {1e6, 1e22}},
+        {"donor-level", {0, 1170}},
+        {"acceptor-level", {0, 1170}},
+        {"electron-mass", {0.01, 10}},
+        {"hole-mass", {0.01, 10}},
+        {"gap", {0.05, 5}}};
+    for (const auto& [name, range] : ranges) {
+        const std::vector<std::string> row = Row(r.out, name);
+        if (row.empty())
+            continue;
+        const double value = std::stod(row[1]);
+        QVERIFY2(std::isfinite(value) && value > range.first * 1.001 &&
+                     value < range.second * 0.999,
+                 r.out.c_str());
+        QVERIFY2(std::isfinite(std::stod(row[2])), r.out.c_str());
+    }
+    QVERIFY(std::isfinite(std::stod(Row(r.out, "chi2")[1])));
+}
+
+void TestFitCli::hallReversalFittedAndReported() {
+    // The material alone: start values from the data, Na and Eg(0) fitted
+    // across the reversal.
+    const Run csv = Fit({kPGe, "--material", "ge", "--transport", "--fit", "acceptor-density,gap",
+                         "--format", "csv"});
+    QVERIFY2(csv.code == 0, csv.err.c_str());
+    QCOMPARE(Row(csv.out, "status")[1], std::string("converged"));
+    const std::vector<std::string> reversal = Row(csv.out, "reversal");
+    QCOMPARE(int(reversal.size()), 3);
+    const double model = std::stod(reversal[1]), data = std::stod(reversal[2]);
+    QVERIFY2(std::fabs(data - 272.8) < 0.1, csv.out.c_str());
+    QVERIFY2(std::fabs(model - data) < 4, csv.out.c_str());
+    QVERIFY(std::fabs(std::stod(Row(csv.out, "acceptor-density")[1]) / 2.3e12 - 1) < 0.1);
+
+    // The text says the same, with the start values it took.
+    const Run text =
+        Fit({kPGe, "--material", "ge", "--transport", "--fit", "acceptor-density,gap"});
+    QVERIFY2(text.code == 0, text.err.c_str());
+    const QString out = QString::fromStdString(text.out);
+    QVERIFY2(out.contains(QString::fromStdString(reversal[1])) &&
+                 out.contains(QString::fromStdString(reversal[2])),
+             text.out.c_str());
+    QVERIFY2(out.contains("p 型"), text.out.c_str());
+
+    // Past the reversal a Hall density is no carrier density: no slope.
+    const Run slope = Fit({kPGe, "--slope", "300,340"});
+    QVERIFY2(slope.code == 2 && slope.err.find("2 つ以上ありません") != std::string::npos,
+             slope.err.c_str());
+    QCOMPARE(Fit({kPGe, "--slope", "100,200"}).code, 0);
 }
 
 void TestFitCli::refusals_data() {

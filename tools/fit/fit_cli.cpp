@@ -9,6 +9,7 @@
 #include "model/curve_columns.h"
 #include "model/curve_table.h"
 #include "model/exact_neutrality.h"
+#include "model/fit_start.h"
 #include "model/numtext.h"
 #include "model/transport_fit.h"
 #include "tools/fit/fit_options.h"
@@ -75,7 +76,45 @@ std::string Mev(double ev) {
     return buffer;
 }
 
-std::string FitTable(const FitOptions& o, const FitResult& r) {
+// The Hall reversal of a two-carrier Hall fit: the model's and the data's,
+// K.
+struct Reversal {
+    std::optional<double> model, data;
+};
+
+std::string Kelvin(const std::optional<double>& t) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", t ? *t : 0.0);
+    return t ? buffer : "";
+}
+
+// The status in words, and why where it is not converged.
+std::string StatusText(const FitResult& r) {
+    std::string s;
+    switch (r.status) {
+    case FitResult::Status::Converged:
+        s = Tr("converged");
+        break;
+    case FitResult::Status::NotConverged:
+        s = Tr("not converged");
+        break;
+    case FitResult::Status::AtBound:
+        s = Tr("not converged: a value at a bound of its range");
+        break;
+    case FitResult::Status::Stopped:
+        s = Tr("stopped");
+        break;
+    case FitResult::Status::Failed:
+        s = Tr("failed");
+        break;
+    }
+    if (!r.reason.empty())
+        s += " (" + r.reason + ")";
+    return s;
+}
+
+std::string FitTable(const FitOptions& o, const FitResult& r,
+                     const std::optional<Reversal>& reversal) {
     std::string s;
     if (o.format == FitOptions::Format::Csv) {
         s += "parameter,value,stderr\n";
@@ -84,8 +123,12 @@ std::string FitTable(const FitOptions& o, const FitResult& r) {
                  FormatGeneral(r.values[i].standardError) + "\n";
         s += "chi2," + FormatGeneral(r.chi2) + ",\n";
         s += "dof," + FormatGeneral(r.dof) + ",\n";
+        s += std::string("status,") + FitStatusName(r.status) + ",\n";
+        if (reversal)
+            s += "reversal," + Kelvin(reversal->model) + "," + Kelvin(reversal->data) + "\n";
         return s;
     }
+    s += Tr("status: ") + StatusText(r) + "\n";
     s += Padded(Tr("parameter"), 18) + Padded(Tr("value"), 22) + Tr("standard error") + "\n";
     for (std::size_t i = 0; i < r.values.size(); ++i)
         s += Padded(o.fittedNames[i], 18) + Padded(FormatGeneral(r.values[i].value), 22) +
@@ -100,6 +143,14 @@ std::string FitTable(const FitOptions& o, const FitResult& r) {
                                      "sqrt(χ²/dof))")) +
          "\n";
     s += Tr("iterations: ") + std::to_string(r.iterations) + "\n";
+    if (reversal) {
+        const auto shown = [](const std::optional<double>& t) {
+            return t ? Kelvin(t) + " K" : Tr("none");
+        };
+        s += ModelText::Fill(Tr("Hall reversal (R_H = 0): model %1, data %2"),
+                             {shown(reversal->model), shown(reversal->data)}) +
+             "\n";
+    }
     if (r.values.size() > 1) {
         s += Tr("correlation matrix:") + std::string("\n");
         for (std::size_t i = 0; i < r.values.size(); ++i) {
@@ -279,8 +330,25 @@ MeasuredSeries ReadSeries(const FitOptions& o) {
 
 // The fit's table; writes the --curve file. A fit that did not converge
 // adds its warning to `err` and sets `status`.
-std::string Fit(const FitOptions& o, const RunParameters& start, const MeasuredSeries& series,
+std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredSeries& series,
                 const std::vector<MeasuredPoint>& points, std::ostream& err, int& status) {
+    RunParameters start = given;
+    std::string startText;
+    if (o.autoStart) {
+        if (const std::optional<StartEstimate> e = EstimateStart(given, points, series.carrier)) {
+            start = e->start;
+            const bool electrons = e->carrier == MeasuredQuantity::Electrons;
+            startText = ModelText::Fill(
+                Tr("start values from the data: %1, |Nd − Na| ≈ %2 cm^-3"),
+                {electrons ? Tr("n-type") : Tr("p-type"), FormatGeneral(e->plateau)});
+            if (e->level)
+                startText += ModelText::Fill(Tr(", freeze-out slope: %1 = %2 meV"),
+                                             {electrons ? "ΔEd" : "ΔEa", Mev(*e->level)});
+            if (e->gap)
+                startText += ModelText::Fill(Tr(", intrinsic slope: Eg ≈ %1 meV"), {Mev(*e->gap)});
+            startText += "\n";
+        }
+    }
     FitRequest request;
     request.start = start;
     request.fitted = o.fitted;
@@ -293,16 +361,49 @@ std::string Fit(const FitOptions& o, const RunParameters& start, const MeasuredS
             request, o.resistivity ? TransportQuantity::Resistivity : TransportQuantity::Hall,
             *transport);
     }
-    const FitResult result = FitDoping(request);
+    const bool hall = series.quantity == QuantityKind::Hall;
+    if (hall && !o.transport) {
+        // The one-carrier model has a Hall density of one sign only.
+        if (HasBothHallSigns(request.points))
+            throw ToolError(kExitRefused,
+                            "'" + o.dataPath + "': " +
+                                Tr("R_H changes sign (a Hall reversal): only the two-carrier "
+                                   "model can fit it; add --transport"));
+        err << kProgram
+            << Tr("note: the Hall coefficient is fitted as the density r_H/(q|R_H|) of one "
+                  "carrier; where both carriers conduct (towards the intrinsic range) only "
+                  "--transport fits it")
+            << "\n";
+        request.points.erase(
+            std::remove_if(request.points.begin(), request.points.end(),
+                           [](const MeasuredPoint& p) { return !(p.density > 0); }),
+            request.points.end());
+    }
+    int restarts = 0;
+    const FitResult result = FitWithRestarts(request, &restarts);
+    if (restarts > 0 && o.format == FitOptions::Format::Text)
+        startText += ModelText::Fill(Tr("the first fit ended badly: %1 other starts tried, the "
+                                        "best taken"),
+                                     {std::to_string(restarts)}) +
+                     "\n";
     if (result.status == FitResult::Status::Failed)
         throw ToolError(kExitRefused, result.error);
     if (result.status != FitResult::Status::Converged) {
         err << kProgram
-            << ModelText::Fill(Tr("not converged after %1 iterations; the table shows the last "
-                                  "values"),
-                               {std::to_string(result.iterations)})
+            << ModelText::Fill(Tr("%1; the table shows the last values"), {StatusText(result)})
             << "\n";
         status = kExitArithmetic;
+    }
+    std::optional<Reversal> reversal;
+    if (hall && transport && !request.points.empty()) {
+        const auto [low, high] =
+            std::minmax_element(request.points.begin(), request.points.end(),
+                                [](const MeasuredPoint& a, const MeasuredPoint& b) {
+                                    return a.temperature < b.temperature;
+                                });
+        reversal = Reversal{
+            ModelHallReversal(result.fitted, *transport, low->temperature, high->temperature),
+            DataHallReversal(request.points)};
     }
     if (!o.curvePath.empty()) {
         OutputFile file;
@@ -310,14 +411,19 @@ std::string Fit(const FitOptions& o, const RunParameters& start, const MeasuredS
         file.Write(CurveTable(result, points, transport ? &*transport : nullptr));
         file.Commit();
     }
-    return FitTable(o, result);
+    return (o.format == FitOptions::Format::Text ? startText : std::string()) +
+           FitTable(o, result, reversal);
 }
 
 // --slope: the activation energy of the points between its temperatures.
 std::string Slope(const FitOptions& o, const MeasuredSeries& series) {
     std::vector<double> ts, ns;
+    // A Hall density is a carrier density only below a Hall reversal.
+    const std::optional<double> reversal =
+        series.quantity == QuantityKind::Hall ? DataHallReversal(series.points) : std::nullopt;
     for (const MeasuredPoint& p : series.points)
-        if (p.temperature >= o.slopeLow && p.temperature <= o.slopeHigh) {
+        if (p.temperature >= o.slopeLow && p.temperature <= o.slopeHigh &&
+            (!reversal || p.temperature < *reversal)) {
             ts.push_back(p.temperature);
             ns.push_back(p.density);
         }
@@ -342,13 +448,12 @@ int RunFit(const FitOptions& o, std::ostream& out, std::ostream& err) {
         if ((!o.minTemperature || p.temperature >= *o.minTemperature) &&
             (!o.maxTemperature || p.temperature <= *o.maxTemperature))
             points.push_back(p);
-    if (series.skippedEmpty + series.refusedNonPositive + series.mixedSign > 0)
+    if (series.skippedEmpty + series.refusedNonPositive > 0)
         err << kProgram
-            << ModelText::Fill(Tr("left out rows: %1 with an empty value, %2 with a value not "
-                                  "positive, %3 with a Hall coefficient of the other sign"),
-                               {std::to_string(series.skippedEmpty),
-                                std::to_string(series.refusedNonPositive),
-                                std::to_string(series.mixedSign)})
+            << ModelText::Fill(
+                   Tr("left out rows: %1 with an empty value, %2 with a value not "
+                      "positive"),
+                   {std::to_string(series.skippedEmpty), std::to_string(series.refusedNonPositive)})
             << "\n";
 
     std::string text;
@@ -393,14 +498,22 @@ std::string FitCliHelp() {
         "  --slope T1,T2           activation energy from the slope of the points in T1-T2 K\n"
         "  --material si|ge|gaas   material (as in duvadovudiva-sweep)\n"
         "  --donor-level VALUE etc.  start values (see duvadovudiva-sweep --help)\n"
+        "  --start auto|given      auto: the dopants' start values from the data (carrier\n"
+        "                          type and |Nd - Na| from the plateau, the level from the\n"
+        "                          freeze-out slope); default: auto without a dopant option\n"
         "  --statistics STATISTICS  boltzmann or fermi-dirac\n"
         "  --language ja|en        language of the help and the messages\n"
         "                          (default: from the locale)\n"
         "  -h, --help              show this help\n"
         "  --version               show the version\n"
         "\n"
-        "Exit status: 0 success, 1 usage error, 2 input refused,\n"
-        "3 the computation did not converge, 4 cannot write\n");
+        "A Hall coefficient is fitted with its sign; a run through the Hall reversal\n"
+        "needs --transport. The csv result ends in the rows \"status,STATUS,\" (converged,\n"
+        "not-converged, at-bound) and, for a Hall fit with --transport,\n"
+        "\"reversal,MODEL,DATA\": the temperatures (K) where R_H is 0 (empty: none).\n"
+        "\n"
+        "Exit status: 0 success (converged), 1 usage error, 2 input refused,\n"
+        "3 the fit did not converge (or ended at a bound), 4 cannot write\n");
 }
 
 int RunFitCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -49,7 +49,13 @@ bool IsTransportOption(std::string_view name) {
 bool IsFitValueOption(std::string_view name) {
     return name == "--fit" || name == "--quantity" || name == "--hall-factor" || name == "--tmin" ||
            name == "--tmax" || name == "--format" || name == "--curve" || name == "--slope" ||
-           name == "--sheet";
+           name == "--sheet" || name == "--start";
+}
+
+// The options that give a dopant's start value.
+bool IsDopantOption(std::string_view name) {
+    return name == "--donor-level" || name == "--donor-density" || name == "--acceptor-level" ||
+           name == "--acceptor-density";
 }
 
 // A number for `name`; throws UsageError when `value` is none.
@@ -116,6 +122,8 @@ void SetFitOption(FitOptions& o, const std::string& name, const std::string& val
                 Tr("%1: '%2' is not \"low temperature,high temperature\" (K, positive)"),
                 {name, value}));
         o.slope = true;
+    } else if (name == "--start") {
+        o.autoStart = Choose<bool>(name, value, {{"auto", true}, {"given", false}});
     } else if (name == "--sheet") {
         const double sheet = Number(name, value);
         if (!(sheet >= 1 && sheet <= 1000 && sheet == static_cast<int>(sheet)))
@@ -163,6 +171,7 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
     // fit's own words.
     std::vector<std::string> modelArgs{"--format=csv"};
     bool optionsEnded = false;
+    bool dopantGiven = false, startGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
@@ -195,12 +204,16 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
         if (!model && !IsFitValueOption(option.name))
             throw UsageError(Tr("unknown option: ") + arg + "\n" + Tr("(--help shows the usage)"));
         TakeOptionValue(args, i, option);
+        dopantGiven = dopantGiven || IsDopantOption(option.name);
+        startGiven = startGiven || option.name == "--start";
         if (model)
             modelArgs.push_back(option.name + "=" + option.value);
         else
             SetFitOption(o, option.name, option.value);
     }
     o.transport = o.transport || o.resistivity;
+    if (!startGiven)
+        o.autoStart = !dopantGiven;
     if (o.transport)
         modelArgs.push_back("--columns=transport");
     o.model = ParseSweepOptions(modelArgs);

@@ -39,6 +39,9 @@ struct FitOptions {
     std::string curvePath; // --curve; empty: none
     bool slope = false;
     double slopeLow = 0, slopeHigh = 0; // K
+    // --start auto: the dopants' start values estimated from the data
+    // (fit_start.h); the default when no dopant option is given.
+    bool autoStart = false;
 };
 
 // The option name (without "--") of a fitted parameter, and back.
