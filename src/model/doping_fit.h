@@ -43,9 +43,10 @@ enum class FitParameter {
 enum class MeasuredQuantity { Electrons, Holes };
 
 struct MeasuredPoint {
-    double temperature = 0; // K
-    double density = 0;     // cm^-3, > 0
-    double sigma = 0;       // cm^-3, absolute uncertainty; 0 when not given
+    double temperature = 0;     // K
+    double density = 0;         // cm^-3, > 0
+    double sigma = 0;           // cm^-3, absolute uncertainty; 0 when not given
+    double hallCoefficient = 0; // R_H in cm^3/C, signed; Hall rows only
 };
 
 // The parameter's value in the unit a user reads and types: cm^-3, meV, m0, eV.
