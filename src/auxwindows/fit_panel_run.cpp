@@ -73,7 +73,7 @@ void FitPanel::StartFit() {
     const double hallScale = transport == duva::TransportQuantity::Hall
                                  ? transport_->hallFactor / measured_.hallFactor
                                  : 1.0;
-    for (duva::MeasuredPoint p : measured_.points)
+    for (duva::MeasuredPoint p : duva::SameSignPoints(measured_))
         if (p.temperature >= low && p.temperature <= high) {
             p.density *= hallScale;
             p.sigma *= hallScale;

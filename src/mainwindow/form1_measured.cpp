@@ -7,6 +7,7 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/conduction_page.h"
+#include "mainwindow/example_data.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/measured_import.h"
 #include "platform/chart_measured.h"
@@ -41,6 +42,10 @@ void TForm1::SetupMeasured() {
                              &TForm1::OpenMeasured1Click);
     duva::ui::ConnectGuarded(ui->ClearMeasured1, &QAction::triggered, this,
                              &TForm1::ClearMeasured1Click);
+    connect(ui->ExampleNGe1, &QAction::triggered, this,
+            duva::ui::Guarded(this, [this] { OpenExample(0); }));
+    connect(ui->ExamplePGe1, &QAction::triggered, this,
+            duva::ui::Guarded(this, [this] { OpenExample(1); }));
     connect(measured_, &MeasuredData::Changed, this, [this] {
         ui->ClearMeasured1->setEnabled(!measured_->IsEmpty());
         ShowMeasuredPoints();
@@ -67,9 +72,11 @@ void TForm1::ShowMeasuredPoints() {
     // with the p curve (series 1), in its colour.
     const duva::MeasuredSeries& series = measured_->Series();
     const bool electrons = series.carrier == duva::MeasuredQuantity::Electrons;
+    // A Hall density stands for the carriers of the first row's sign: rows
+    // past a reversal of R_H (and R_H = 0) have no place here.
     std::vector<MeasuredMark> points;
     points.reserve(series.points.size());
-    for (const duva::MeasuredPoint& p : series.points)
+    for (const duva::MeasuredPoint& p : duva::SameSignPoints(series))
         points.push_back({1000.0 / p.temperature, p.density, p.sigma});
     marks.Set(std::move(points), chart->Series(electrons ? 0 : 1).Color(),
               tr("%1 測定値（%2）")
@@ -103,10 +110,21 @@ void TForm1::OpenMeasuredFile(const QString& fileName) {
                                       .arg(QFileInfo(fileName).fileName(), SentenceOf(error)));
         return;
     }
-    if (!import)
-        return;
-    QString status = MeasuredStatusText(*import);
-    measured_->Set(std::move(import->series), import->fileName, import->hasUncertainty);
+    if (import)
+        TakeMeasuredImport(std::move(*import));
+}
+
+void TForm1::OpenExample(int index) {
+    try {
+        TakeMeasuredImport(examples::Read(index));
+    } catch (const duva::TableError& error) {
+        duva::ui::ShowError(this, SentenceOf(error));
+    }
+}
+
+void TForm1::TakeMeasuredImport(MeasuredImport import) {
+    QString status = MeasuredStatusText(import);
+    measured_->Set(std::move(import.series), import.fileName, import.hasUncertainty);
     if (measured_->Series().quantity == duva::QuantityKind::Resistivity &&
         conduction_->ResistivityChart()->Measured().Count() == 0)
         status = tr("%1。抵抗率は「移動度」ページで「輸送特性を計算する」を選ぶと「伝導」ページに"

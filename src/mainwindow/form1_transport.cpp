@@ -66,7 +66,8 @@ bool TForm1::ShowConductionMeasured() {
     const bool positive = series.carrier == duva::MeasuredQuantity::Holes;
     std::vector<MeasuredMark> points;
     points.reserve(series.points.size());
-    for (const duva::MeasuredPoint& p : series.points) {
+    // |R_H| on a log axis: the rows of the first row's sign.
+    for (const duva::MeasuredPoint& p : duva::SameSignPoints(series)) {
         // A Hall density back to |R_H| = r_H / (q n_H); its relative
         // uncertainty is the same.
         const double y =
