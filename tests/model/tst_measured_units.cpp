@@ -41,6 +41,7 @@ class TestMeasuredUnits : public QObject {
     void rawQuantities_data();
     void rawQuantities();
     void vanDerPauwSolvedExactly();
+    void twoQuantitiesOfOneTable();
     void hallSignChoice();
     void missingSampleValues();
     void plausibility_data();
@@ -260,6 +261,24 @@ void TestMeasuredUnits::vanDerPauwSolvedExactly() {
     QVERIFY2(f > 0.955 && f < 0.965, QByteArray::number(f));
     QVERIFY(std::isnan(VanDerPauwResistivity(0, 10, d)));
     QVERIFY(std::isnan(VanDerPauwResistivity(10, 10, -1)));
+}
+
+void TestMeasuredUnits::twoQuantitiesOfOneTable() {
+    // U_H and U_p logged side by side: the header gives U_H; U_p is read as
+    // a second series with a second choice. With I = 1 mA, B = 0.5 T and a
+    // bar of d = 0.5 mm, w = 2 mm, L = 10 mm:
+    //   R_H = 10 mV * 0.5e-3 m / (1e-3 A * 0.5 T) = 1e-2 m^3/C = 1e4 cm^3/C
+    //   rho = 300 mV / 1 mA * 2e-3 m * 0.5e-3 m / 10e-3 m = 0.03 Ohm m = 3 Ohm cm
+    const MeasuredTable table = ParseMeasuredTable("T(K),U_H(mV),U_p(mV)\n300,10,300\n");
+    const SampleSheet sample{1e-3, 0.5, 0.5e-3, 10e-3, 2e-3};
+    ColumnChoice hall = *RecogniseColumns(table.header);
+    QCOMPARE(hall.quantity, QuantityKind::HallVoltage);
+    hall.sample = sample;
+    ColumnChoice bar = *RecogniseColumns(table.header, QuantityKind::SampleVoltage);
+    QCOMPARE(bar.quantityColumn, 2);
+    bar.sample = sample;
+    QVERIFY(Near(ReadMeasuredSeries(table, hall).points[0].hallCoefficient, 1e4));
+    QVERIFY(Near(ReadMeasuredSeries(table, bar).points[0].density, 3.0));
 }
 
 void TestMeasuredUnits::hallSignChoice() {
