@@ -34,8 +34,11 @@ void SplitName(const std::string& header, std::string& name, std::string& unit) 
     unit.clear();
     const size_t open = h.find_first_of("([");
     if (open != std::string::npos) {
-        const size_t close = h.find_first_of(")]", open);
-        unit = Trim(h.substr(open + 1, (close == std::string::npos ? h.size() : close) - open - 1));
+        // The last closing bracket: "sigma (1/(Ohm cm))" has one inside.
+        size_t close = h.find_last_of(")]");
+        if (close == std::string::npos || close < open)
+            close = h.size();
+        unit = Trim(h.substr(open + 1, close - open - 1));
         h = Trim(h.substr(0, open));
     } else if (const size_t slash = h.find('/'); slash != std::string::npos && slash > 0) {
         unit = Trim(h.substr(slash + 1));

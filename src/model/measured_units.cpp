@@ -22,6 +22,7 @@ constexpr double kCelsius = 273.15;
 const Spelling kSpellings[] = {
     {UnitDimension::Temperature, "k", 1},
     {UnitDimension::Temperature, "kelvin", 1},
+    {UnitDimension::Temperature, "°k", 1},
     {UnitDimension::Temperature, "°c", 1, kCelsius},
     {UnitDimension::Temperature, "c", 1, kCelsius},
     {UnitDimension::Temperature, "degc", 1, kCelsius},
@@ -56,11 +57,13 @@ const Spelling kSpellings[] = {
     {UnitDimension::Conductivity, "1/ohmcm", 1},
     {UnitDimension::Conductivity, "ohm-1cm-1", 1},
     {UnitDimension::Conductivity, "(ohmcm)-1", 1},
+    {UnitDimension::Conductivity, "1/(ohmcm)", 1},
     {UnitDimension::Conductivity, "s/m", 0.01},
     {UnitDimension::Conductivity, "sm-1", 0.01},
     {UnitDimension::Conductivity, "1/ohmm", 0.01},
     {UnitDimension::Conductivity, "ohm-1m-1", 0.01},
     {UnitDimension::Conductivity, "(ohmm)-1", 0.01},
+    {UnitDimension::Conductivity, "1/(ohmm)", 0.01},
 
     {UnitDimension::Voltage, "v", 1},
     {UnitDimension::Voltage, "mv", 1e-3},

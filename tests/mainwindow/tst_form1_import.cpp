@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -43,6 +44,9 @@ void Type(ImportDialog& dialog, const char* field, const QString& text) {
 class TestForm1Import : public QObject {
     Q_OBJECT
   private slots:
+    // The remembered choice is this test's own, apart from the settings
+    // other tests running beside it write.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
     void boardFileWithItsSampleSheet();
     void boardReadAsKelvinAndDensityWarns();

@@ -75,6 +75,7 @@ void TestMeasuredUnits::headerUnits_data() {
     QTest::newRow("Ω m") << "T,rho (Ω m)\n300,0.025\n" << 300.0 << 2.5;
     QTest::newRow("ohm*cm") << "T(K),rho(ohm*cm)\n300,2.5\n" << 300.0 << 2.5;
     QTest::newRow("sigma S/m") << "T,sigma(S/m)\n300,40\n" << 300.0 << 2.5;
+    QTest::newRow("sigma 1/(Ohm cm)") << "T,sigma (1/(Ohm cm))\n300,0.4\n" << 300.0 << 2.5;
     // U_H -> R_H with the board's sheet: 25.185 mV * 1 mm / (20 mA *
     // 0.213 T) = 5.911971830985915e-3 m^3/C = 5911.971830985915 cm^3/C.
     QTest::newRow("U_H/mV") << "T/°C\tU_H/mV\n26.85\t25.185\n" << 300.0 << 5911.971830985915;
