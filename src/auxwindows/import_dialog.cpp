@@ -335,7 +335,11 @@ void ImportDialog::UpdateWarnings() {
         return; // the controls are still being made
     const ColumnChoice choice = Choice();
     QStringList lines;
-    if (Problem().isEmpty()) {
+    // What is still missing (the sample sheet of a raw quantity) shows here
+    // before OK is pressed.
+    if (const QString problem = Problem(); !problem.isEmpty()) {
+        lines << problem;
+    } else {
         duva::MeasuredTable head;
         head.header = table_.header;
         const size_t rows = std::min<size_t>(table_.rows.size(), kWarningRows);

@@ -8,9 +8,10 @@
 // Pauw resistances R_A and R_B, the conductivity sigma) and which, if any,
 // the uncertainty (absolute or in percent). The raw quantities take the
 // sample sheet (I, B, d, L, w, typed with their units as "20 mA"), a Hall
-// voltage its zero-field column and its sign. Under the controls, warnings
-// about values that look implausible for the choice (PlausibilityWarnings)
-// or the reason the choice reads no points.
+// voltage its zero-field column and its sign. Under the controls: what the
+// choice still lacks (a sample sheet value), the reason it reads no points,
+// or warnings about values that look implausible for it
+// (PlausibilityWarnings).
 //
 // A sheet chosen is recognised anew from its own header.
 #pragma once
@@ -63,7 +64,9 @@ class ImportDialog : public QDialog {
 
     // Why the controls cannot be taken as they are; empty when they can.
     QString Problem() const;
-    // The warnings shown now (one line each); empty when none.
+    // The warnings shown now (one line each): what the choice still lacks,
+    // the reason it reads no point, or the plausibility warnings; empty when
+    // none.
     QString Warnings() const;
 
     void accept() override;

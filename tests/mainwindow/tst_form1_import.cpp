@@ -126,7 +126,7 @@ void TestForm1Import::boardReadAsKelvinAndDensityWarns() {
         return int(QDialog::Rejected);
     };
     w.form1.OpenMeasuredFile(QString::fromUtf8(kBoard));
-    QVERIFY(asRead.isEmpty());
+    QVERIFY2(asRead.startsWith("試料電流 I を入力してください"), qPrintable(asRead));
     QVERIFY2(warnings.contains("℃ で書かれた室温"), qPrintable(warnings));
     QVERIFY2(warnings.contains("密度 5.0895 cm^-3"), qPrintable(warnings));
     QVERIFY(w.form1.Measured().IsEmpty());
