@@ -46,6 +46,12 @@ if(TARGET duvadovudiva)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endif()
 
+# The example measurements, with their sources.
+install(FILES ${PROJECT_SOURCE_DIR}/data/examples/README.md
+              ${PROJECT_SOURCE_DIR}/data/examples/nGe-teaching-board-27-125C.tsv
+              ${PROJECT_SOURCE_DIR}/data/examples/pGe-van-der-Pauw-100-347K.csv
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/duvadovudiva/examples)
+
 # Debian wants the copyright and changelog of every package in its doc folder.
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/duvadovudiva)

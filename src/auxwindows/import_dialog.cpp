@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,7 +53,67 @@ QLabel* Label(const QString& text, QWidget* buddy) {
     return label;
 }
 
+// The units the unit box offers for a quantity, in its order.
+struct UnitItem {
+    const char* label;
+    QuantityUnit unit;
+    double scale; // ColumnChoice::valueScale
+};
+
+std::vector<UnitItem> UnitsOf(QuantityKind kind) {
+    const QuantityUnit cm = QuantityUnit::PerCubicCentimetre, m = QuantityUnit::PerCubicMetre;
+    switch (kind) {
+    case QuantityKind::Hall:
+        return {{"cm^3/C", cm, 1}, {"m^3/C", m, 1}};
+    case QuantityKind::Resistivity:
+        return {{"Ω cm", cm, 1}, {"Ω m", m, 1}};
+    case QuantityKind::HallVoltage:
+    case QuantityKind::SampleVoltage:
+        return {{"V", cm, 1}, {"mV", cm, 1e-3}, {"µV", cm, 1e-6}};
+    case QuantityKind::Resistance:
+    case QuantityKind::VanDerPauw:
+        return {{"Ω", cm, 1}, {"kΩ", cm, 1e3}, {"mΩ", cm, 1e-3}};
+    case QuantityKind::Conductivity:
+        return {{"S/cm", cm, 1}, {"S/m", m, 1}};
+    default:
+        return {{"cm^-3", cm, 1}, {"m^-3", m, 1}};
+    }
+}
+
+QLineEdit* SampleEdit(QWidget* parent, const QString& objectName) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setPlaceholderText(QStringLiteral("—"));
+    return edit;
+}
+
+// The value of a sample field, 0 when empty or not a value with its unit.
+double SampleValue(char field, const QLineEdit* edit) {
+    double value = 0;
+    return duva::ParseSampleValue(field, edit->text().trimmed().toStdString(), value) ? value : 0;
+}
+
 } // namespace
+
+QString ImportDialog::SampleText(char field, double value) {
+    if (!(value > 0))
+        return {};
+    const auto text = [](double v, const char* unit) {
+        return QString::number(v, 'g', 12) + QLatin1Char(' ') + QString::fromUtf8(unit);
+    };
+    switch (field) {
+    case 'I':
+        return value >= 1      ? text(value, "A")
+               : value >= 1e-3 ? text(value * 1e3, "mA")
+                               : text(value * 1e6, "µA");
+    case 'B':
+        return value >= 0.1 ? text(value, "T") : text(value * 1e3, "mT");
+    default:
+        return value >= 1      ? text(value, "m")
+               : value >= 1e-4 ? text(value * 1e3, "mm")
+                               : text(value * 1e6, "µm");
+    }
+}
 
 ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
                            std::vector<std::string> sheets, int sheet, duva::MeasuredTable table,
@@ -100,6 +161,8 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     quantityKind_ = Box(this, QStringLiteral("QuantityKind"),
                         {tr("電子濃度 n"), tr("正孔濃度 p"), tr("ホール係数 R_H")});
     quantityKind_->addItem(tr("抵抗率 ρ"));
+    quantityKind_->addItems({tr("ホール電圧 U_H"), tr("試料電圧 U_p"), tr("試料の抵抗 R"),
+                             tr("van der Pauw R_A, R_B"), tr("導電率 σ")});
     quantityUnit_ = Box(this, QStringLiteral("QuantityUnit"));
     grid->addWidget(Label(tr("測定値の列(&Q):"), quantityColumn_), 1, 0);
     grid->addWidget(quantityColumn_, 1, 1);
@@ -117,8 +180,45 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     grid->addWidget(Label(tr("不確かさの列(&U):"), uncertaintyColumn_), 3, 0);
     grid->addWidget(uncertaintyColumn_, 3, 1);
     grid->addWidget(uncertaintyKind_, 3, 3);
+
+    secondColumn_ = Box(this, QStringLiteral("SecondColumn"));
+    grid->addWidget(Label(tr("R_B の列(&B):"), secondColumn_), 4, 0);
+    grid->addWidget(secondColumn_, 4, 1);
+    offsetColumn_ = Box(this, QStringLiteral("OffsetColumn"));
+    hallSign_ = Box(this, QStringLiteral("HallSign"),
+                    {tr("測定のまま"), tr("n 形 (R_H < 0)"), tr("p 形 (R_H > 0)")});
+    grid->addWidget(Label(tr("B = 0 の U_H の列(&Z):"), offsetColumn_), 5, 0);
+    grid->addWidget(offsetColumn_, 5, 1);
+    grid->addWidget(Label(tr("符号(&G):"), hallSign_), 5, 2);
+    grid->addWidget(hallSign_, 5, 3);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
+
+    // The sample sheet, typed with units ("20 mA", "0.213 T", "1 mm").
+    auto* sample = new QGridLayout;
+    current_ = SampleEdit(this, QStringLiteral("SampleCurrent"));
+    field_ = SampleEdit(this, QStringLiteral("SampleField"));
+    thickness_ = SampleEdit(this, QStringLiteral("SampleThickness"));
+    length_ = SampleEdit(this, QStringLiteral("SampleLength"));
+    width_ = SampleEdit(this, QStringLiteral("SampleWidth"));
+    sample->addWidget(Label(tr("電流 I(&I):"), current_), 0, 0);
+    sample->addWidget(current_, 0, 1);
+    sample->addWidget(Label(tr("磁束密度 B(&F):"), field_), 0, 2);
+    sample->addWidget(field_, 0, 3);
+    sample->addWidget(Label(tr("厚さ d(&D):"), thickness_), 1, 0);
+    sample->addWidget(thickness_, 1, 1);
+    sample->addWidget(Label(tr("長さ L(&L):"), length_), 1, 2);
+    sample->addWidget(length_, 1, 3);
+    sample->addWidget(Label(tr("幅 w(&W):"), width_), 1, 4);
+    sample->addWidget(width_, 1, 5);
+    layout->addWidget(new QLabel(tr("試料 (ホール電圧・試料電圧・抵抗から換算するとき):"), this));
+    layout->addLayout(sample);
+
+    warnings_ = new QLabel(this);
+    warnings_->setObjectName(QStringLiteral("ImportWarnings"));
+    warnings_->setWordWrap(true);
+    warnings_->setStyleSheet(QStringLiteral("color: #a04000;"));
+    layout->addWidget(warnings_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -132,11 +232,20 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
             [this] { UpdateQuantityUnits(); });
     connect(uncertaintyColumn_, &QComboBox::currentIndexChanged, this,
             [this](int index) { uncertaintyKind_->setEnabled(index > 0); });
+    for (QComboBox* box :
+         {temperatureColumn_, temperatureUnit_, quantityColumn_, quantityKind_, quantityUnit_,
+          uncertaintyColumn_, uncertaintyKind_, secondColumn_, offsetColumn_, hallSign_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { UpdateWarnings(); });
+    for (QLineEdit* edit : {hallFactor_, current_, field_, thickness_, length_, width_})
+        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateWarnings(); });
     connect(sheetBox_, &QComboBox::activated, this, [this](int index) {
         if (!SelectSheet(index))
             sheetBox_->setCurrentIndex(sheet_);
     });
 
+    const duva::HeaderReading header = duva::ReadHeader(table_.header);
+    temperatureUnitGiven_ = header.temperatureUnitGiven;
+    headerTemperatureUnit_ = header.found.temperatureUnit;
     FillPreview();
     FillColumnBoxes();
     SetChoice(choice);
@@ -174,10 +283,11 @@ void ImportDialog::FillPreview() {
 
 void ImportDialog::FillColumnBoxes() {
     const int columns = ColumnCount();
-    for (QComboBox* box : {temperatureColumn_, quantityColumn_, uncertaintyColumn_}) {
+    for (QComboBox* box :
+         {temperatureColumn_, quantityColumn_, uncertaintyColumn_, secondColumn_, offsetColumn_}) {
         const int kept = box->currentIndex();
         box->clear();
-        if (box == uncertaintyColumn_)
+        if (box == uncertaintyColumn_ || box == offsetColumn_)
             box->addItem(tr("なし"));
         for (int c = 0; c < columns; ++c)
             box->addItem(ColumnName(table_, c));
@@ -186,17 +296,70 @@ void ImportDialog::FillColumnBoxes() {
 }
 
 void ImportDialog::UpdateQuantityUnits() {
-    const int kept = std::max(quantityUnit_->currentIndex(), 0);
-    const bool hall = quantityKind_->currentIndex() == int(QuantityKind::Hall);
+    const QuantityKind kind =
+        QuantityKind(std::clamp(quantityKind_->currentIndex(), 0, duva::kQuantityKinds - 1));
+    const std::vector<UnitItem> units = UnitsOf(kind);
+    const int kept = std::clamp(quantityUnit_->currentIndex(), 0, int(units.size()) - 1);
+    const QSignalBlocker blocker(quantityUnit_);
     quantityUnit_->clear();
-    if (hall)
-        quantityUnit_->addItems({QStringLiteral("cm^3/C"), QStringLiteral("m^3/C")});
-    else if (quantityKind_->currentIndex() == int(QuantityKind::Resistivity))
-        quantityUnit_->addItems({QStringLiteral("Ω cm"), QStringLiteral("Ω m")});
-    else
-        quantityUnit_->addItems({QStringLiteral("cm^-3"), QStringLiteral("m^-3")});
+    for (const UnitItem& u : units)
+        quantityUnit_->addItem(QString::fromUtf8(u.label));
     quantityUnit_->setCurrentIndex(kept);
+    UpdateEnabled();
+    UpdateWarnings();
+}
+
+void ImportDialog::UpdateEnabled() {
+    const QuantityKind kind =
+        QuantityKind(std::clamp(quantityKind_->currentIndex(), 0, duva::kQuantityKinds - 1));
+    const bool hall = duva::FittedQuantity(kind) == QuantityKind::Hall;
+    const bool hallVoltage = kind == QuantityKind::HallVoltage;
+    const bool bar = kind == QuantityKind::SampleVoltage || kind == QuantityKind::Resistance;
     hallFactor_->setEnabled(hall);
+    secondColumn_->setEnabled(kind == QuantityKind::VanDerPauw);
+    offsetColumn_->setEnabled(hallVoltage);
+    hallSign_->setEnabled(hall);
+    current_->setEnabled(hallVoltage || kind == QuantityKind::SampleVoltage);
+    field_->setEnabled(hallVoltage);
+    thickness_->setEnabled(hallVoltage || bar || kind == QuantityKind::VanDerPauw);
+    length_->setEnabled(bar);
+    width_->setEnabled(bar);
+}
+
+QString ImportDialog::Warnings() const {
+    return warnings_->text();
+}
+
+void ImportDialog::UpdateWarnings() {
+    if (!warnings_)
+        return; // the controls are still being made
+    const ColumnChoice choice = Choice();
+    QStringList lines;
+    // What is still missing (the sample sheet of a raw quantity) shows here
+    // before OK is pressed.
+    if (const QString problem = Problem(); !problem.isEmpty()) {
+        lines << problem;
+    } else {
+        duva::MeasuredTable head;
+        head.header = table_.header;
+        const size_t rows = std::min<size_t>(table_.rows.size(), kWarningRows);
+        head.rows.assign(table_.rows.begin(), table_.rows.begin() + long(rows));
+        head.rowNumbers.assign(table_.rowNumbers.begin(),
+                               table_.rowNumbers.begin() +
+                                   long(std::min(rows, table_.rowNumbers.size())));
+        try {
+            const duva::MeasuredSeries series = duva::ReadMeasuredSeries(head, choice);
+            // A unit the header wrote and the user kept is believed.
+            const bool given =
+                temperatureUnitGiven_ && choice.temperatureUnit == headerTemperatureUnit_;
+            for (const std::string& w : duva::PlausibilityWarnings(series, choice, given))
+                lines << QString::fromStdString(w) + tr("。");
+        } catch (const duva::TableError& error) {
+            lines << QString::fromUtf8(error.what()) + tr("。");
+        }
+    }
+    warnings_->setText(lines.join(QLatin1Char('\n')));
+    warnings_->setVisible(!lines.isEmpty());
 }
 
 ColumnChoice ImportDialog::Choice() const {
@@ -205,9 +368,23 @@ ColumnChoice ImportDialog::Choice() const {
     choice.temperatureUnit =
         temperatureUnit_->currentIndex() == 1 ? TemperatureUnit::Celsius : TemperatureUnit::Kelvin;
     choice.quantityColumn = quantityColumn_->currentIndex();
-    choice.quantity = QuantityKind(std::clamp(quantityKind_->currentIndex(), 0, 3));
-    choice.unit = quantityUnit_->currentIndex() == 1 ? QuantityUnit::PerCubicMetre
-                                                     : QuantityUnit::PerCubicCentimetre;
+    choice.quantity =
+        QuantityKind(std::clamp(quantityKind_->currentIndex(), 0, duva::kQuantityKinds - 1));
+    const std::vector<UnitItem> units = UnitsOf(choice.quantity);
+    const UnitItem& unit =
+        units[size_t(std::clamp(quantityUnit_->currentIndex(), 0, int(units.size()) - 1))];
+    choice.unit = unit.unit;
+    choice.valueScale = unit.scale;
+    choice.secondColumn =
+        choice.quantity == QuantityKind::VanDerPauw ? secondColumn_->currentIndex() : -1;
+    choice.offsetColumn =
+        choice.quantity == QuantityKind::HallVoltage ? offsetColumn_->currentIndex() - 1 : -1;
+    choice.hallSign = duva::HallSign(std::clamp(hallSign_->currentIndex(), 0, 2));
+    choice.sample.current = SampleValue('I', current_);
+    choice.sample.field = SampleValue('B', field_);
+    choice.sample.thickness = SampleValue('d', thickness_);
+    choice.sample.length = SampleValue('L', length_);
+    choice.sample.width = SampleValue('w', width_);
     bool ok = false;
     const double factor = hallFactor_->text().trimmed().toDouble(&ok);
     choice.hallFactor = ok ? factor : std::nan("");
@@ -224,14 +401,27 @@ void ImportDialog::SetChoice(const ColumnChoice& choice) {
     quantityColumn_->setCurrentIndex(std::clamp(choice.quantityColumn, 0, last));
     quantityKind_->setCurrentIndex(int(choice.quantity));
     UpdateQuantityUnits();
-    quantityUnit_->setCurrentIndex(choice.unit == QuantityUnit::PerCubicMetre ? 1 : 0);
+    const std::vector<UnitItem> units = UnitsOf(choice.quantity);
+    for (size_t i = 0; i < units.size(); ++i)
+        if (units[i].unit == choice.unit && units[i].scale == choice.valueScale)
+            quantityUnit_->setCurrentIndex(int(i));
     hallFactor_->setText(QString::number(choice.hallFactor, 'g', 15));
+    secondColumn_->setCurrentIndex(std::clamp(choice.secondColumn, 0, last));
+    offsetColumn_->setCurrentIndex(
+        choice.offsetColumn < 0 || choice.offsetColumn > last ? 0 : choice.offsetColumn + 1);
+    hallSign_->setCurrentIndex(int(choice.hallSign));
+    current_->setText(SampleText('I', choice.sample.current));
+    field_->setText(SampleText('B', choice.sample.field));
+    thickness_->setText(SampleText('d', choice.sample.thickness));
+    length_->setText(SampleText('L', choice.sample.length));
+    width_->setText(SampleText('w', choice.sample.width));
     uncertaintyColumn_->setCurrentIndex(choice.uncertaintyColumn < 0 ||
                                                 choice.uncertaintyColumn > last
                                             ? 0
                                             : choice.uncertaintyColumn + 1);
     uncertaintyKind_->setCurrentIndex(choice.uncertainty == UncertaintyKind::Percent ? 1 : 0);
     uncertaintyKind_->setEnabled(uncertaintyColumn_->currentIndex() > 0);
+    UpdateWarnings();
 }
 
 bool ImportDialog::SelectSheet(int sheet) {
@@ -247,10 +437,26 @@ bool ImportDialog::SelectSheet(int sheet) {
     }
     sheet_ = sheet;
     sheetBox_->setCurrentIndex(sheet);
+    // The new sheet's own header says what its columns are; the values of
+    // the sample and the Hall factor stay.
     const ColumnChoice kept = Choice();
+    const duva::HeaderReading header = duva::ReadHeader(table_.header);
+    ColumnChoice choice = kept;
+    if (!table_.header.empty()) {
+        choice = header.found;
+        if (choice.temperatureColumn < 0)
+            choice.temperatureColumn = 0;
+        if (choice.quantityColumn < 0)
+            choice.quantityColumn = choice.temperatureColumn == 0 ? 1 : 0;
+        choice.hallFactor = kept.hallFactor;
+        choice.hallSign = kept.hallSign;
+        choice.sample = kept.sample;
+    }
+    temperatureUnitGiven_ = header.temperatureUnitGiven;
+    headerTemperatureUnit_ = header.found.temperatureUnit;
     FillPreview();
     FillColumnBoxes();
-    SetChoice(kept);
+    SetChoice(choice);
     return true;
 }
 
@@ -261,9 +467,32 @@ QString ImportDialog::Problem() const {
     if (choice.uncertaintyColumn >= 0 && (choice.uncertaintyColumn == choice.temperatureColumn ||
                                           choice.uncertaintyColumn == choice.quantityColumn))
         return tr("不確かさには温度とも測定値とも別の列を選んでください。");
-    if (choice.quantity == QuantityKind::Hall &&
+    if (duva::FittedQuantity(choice.quantity) == QuantityKind::Hall &&
         !(std::isfinite(choice.hallFactor) && choice.hallFactor > 0))
         return tr("ホール因子 r_H には正の数を入力してください (ふつうは 1)。");
+    if (choice.quantity == QuantityKind::VanDerPauw &&
+        (choice.secondColumn == choice.temperatureColumn ||
+         choice.secondColumn == choice.quantityColumn))
+        return tr("R_B には温度とも R_A とも別の列を選んでください。");
+    if (choice.offsetColumn >= 0 && (choice.offsetColumn == choice.temperatureColumn ||
+                                     choice.offsetColumn == choice.quantityColumn))
+        return tr("B = 0 の U_H には温度とも U_H とも別の列を選んでください。");
+    const struct {
+        char field;
+        const QLineEdit* edit;
+        const char* example;
+    } fields[] = {{'I', current_, "20 mA"},
+                  {'B', field_, "0.213 T"},
+                  {'d', thickness_, "1 mm"},
+                  {'L', length_, "10 mm"},
+                  {'w', width_, "2 mm"}};
+    for (const auto& f : fields)
+        if (f.edit->isEnabled() && !f.edit->text().trimmed().isEmpty() &&
+            SampleValue(f.field, f.edit) == 0)
+            return tr("「%1」は単位付きの正の値ではありません (例: %2)。")
+                .arg(f.edit->text().trimmed(), QString::fromUtf8(f.example));
+    if (const std::string missing = duva::MissingSampleValue(choice); !missing.empty())
+        return QString::fromStdString(missing) + tr("。");
     return {};
 }
 

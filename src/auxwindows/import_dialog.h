@@ -3,8 +3,17 @@
 // of a workbook with several, and which column holds the temperature (K or
 // ℃), which the measured quantity (n or p in cm^-3 or m^-3, or the Hall
 // coefficient R_H in cm^3/C or m^3/C with its Hall factor r_H, or the
-// resistivity rho in Ohm cm or Ohm m) and which,
-// if any, the uncertainty (absolute or in percent).
+// resistivity rho in Ohm cm or Ohm m, or a quantity a lab records: the Hall
+// voltage U_H, the sample voltage U_p, a bar's resistance R, the van der
+// Pauw resistances R_A and R_B, the conductivity sigma) and which, if any,
+// the uncertainty (absolute or in percent). The raw quantities take the
+// sample sheet (I, B, d, L, w, typed with their units as "20 mA"), a Hall
+// voltage its zero-field column and its sign. Under the controls: what the
+// choice still lacks (a sample sheet value), the reason it reads no points,
+// or warnings about values that look implausible for it
+// (PlausibilityWarnings).
+//
+// A sheet chosen is recognised anew from its own header.
 #pragma once
 
 #include "model/measured_table.h"
@@ -28,13 +37,20 @@ class ImportDialog : public QDialog {
     using SheetReader = std::function<duva::MeasuredTable(int sheet)>;
 
     // `table` is sheet `sheet` of `sheets` (one empty name for a text file);
-    // `choice` is what the controls start with.
+    // `choice` is what the controls start with, its sample sheet as given
+    // (shown with the units the text of SampleText gives).
     ImportDialog(QWidget* parent, const QString& fileName, std::vector<std::string> sheets,
                  int sheet, duva::MeasuredTable table, SheetReader readSheet,
                  const duva::ColumnChoice& choice);
 
     // Rows the preview shows at most.
     static constexpr int kPreviewRows = 12;
+    // Rows the warnings are worked out from at most.
+    static constexpr int kWarningRows = 5000;
+
+    // A sample sheet value as the fields show it: "20 mA", "0.213 T",
+    // "1 mm"; empty for 0. `field` as duva::ParseSampleValue names it.
+    static QString SampleText(char field, double value);
 
     // What the controls say now.
     duva::ColumnChoice Choice() const;
@@ -48,6 +64,10 @@ class ImportDialog : public QDialog {
 
     // Why the controls cannot be taken as they are; empty when they can.
     QString Problem() const;
+    // The warnings shown now (one line each): what the choice still lacks,
+    // the reason it reads no point, or the plausibility warnings; empty when
+    // none.
+    QString Warnings() const;
 
     void accept() override;
 
@@ -55,6 +75,8 @@ class ImportDialog : public QDialog {
     void FillPreview();
     void FillColumnBoxes();
     void UpdateQuantityUnits();
+    void UpdateEnabled();
+    void UpdateWarnings();
     int ColumnCount() const;
 
     std::vector<std::string> sheets_;
@@ -72,4 +94,15 @@ class ImportDialog : public QDialog {
     QLineEdit* hallFactor_ = nullptr;
     QComboBox* uncertaintyColumn_ = nullptr;
     QComboBox* uncertaintyKind_ = nullptr;
+    QComboBox* secondColumn_ = nullptr; // R_B
+    QComboBox* offsetColumn_ = nullptr; // U_H at B = 0
+    QComboBox* hallSign_ = nullptr;
+    QLineEdit* current_ = nullptr;
+    QLineEdit* field_ = nullptr;
+    QLineEdit* thickness_ = nullptr;
+    QLineEdit* length_ = nullptr;
+    QLineEdit* width_ = nullptr;
+    QLabel* warnings_ = nullptr;
+    bool temperatureUnitGiven_ = false; // the header writes K or ℃
+    duva::TemperatureUnit headerTemperatureUnit_ = duva::TemperatureUnit::Kelvin;
 };

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/measured_file.h"
+#include "import/xlsx_book.h"
+#include "model/model_text.h"
 
 #include <freexl.h>
 #include <ixion/address.hpp>
@@ -19,12 +21,8 @@
 #include <cstdio>
 #include <memory>
 
-// The reasons below are marked for the window's translation, which looks
-// them up under "MeasuredFile" when it shows them; this library links no Qt
-// and throws them as they are written.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+// The reasons below are the model's messages (model_text.h): the window and
+// the tools show them in the language they set.
 
 namespace duva {
 namespace {
@@ -54,13 +52,13 @@ Kind KindOf(const std::string& path) {
 void CheckRegularFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "ファイルを開けません"));
+        throw TableError(ModelText::Tr("ファイルを開けません"));
     if (S_ISDIR(st.st_mode))
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "フォルダは開けません"));
+        throw TableError(ModelText::Tr("フォルダは開けません"));
     if (!S_ISREG(st.st_mode))
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "通常のファイルではありません"));
+        throw TableError(ModelText::Tr("通常のファイルではありません"));
     if (st.st_size > kMeasuredFileLimit)
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "ファイルが大きすぎます (64 MB まで)"));
+        throw TableError(ModelText::Tr("ファイルが大きすぎます (64 MB まで)"));
 }
 
 // The name is opened without waiting and the opened file itself is looked
@@ -68,11 +66,11 @@ void CheckRegularFile(const std::string& path) {
 std::string ReadAll(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "ファイルを開けません"));
+        throw TableError(ModelText::Tr("ファイルを開けません"));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMeasuredFileLimit) {
         ::close(fd);
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "通常のファイルではありません"));
+        throw TableError(ModelText::Tr("通常のファイルではありません"));
     }
     std::string bytes;
     char buffer[65536];
@@ -82,9 +80,8 @@ std::string ReadAll(const std::string& path) {
             continue;
         if (got < 0 || bytes.size() + size_t(got) > size_t(kMeasuredFileLimit)) {
             ::close(fd);
-            throw TableError(
-                got < 0 ? QT_TRANSLATE_NOOP("MeasuredFile", "ファイルを読めません")
-                        : QT_TRANSLATE_NOOP("MeasuredFile", "ファイルが大きすぎます (64 MB まで)"));
+            throw TableError(got < 0 ? ModelText::Tr("ファイルを読めません")
+                                     : ModelText::Tr("ファイルが大きすぎます (64 MB まで)"));
         }
         if (got == 0)
             break;
@@ -122,7 +119,8 @@ MeasuredTable FromCells(std::vector<std::vector<std::string>> cells,
         table.rowNumbers.push_back(int(r) + 1);
     }
     if (table.rows.empty())
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "シートに測定値の行がありません"));
+        throw TableError(ModelText::Tr("シートに測定値の行がありません"));
+    TakeUnitsRow(table);
     return table;
 }
 
@@ -136,8 +134,7 @@ struct XlsHandle {
 
 void OpenXls(const std::string& path, XlsHandle& xls) {
     if (freexl_open(path.c_str(), &xls.handle) != FREEXL_OK)
-        throw TableError(
-            QT_TRANSLATE_NOOP("MeasuredFile", "Excel 97-2003 のブックとして読めません"));
+        throw TableError(ModelText::Tr("Excel 97-2003 のブックとして読めません"));
 }
 
 std::vector<std::string> XlsSheetNames(const std::string& path) {
@@ -158,11 +155,11 @@ MeasuredTable ReadXls(const std::string& path, int sheet) {
     XlsHandle xls;
     OpenXls(path, xls);
     if (freexl_select_active_worksheet(xls.handle, static_cast<unsigned short>(sheet)) != FREEXL_OK)
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "そのシートはありません"));
+        throw TableError(ModelText::Tr("そのシートはありません"));
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(xls.handle, &rows, &columns) != FREEXL_OK)
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "シートを読めません"));
+        throw TableError(ModelText::Tr("シートを読めません"));
     std::vector<std::vector<std::string>> cells(rows);
     std::vector<bool> text(rows, false);
     for (unsigned int r = 0; r < rows; ++r) {
@@ -206,11 +203,9 @@ struct OrcusBook {
                 reader.read_file(path);
             }
         } catch (const std::exception&) {
-            throw TableError(
-                kind == Kind::Ods
-                    ? QT_TRANSLATE_NOOP("MeasuredFile",
-                                        "OpenDocument の表計算ファイルとして読めません")
-                    : QT_TRANSLATE_NOOP("MeasuredFile", "Excel のブック (.xlsx) として読めません"));
+            throw TableError(kind == Kind::Ods
+                                 ? ModelText::Tr("OpenDocument の表計算ファイルとして読めません")
+                                 : ModelText::Tr("Excel のブック (.xlsx) として読めません"));
         }
     }
 };
@@ -226,11 +221,11 @@ std::vector<std::string> OrcusSheetNames(const std::string& path, Kind kind) {
 MeasuredTable ReadOrcus(const std::string& path, Kind kind, int sheet) {
     OrcusBook book(path, kind);
     if (sheet < 0 || size_t(sheet) >= book.document.get_sheet_count())
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "そのシートはありません"));
+        throw TableError(ModelText::Tr("そのシートはありません"));
     const ixion::abs_range_t range =
         book.document.get_sheet(orcus::spreadsheet::sheet_t(sheet))->get_data_range();
     if (!range.valid() || range.first.row < 0 || range.first.column < 0)
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "シートに測定値の行がありません"));
+        throw TableError(ModelText::Tr("シートに測定値の行がありません"));
     const ixion::model_context& context = book.document.get_model_context();
     const int rows = range.last.row + 1, columns = range.last.column + 1;
     std::vector<std::vector<std::string>> cells(static_cast<size_t>(rows));
@@ -265,6 +260,7 @@ std::vector<std::string> MeasuredSheetNames(const std::string& path) {
     case Kind::Xls:
         return XlsSheetNames(path);
     case Kind::Xlsx:
+        return XlsxSheetNames(path);
     case Kind::Ods:
         return OrcusSheetNames(path, kind);
     case Kind::Text:
@@ -278,14 +274,17 @@ MeasuredTable ReadMeasuredFile(const std::string& path, int sheet) {
     switch (const Kind kind = KindOf(path)) {
     case Kind::Xls:
         return ReadXls(path, sheet);
-    case Kind::Xlsx:
+    case Kind::Xlsx: {
+        XlsxCells cells = ReadXlsxSheet(path, sheet);
+        return FromCells(std::move(cells.rows), cells.rowHasText);
+    }
     case Kind::Ods:
         return ReadOrcus(path, kind, sheet);
     case Kind::Text:
         break;
     }
     if (sheet != 0)
-        throw TableError(QT_TRANSLATE_NOOP("MeasuredFile", "そのシートはありません"));
+        throw TableError(ModelText::Tr("そのシートはありません"));
     return ParseMeasuredTable(ReadAll(path));
 }
 

@@ -76,6 +76,7 @@ class EventHook;
 class EdgeAnchors;
 class ExplainWindow;
 class MeasuredData;
+struct MeasuredImport;
 class SweepProgress;
 class AidCurves;
 class FigureExport;
@@ -261,6 +262,8 @@ class TForm1 : public QMainWindow, private SweepView {
     // the same way (as when dropped on the window), the clear command.
     void OpenMeasured1Click();
     void OpenMeasuredFile(const QString& fileName);
+    // ヘルプ → 例題データ: example `index` (examples::Read) opened in one step.
+    void OpenExample(int index);
     void ClearMeasured1Click();
 
   public:
@@ -387,6 +390,7 @@ class TForm1 : public QMainWindow, private SweepView {
     void SetupMeasured();
     // Chart1's marks for the points open, or none.
     void ShowMeasuredPoints();
+    void TakeMeasuredImport(MeasuredImport import);
     // Transport (form1_transport.cpp).
     void SetupTransport();
     // At the run command, after the other checks: false when a transport

@@ -62,7 +62,7 @@ QString TForm1::SlopeReadout(double x0, double x1) const {
     // by side.
     if (!measured_->IsEmpty()) {
         RangePoints points;
-        for (const duva::MeasuredPoint& p : measured_->Series().points)
+        for (const duva::MeasuredPoint& p : duva::SameSignPoints(measured_->Series()))
             points.Add(1000 / p.temperature, p.density, lo, hi);
         const std::string text =
             Readout(tr("測定点").toStdString(), measured_->Series().carrier, points, nullptr);

@@ -7,6 +7,7 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/conduction_page.h"
+#include "mainwindow/example_data.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/measured_import.h"
 #include "model/transport_fit.h"
@@ -42,6 +43,10 @@ void TForm1::SetupMeasured() {
                              &TForm1::OpenMeasured1Click);
     duva::ui::ConnectGuarded(ui->ClearMeasured1, &QAction::triggered, this,
                              &TForm1::ClearMeasured1Click);
+    connect(ui->ExampleNGe1, &QAction::triggered, this,
+            duva::ui::Guarded(this, [this] { OpenExample(0); }));
+    connect(ui->ExamplePGe1, &QAction::triggered, this,
+            duva::ui::Guarded(this, [this] { OpenExample(1); }));
     connect(measured_, &MeasuredData::Changed, this, [this] {
         ui->ClearMeasured1->setEnabled(!measured_->IsEmpty());
         ShowMeasuredPoints();
@@ -115,10 +120,21 @@ void TForm1::OpenMeasuredFile(const QString& fileName) {
                                       .arg(QFileInfo(fileName).fileName(), SentenceOf(error)));
         return;
     }
-    if (!import)
-        return;
-    QString status = MeasuredStatusText(*import);
-    measured_->Set(std::move(import->series), import->fileName, import->hasUncertainty);
+    if (import)
+        TakeMeasuredImport(std::move(*import));
+}
+
+void TForm1::OpenExample(int index) {
+    try {
+        TakeMeasuredImport(examples::Read(index));
+    } catch (const duva::TableError& error) {
+        duva::ui::ShowError(this, SentenceOf(error));
+    }
+}
+
+void TForm1::TakeMeasuredImport(MeasuredImport import) {
+    QString status = MeasuredStatusText(import);
+    measured_->Set(std::move(import.series), import.fileName, import.hasUncertainty);
     if (measured_->Series().quantity == duva::QuantityKind::Resistivity &&
         conduction_->ResistivityChart()->Measured().Count() == 0)
         status = tr("%1。抵抗率は「移動度」ページで「輸送特性を計算する」を選ぶと「伝導」ページに"

@@ -39,17 +39,30 @@ double MedianDensity(const MeasuredSeries& series) {
     return densities[densities.size() / 2];
 }
 
+// The kinds a header is read for in turn: densities, R_H and U_H first;
+// then, for a table of a resistivity alone, rho and its raw quantities.
+const QuantityKind kResistivityKinds[] = {QuantityKind::Resistivity, QuantityKind::Conductivity,
+                                          QuantityKind::SampleVoltage, QuantityKind::Resistance,
+                                          QuantityKind::VanDerPauw};
+
+duva::HeaderReading ReadAnyHeader(const MeasuredTable& table) {
+    duva::HeaderReading reading = duva::ReadHeader(table.header);
+    for (QuantityKind kind : kResistivityKinds) {
+        if (reading.choice || reading.found.quantityColumn >= 0)
+            break;
+        reading = duva::ReadHeader(table.header, kind);
+    }
+    return reading;
+}
+
 // The columns recognised by the header, or std::nullopt. Of a header with
 // both n and p (as the sweep tool writes), the majority carriers.
 std::optional<ColumnChoice> Recognise(const MeasuredTable& table, double hallFactor) {
-    std::optional<ColumnChoice> choice = duva::RecogniseColumns(table.header);
-    // A table of a resistivity alone (no density or Hall column).
-    if (!choice)
-        choice = duva::RecogniseColumns(table.header, QuantityKind::Resistivity);
+    std::optional<ColumnChoice> choice = ReadAnyHeader(table).choice;
     if (!choice)
         return std::nullopt;
     choice->hallFactor = hallFactor;
-    if (choice->quantity == QuantityKind::Hall || choice->quantity == QuantityKind::Resistivity)
+    if (choice->quantity != QuantityKind::Electrons && choice->quantity != QuantityKind::Holes)
         return choice;
     const QuantityKind other =
         choice->quantity == QuantityKind::Electrons ? QuantityKind::Holes : QuantityKind::Electrons;
@@ -81,6 +94,43 @@ QString Counts(const MeasuredSeries& series) {
     return parts.join(QCoreApplication::translate("MeasuredImport", "、"));
 }
 
+// "I = 20 mA, B = 0.213 T, d = 1 mm": the sample sheet values a raw
+// quantity was read with.
+QString SampleSheetText(const MeasuredSeries& series) {
+    if (!duva::IsRawQuantity(series.source) || series.source == QuantityKind::Conductivity)
+        return {};
+    const duva::SampleSheet& s = series.sample;
+    QStringList parts;
+    const auto add = [&](const char* name, char field, double value) {
+        if (value > 0)
+            parts << QStringLiteral("%1 = %2").arg(QLatin1String(name),
+                                                   ImportDialog::SampleText(field, value));
+    };
+    add("I", 'I', s.current);
+    add("B", 'B', s.field);
+    add("d", 'd', s.thickness);
+    add("L", 'L', s.length);
+    add("w", 'w', s.width);
+    return parts.join(QStringLiteral(", "));
+}
+
+// What a dialog starts from for `table`: its header's columns and units
+// where it has a header, the last choice for a file without one; the Hall
+// factor, the sign and the sample sheet as last given.
+ColumnChoice StartingChoice(const MeasuredTable& table, const ColumnChoice& last) {
+    if (table.header.empty())
+        return last;
+    ColumnChoice choice = ReadAnyHeader(table).found;
+    if (choice.temperatureColumn < 0)
+        choice.temperatureColumn = choice.quantityColumn == 0 ? 1 : 0;
+    if (choice.quantityColumn < 0)
+        choice.quantityColumn = choice.temperatureColumn == 0 ? 1 : 0;
+    choice.hallFactor = last.hallFactor;
+    choice.hallSign = last.hallSign;
+    choice.sample = last.sample;
+    return choice;
+}
+
 // The points read with `choice`; throws when there is none.
 MeasuredSeries ReadPoints(const MeasuredTable& table, const ColumnChoice& choice) {
     MeasuredSeries series = duva::ReadMeasuredSeries(table, choice);
@@ -100,8 +150,8 @@ MeasuredSeries ReadPoints(const MeasuredTable& table, const ColumnChoice& choice
 } // namespace
 
 QString SentenceOf(const TableError& error) {
-    // The file reader's own reasons have their English in the translation.
-    QString text = QCoreApplication::translate("MeasuredFile", error.what());
+    // The file reader's reasons come translated (duva::ModelText).
+    QString text = QString::fromUtf8(error.what());
     const QString stop = QCoreApplication::translate("MeasuredImport", "。");
     if (!text.endsWith(stop))
         text += stop;
@@ -120,13 +170,25 @@ ColumnChoice LastColumnChoice() {
     choice.temperatureColumn = number("temperatureColumn", 0, 0, 1000);
     choice.temperatureUnit = duva::TemperatureUnit(number("temperatureUnit", 0, 0, 1));
     choice.quantityColumn = number("quantityColumn", 1, 0, 1000);
-    choice.quantity = QuantityKind(number("quantity", 0, 0, 3));
     choice.unit = duva::QuantityUnit(number("unit", 0, 0, 1));
     choice.uncertaintyColumn = number("uncertaintyColumn", -1, -1, 1000);
     choice.uncertainty = duva::UncertaintyKind(number("uncertainty", 0, 0, 1));
-    bool ok = false;
-    const double factor = settings.value(QStringLiteral("hallFactor")).toDouble(&ok);
-    choice.hallFactor = ok && std::isfinite(factor) && factor > 0 ? factor : 1.0;
+    choice.quantity = QuantityKind(number("quantity", 0, 0, duva::kQuantityKinds - 1));
+    choice.secondColumn = number("secondColumn", -1, -1, 1000);
+    choice.offsetColumn = number("offsetColumn", -1, -1, 1000);
+    choice.hallSign = duva::HallSign(number("hallSign", 0, 0, 2));
+    const auto positive = [&](const char* key, double fallback) {
+        bool ok = false;
+        const double value = settings.value(QLatin1String(key)).toDouble(&ok);
+        return ok && std::isfinite(value) && value > 0 ? value : fallback;
+    };
+    choice.hallFactor = positive("hallFactor", 1.0);
+    choice.valueScale = positive("valueScale", 1.0);
+    choice.sample.current = positive("sampleCurrent", 0);
+    choice.sample.field = positive("sampleField", 0);
+    choice.sample.thickness = positive("sampleThickness", 0);
+    choice.sample.length = positive("sampleLength", 0);
+    choice.sample.width = positive("sampleWidth", 0);
     return choice;
 }
 
@@ -141,6 +203,15 @@ void RememberColumnChoice(const ColumnChoice& choice) {
     settings.setValue(QStringLiteral("uncertaintyColumn"), choice.uncertaintyColumn);
     settings.setValue(QStringLiteral("uncertainty"), int(choice.uncertainty));
     settings.setValue(QStringLiteral("hallFactor"), choice.hallFactor);
+    settings.setValue(QStringLiteral("valueScale"), choice.valueScale);
+    settings.setValue(QStringLiteral("secondColumn"), choice.secondColumn);
+    settings.setValue(QStringLiteral("offsetColumn"), choice.offsetColumn);
+    settings.setValue(QStringLiteral("hallSign"), int(choice.hallSign));
+    settings.setValue(QStringLiteral("sampleCurrent"), choice.sample.current);
+    settings.setValue(QStringLiteral("sampleField"), choice.sample.field);
+    settings.setValue(QStringLiteral("sampleThickness"), choice.sample.thickness);
+    settings.setValue(QStringLiteral("sampleLength"), choice.sample.length);
+    settings.setValue(QStringLiteral("sampleWidth"), choice.sample.width);
 }
 
 std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString& path) {
@@ -164,14 +235,27 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
     MeasuredImport import;
     import.fileName = QFileInfo(path).fileName();
     ColumnChoice used;
-    if (const std::optional<ColumnChoice> recognised =
-            sheet == 0 ? Recognise(table, last.hallFactor) : std::nullopt) {
+    // Taken without asking: a header whose columns and units are all known,
+    // of a quantity that needs no sample sheet, whose values look right.
+    std::optional<ColumnChoice> recognised =
+        sheet == 0 ? Recognise(table, last.hallFactor) : std::nullopt;
+    if (recognised && duva::IsRawQuantity(recognised->quantity) &&
+        recognised->quantity != QuantityKind::Conductivity)
+        recognised.reset();
+    if (recognised) {
         used = *recognised;
         import.series = ReadPoints(table, used);
-    } else {
+        if (!duva::PlausibilityWarnings(import.series, used,
+                                        duva::ReadHeader(table.header).temperatureUnitGiven)
+                 .empty())
+            recognised.reset();
+    }
+    import.decimalComma = table.decimalComma;
+    if (!recognised) {
+        const ColumnChoice start = StartingChoice(table, last);
         ImportDialog dialog(
             parent, path, sheets, sheet, std::move(table),
-            [name](int sheet) { return duva::ReadMeasuredFile(name, sheet); }, last);
+            [name](int sheet) { return duva::ReadMeasuredFile(name, sheet); }, start);
         // A choice that gives no points says why and lets the user choose
         // again.
         for (;;) {
@@ -180,6 +264,7 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
             used = dialog.Choice();
             try {
                 import.series = ReadPoints(dialog.Table(), used);
+                import.decimalComma = dialog.Table().decimalComma;
                 break;
             } catch (const TableError& error) {
                 duva::ui::ShowError(parent, SentenceOf(error));
@@ -187,7 +272,7 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
         }
         RememberColumnChoice(used);
     }
-    import.hall = used.quantity == QuantityKind::Hall;
+    import.hall = duva::FittedQuantity(used.quantity) == QuantityKind::Hall;
     import.hallFactor = used.hallFactor;
     import.hasUncertainty =
         used.uncertaintyColumn >= 0 &&
@@ -211,5 +296,12 @@ QString MeasuredStatusText(const MeasuredImport& import) {
     const QString counts = Counts(import.series);
     if (!counts.isEmpty())
         text += QCoreApplication::translate("MeasuredImport", " (%1 を除外)").arg(counts);
+    if (import.series.mixedSign > 0)
+        text += QCoreApplication::translate("MeasuredImport", "、R_H の符号が逆の行 %1 を含みます")
+                    .arg(import.series.mixedSign);
+    if (const QString sample = SampleSheetText(import.series); !sample.isEmpty())
+        text += QStringLiteral("  ") + sample;
+    if (import.decimalComma)
+        text += QCoreApplication::translate("MeasuredImport", "  (小数点のコンマを読みました)");
     return text;
 }

@@ -18,16 +18,21 @@ struct MeasuredImport {
     QString fileName;            // without its folder
     bool hasUncertainty = false; // every point has one
     double hallFactor = 1;       // r_H used, for a Hall coefficient
-    bool hall = false;           // read from a Hall coefficient
+    bool hall = false;           // read from a Hall coefficient or voltage
+    bool decimalComma = false;   // the file wrote decimal commas
 };
 
 // Reads `path`. A header the program knows (the sweep tool's "T(K)",
-// "n(cm^-3)", "p(cm^-3)", and common names) is taken without asking; when
-// it has both n and p, the larger of the two (the majority carriers) is
-// taken. Otherwise the import dialog asks, starting from the last choice;
-// its choice is remembered. std::nullopt when the user cancelled. Throws
-// duva::TableError with a Japanese message when the file cannot be read or
-// gives no point.
+// "n(cm^-3)", "p(cm^-3)", and common names with units it knows) is taken
+// without asking; when it has both n and p, the larger of the two (the
+// majority carriers) is taken. Otherwise the import dialog asks: when a
+// unit is unknown, when the column is a raw quantity that needs the sample
+// sheet, or when the values look implausible. The dialog starts from the
+// file's own header (the last choice for a file without one), with the
+// Hall factor, the sign and the sample sheet last given; its choice is
+// remembered. std::nullopt when the user cancelled. Throws
+// duva::TableError with a message when the file cannot be read or gives no
+// point.
 std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString& path);
 
 // The status bar's text for what was read: "測定データ: 38 点 (空欄の行 2、

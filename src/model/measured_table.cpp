@@ -121,45 +121,14 @@ bool IsNumber(const std::string& cell) {
     return TryParseNumber(cell, value);
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
-}
-
-// "n(cm^-3)" -> name "n", unit "cm^-3"; "T [K]" -> "t", "k".
-void SplitName(const std::string& header, std::string& name, std::string& unit) {
-    std::string h = Lower(Trim(header));
-    unit.clear();
-    const size_t open = h.find_first_of("([");
-    if (open != std::string::npos) {
-        const size_t close = h.find_first_of(")]", open);
-        unit = Trim(h.substr(open + 1, (close == std::string::npos ? h.size() : close) - open - 1));
-        h = Trim(h.substr(0, open));
-    }
-    h.erase(std::remove(h.begin(), h.end(), ' '), h.end());
-    name = h;
-}
-
-bool OneOf(const std::string& s, std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == n; });
-}
-
-// A resistivity in Ohm m rather than Ohm cm: "ohm m", "Ω·m", "ohm-m".
-bool IsOhmMetre(const std::string& unit) {
-    return !unit.empty() && unit.back() == 'm' && unit.find("cm") == std::string::npos;
-}
-
-// A unit an uncertainty of a measured quantity can have: none, percent, a
-// density, a Hall coefficient or a resistivity. A column named like an
-// uncertainty with another unit holds something else, as "sigma(S/cm)", a
-// conductivity, does.
-bool IsUncertaintyUnit(const std::string& unit) {
-    return unit.empty() || unit == "%" ||
-           OneOf(unit, {"cm^-3", "cm-3", "1/cm^3", "1/cm3", "m^-3", "m-3", "1/m^3", "1/m3",
-                        "cm^3/c", "cm3/c", "m^3/c", "m3/c"}) ||
-           unit.find("ohm") != std::string::npos || unit.find("Ω") != std::string::npos;
+// "25,185", "-1,5e-3", ",5": a number written with a decimal comma.
+bool IsDecimalCommaNumber(const std::string& cell) {
+    const size_t comma = cell.find(',');
+    if (comma == std::string::npos || cell.find(',', comma + 1) != std::string::npos)
+        return false;
+    std::string point = cell;
+    point[comma] = '.';
+    return IsNumber(point) && point.find_first_of("0123456789") < point.size();
 }
 
 // `message` (translated, with %1 for the row, %2 for the column and %3 for
@@ -211,8 +180,16 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
                 return true;
         return false;
     };
+    // Every line with a ";": a European file, whose commas are decimal
+    // commas.
+    const bool semicolons =
+        probe > 0 && std::all_of(lines.begin(), lines.begin() + long(probe), [](const auto& line) {
+            return line.second.find(';') != std::string_view::npos;
+        });
     if (any('\t'))
         separator = Separator::Tab;
+    else if (semicolons)
+        separator = Separator::Semicolon;
     else if (any(','))
         separator = Separator::Comma;
     else if (any(';'))
@@ -221,6 +198,12 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
     MeasuredTable table;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::vector<std::string> cells = SplitLine(lines[i].second, separator);
+        if (separator == Separator::Semicolon)
+            for (std::string& cell : cells)
+                if (IsDecimalCommaNumber(cell)) {
+                    cell[cell.find(',')] = '.';
+                    table.decimalComma = true;
+                }
         if (i == 0 && std::any_of(cells.begin(), cells.end(), [](const std::string& c) {
                 return !c.empty() && !IsNumber(c);
             })) {
@@ -234,72 +217,66 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
                                         [](const auto& r) { return r.size() >= 2; });
     if (!twoColumns)
         throw TableError(ModelText::Tr("温度と測定値の 2 列以上ある行がありません"));
+    TakeUnitsRow(table);
     return table;
 }
 
-std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& header,
-                                             std::optional<QuantityKind> wanted) {
-    ColumnChoice choice;
-    choice.temperatureColumn = choice.quantityColumn = -1;
-    for (int i = 0; i < int(header.size()); ++i) {
-        std::string name, unit;
-        SplitName(header[size_t(i)], name, unit);
-        if (choice.temperatureColumn < 0 &&
-            (OneOf(name, {"t", "temp", "temperature", "温度"}) || name == "t/k")) {
-            choice.temperatureColumn = i;
-            choice.temperatureUnit = OneOf(unit, {"c", "°c", "℃", "degc", "deg c"})
-                                         ? TemperatureUnit::Celsius
-                                         : TemperatureUnit::Kelvin;
-            if (OneOf(name, {"温度"}) && header[size_t(i)].find("℃") != std::string::npos)
-                choice.temperatureUnit = TemperatureUnit::Celsius;
-            continue;
-        }
-        const bool perMetre = OneOf(unit, {"m^-3", "m-3", "1/m^3", "1/m3", "m^3/c", "m3/c"});
-        if (choice.quantityColumn < 0) {
-            std::optional<QuantityKind> kind;
-            if (OneOf(name, {"n", "電子濃度", "electrondensity"}))
-                kind = QuantityKind::Electrons;
-            else if (OneOf(name, {"p", "正孔濃度", "holedensity"}))
-                kind = QuantityKind::Holes;
-            else if (OneOf(name, {"rh", "r_h", "hall", "ホール係数"}))
-                kind = QuantityKind::Hall;
-            else if (wanted == QuantityKind::Resistivity &&
-                     OneOf(name, {"rho", "ρ", "resistivity", "抵抗率"}))
-                kind = QuantityKind::Resistivity;
-            if (kind && (!wanted || *kind == *wanted)) {
-                choice.quantityColumn = i;
-                choice.quantity = *kind;
-                choice.unit = (*kind == QuantityKind::Resistivity ? IsOhmMetre(unit) : perMetre)
-                                  ? QuantityUnit::PerCubicMetre
-                                  : QuantityUnit::PerCubicCentimetre;
-                continue;
-            }
-        }
-        if (choice.uncertaintyColumn < 0 && IsUncertaintyUnit(unit) &&
-            OneOf(name, {"err", "error", "sigma", "σ", "uncertainty", "誤差", "dn", "dp", "drh",
-                         "δn", "δp"})) {
-            choice.uncertaintyColumn = i;
-            choice.uncertainty = unit == "%" ? UncertaintyKind::Percent : UncertaintyKind::Absolute;
-        }
-    }
-    if (choice.temperatureColumn < 0 || choice.quantityColumn < 0)
-        return std::nullopt;
-    return choice;
+std::string MissingSampleValue(const ColumnChoice& choice) {
+    const SampleSheet& s = choice.sample;
+    const auto missing = [](double v) { return !(std::isfinite(v) && v > 0); };
+    const bool current = choice.quantity == QuantityKind::HallVoltage ||
+                         choice.quantity == QuantityKind::SampleVoltage;
+    const bool bar = choice.quantity == QuantityKind::SampleVoltage ||
+                     choice.quantity == QuantityKind::Resistance;
+    const bool thickness = bar || choice.quantity == QuantityKind::HallVoltage ||
+                           choice.quantity == QuantityKind::VanDerPauw;
+    if (current && missing(s.current))
+        return ModelText::Tr("試料電流 I を入力してください");
+    if (choice.quantity == QuantityKind::HallVoltage && missing(s.field))
+        return ModelText::Tr("磁束密度 B を入力してください");
+    if (thickness && missing(s.thickness))
+        return ModelText::Tr("試料の厚さ d を入力してください");
+    if (bar && missing(s.length))
+        return ModelText::Tr("試料の長さ L (電圧端子の間) を入力してください");
+    if (bar && missing(s.width))
+        return ModelText::Tr("試料の幅 w を入力してください");
+    if (choice.quantity == QuantityKind::VanDerPauw && choice.secondColumn < 0)
+        return ModelText::Tr("van der Pauw の R_B の列を選んでください");
+    return {};
 }
 
 MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice& choice) {
+    if (const std::string missing = MissingSampleValue(choice); !missing.empty())
+        throw TableError(missing);
     MeasuredSeries series;
     series.carrier = choice.quantity == QuantityKind::Holes ? MeasuredQuantity::Holes
                                                             : MeasuredQuantity::Electrons;
-    series.quantity = choice.quantity;
+    series.quantity = FittedQuantity(choice.quantity);
+    series.source = choice.quantity;
     series.hallFactor = choice.hallFactor;
-    // cm^-3 per unit of the file; R_H: cm^3/C per unit; rho: Ohm cm per unit.
+    if (IsRawQuantity(choice.quantity))
+        series.sample = choice.sample;
+    const bool hall = series.quantity == QuantityKind::Hall;
+    // cm^-3 per unit of the file; R_H: cm^3/C per unit; rho: Ohm cm per
+    // unit; sigma: S/cm per unit.
     double scale = 1.0;
     if (choice.unit == QuantityUnit::PerCubicMetre)
-        scale = choice.quantity == QuantityKind::Hall          ? 1e6
-                : choice.quantity == QuantityKind::Resistivity ? 100
-                                                               : 1e-6;
+        switch (choice.quantity) {
+        case QuantityKind::Hall:
+            scale = 1e6;
+            break;
+        case QuantityKind::Resistivity:
+            scale = 100;
+            break;
+        case QuantityKind::Conductivity:
+            scale = 0.01;
+            break;
+        default:
+            scale = 1e-6;
+        }
+    const SampleSheet& sample = choice.sample;
     int hallSign = 0;
+    double flip = 1; // -1 when the sign choice turns the file's R_H round
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const auto& cells = table.rows[r];
         const int row = r < table.rowNumbers.size() ? table.rowNumbers[r] : int(r) + 1;
@@ -315,41 +292,84 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
                                 column, cell(column)));
             return value;
         };
-        if (cell(choice.temperatureColumn).empty() || cell(choice.quantityColumn).empty()) {
+        if (cell(choice.temperatureColumn).empty() || cell(choice.quantityColumn).empty() ||
+            (choice.quantity == QuantityKind::VanDerPauw && cell(choice.secondColumn).empty())) {
             ++series.skippedEmpty;
             continue;
         }
         double temperature = number(choice.temperatureColumn);
         if (choice.temperatureUnit == TemperatureUnit::Celsius)
             temperature += 273.15;
-        const double raw = number(choice.quantityColumn) * scale;
-        double density = raw;
-        if (choice.quantity == QuantityKind::Hall) {
-            const int sign = raw < 0 ? -1 : raw > 0 ? 1 : 0;
-            if (sign != 0 && hallSign == 0) {
-                hallSign = sign;
-                series.carrier = sign < 0 ? MeasuredQuantity::Electrons : MeasuredQuantity::Holes;
+        // The column's value, and the quantity the fit uses: a density, R_H
+        // in cm^3/C or rho in Ohm cm.
+        const double raw = number(choice.quantityColumn);
+        double value = 0;
+        switch (choice.quantity) {
+        case QuantityKind::Electrons:
+        case QuantityKind::Holes:
+        case QuantityKind::Hall:
+        case QuantityKind::Resistivity:
+            value = raw * scale;
+            break;
+        case QuantityKind::HallVoltage: {
+            double voltage = raw;
+            if (choice.offsetColumn >= 0 && !cell(choice.offsetColumn).empty())
+                voltage -= number(choice.offsetColumn);
+            value = HallCoefficientOfVoltage(voltage * choice.valueScale, sample) * 1e6;
+            break;
+        }
+        case QuantityKind::SampleVoltage:
+            value = BarResistivity(raw * choice.valueScale / sample.current, sample) * 100;
+            break;
+        case QuantityKind::Resistance:
+            value = BarResistivity(raw * choice.valueScale, sample) * 100;
+            break;
+        case QuantityKind::VanDerPauw:
+            value = VanDerPauwResistivity(raw * choice.valueScale,
+                                          number(choice.secondColumn) * choice.valueScale,
+                                          sample.thickness) *
+                    100;
+            break;
+        case QuantityKind::Conductivity:
+            value = 1 / (raw * scale);
+            break;
+        }
+        MeasuredPoint point{temperature, value, 0};
+        if (hall) {
+            if (value != 0 && hallSign == 0) {
+                const bool negative = value < 0;
+                if ((choice.hallSign == HallSign::NType && !negative) ||
+                    (choice.hallSign == HallSign::PType && negative))
+                    flip = -1;
+                hallSign = value * flip < 0 ? -1 : 1;
+                series.carrier =
+                    hallSign < 0 ? MeasuredQuantity::Electrons : MeasuredQuantity::Holes;
             }
-            // Every row keeps its sign (a Hall reversal is part of the
-            // data); the rows of the other sign are counted.
+            value *= flip;
+            const int sign = value < 0 ? -1 : value > 0 ? 1 : 0;
             if (sign != 0 && sign != hallSign)
                 ++series.mixedSign;
-            density = sign == 0 ? 0 : choice.hallFactor / (kElementaryCharge * std::fabs(raw));
+            point.hallCoefficient = value;
+            point.density =
+                sign == 0 ? 0 : choice.hallFactor / (kElementaryCharge * std::fabs(value));
         }
-        const bool zeroHall = choice.quantity == QuantityKind::Hall && raw == 0;
-        if (!(temperature > 0) || !(density > 0 || zeroHall) || !std::isfinite(density)) {
+        const bool good = hall ? std::isfinite(value) && std::isfinite(point.density)
+                               : std::isfinite(value) && value > 0;
+        if (!(temperature > 0) || !good) {
             ++series.refusedNonPositive;
             continue;
         }
-        MeasuredPoint point{temperature, density, 0};
-        if (choice.quantity == QuantityKind::Hall)
-            point.hallCoefficient = raw;
         if (choice.uncertaintyColumn >= 0 && !cell(choice.uncertaintyColumn).empty()) {
             const double u = std::fabs(number(choice.uncertaintyColumn));
-            if (choice.uncertainty == UncertaintyKind::Percent)
-                point.sigma = density * u / 100;
-            else if (choice.quantity == QuantityKind::Hall)
-                point.sigma = raw == 0 ? 0 : density * (u * scale) / std::fabs(raw);
+            // A density's or rho's own unit; a Hall density and the raw
+            // quantities carry the relative uncertainty of their column.
+            const bool relative = hall || IsRawQuantity(choice.quantity);
+            if (point.density == 0)
+                point.sigma = 0;
+            else if (choice.uncertainty == UncertaintyKind::Percent)
+                point.sigma = point.density * u / 100;
+            else if (relative)
+                point.sigma = point.density * u / std::fabs(raw);
             else
                 point.sigma = u * scale;
             if (!std::isfinite(point.sigma))
@@ -360,6 +380,17 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
         series.points.push_back(point);
     }
     return series;
+}
+
+std::vector<MeasuredPoint> SameSignPoints(const MeasuredSeries& series) {
+    if (series.quantity != QuantityKind::Hall)
+        return series.points;
+    const bool negative = series.carrier == MeasuredQuantity::Electrons;
+    std::vector<MeasuredPoint> points;
+    for (const MeasuredPoint& p : series.points)
+        if (negative ? p.hallCoefficient < 0 : p.hallCoefficient > 0)
+            points.push_back(p);
+    return points;
 }
 
 } // namespace duva

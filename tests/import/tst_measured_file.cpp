@@ -2,11 +2,13 @@
 // The three spreadsheet fixtures hold the same sheet "測定" (a header, a row
 // with an empty cell, numbers of 17 digits) and a second sheet "メモ";
 // measured.xls was written by Python's xlwt, measured.ods by odfpy and
-// measured.xlsx by libxlsxwriter.
+// measured.xlsx by libxlsxwriter. openpyxl.xlsx and libreoffice-like.xlsx
+// are made by data/make_xlsx_fixtures.py.
 #include "import/measured_file.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <sys/stat.h>
 
 using namespace duva;
@@ -17,6 +19,8 @@ class TestMeasuredFile : public QObject {
     void spreadsheets_data();
     void spreadsheets();
     void textFileAndRefusals();
+    void xlsxOfOtherWriters();
+    void exampleMeasurements();
 };
 
 void TestMeasuredFile::spreadsheets_data() {
@@ -80,6 +84,77 @@ void TestMeasuredFile::textFileAndRefusals() {
             QVERIFY2(std::string(e.what()).find(message) != std::string::npos, e.what());
         }
     }
+}
+
+void TestMeasuredFile::xlsxOfOtherWriters() {
+    // openpyxl (pandas' writer): absolute relationship targets, inline
+    // strings; its second sheet has a units row.
+    const std::string openpyxl = DUVA_IMPORT_DATA "/openpyxl.xlsx";
+    QCOMPARE(MeasuredSheetNames(openpyxl), (std::vector<std::string>{"Messung", "p-Ge"}));
+    MeasuredTable table = ReadMeasuredFile(openpyxl);
+    QCOMPARE(table.header, (std::vector<std::string>{"T/°C", "U_H/mV"}));
+    QCOMPARE(table.rowNumbers, (std::vector<int>{2, 3, 4, 5, 6}));
+    ColumnChoice choice = *RecogniseColumns(table.header);
+    QCOMPARE(choice.quantity, QuantityKind::HallVoltage);
+    QCOMPARE(choice.temperatureUnit, TemperatureUnit::Celsius);
+    QCOMPARE(choice.valueScale, 1e-3);
+    table = ReadMeasuredFile(openpyxl, 1);
+    QVERIFY(table.unitsRow);
+    QCOMPARE(table.header, (std::vector<std::string>{"T [K]", "R_H [m^3/C]", "rho [ohm*cm]"}));
+    QCOMPARE(table.rowNumbers, (std::vector<int>{3, 4, 5}));
+    const MeasuredSeries hall = ReadMeasuredSeries(table, *RecogniseColumns(table.header));
+    QCOMPARE(hall.points[0].hallCoefficient, 2.73315e6);
+
+    // As LibreOffice and Excel write: relative targets, shared strings with
+    // rich-text runs and a phonetic guide left out, cells without an
+    // address, and text of formula, boolean and error cells.
+    const std::string libreoffice = DUVA_IMPORT_DATA "/libreoffice-like.xlsx";
+    QCOMPARE(MeasuredSheetNames(libreoffice), std::vector<std::string>{"測定 1"});
+    table = ReadMeasuredFile(libreoffice);
+    QCOMPARE(table.header, (std::vector<std::string>{"温度(K)", "R_H(m³/C)", "メモ"}));
+    QCOMPARE(table.rowNumbers, (std::vector<int>{2, 3, 5}));
+    QCOMPARE(table.rows[0], (std::vector<std::string>{"99.985", "2.73315", "ok"}));
+    QCOMPARE(table.rows[1], (std::vector<std::string>{"104.115", "2.74442", "TRUE"}));
+    QCOMPARE(table.rows[2], (std::vector<std::string>{"108.29", "2.75668", "", "#DIV/0!"}));
+    const MeasuredSeries series = ReadMeasuredSeries(table, *RecogniseColumns(table.header));
+    QCOMPARE(series.points[2].hallCoefficient, 2.75668e6);
+}
+
+void TestMeasuredFile::exampleMeasurements() {
+    // The n-Ge teaching board with its sheet (20 mA, 0.213 T, 1 mm), read as
+    // n-type: R_H = -25.185 mV * 1 mm / (20 mA * 0.213 T) = -5.912e-3 m^3/C
+    // at 27 °C, and no reversal up to 125 °C.
+    MeasuredTable table = ReadMeasuredFile(DUVA_EXAMPLES "/nGe-teaching-board-27-125C.tsv");
+    ColumnChoice choice = *RecogniseColumns(table.header);
+    choice.sample.current = 0.02;
+    choice.sample.field = 0.213;
+    choice.sample.thickness = 1e-3;
+    choice.hallSign = HallSign::NType;
+    MeasuredSeries series = ReadMeasuredSeries(table, choice);
+    QCOMPARE(int(series.points.size()), 99);
+    QCOMPARE(series.points[0].temperature, 300.15);
+    QVERIFY(std::fabs(series.points[0].hallCoefficient * 1e-6 / -5.912e-3 - 1) < 1e-3);
+    QCOMPARE(series.carrier, MeasuredQuantity::Electrons);
+    QCOMPARE(series.mixedSign, 0);
+    QVERIFY(PlausibilityWarnings(series, choice, true).empty());
+
+    // The p-Ge van der Pauw run: R_H in m^3/C, positive at 100 K, 16 rows of
+    // the other sign past the reversal near 273 K kept with their sign.
+    table = ReadMeasuredFile(DUVA_EXAMPLES "/pGe-van-der-Pauw-100-347K.csv");
+    series = ReadMeasuredSeries(table, *RecogniseColumns(table.header));
+    QCOMPARE(int(series.points.size()), 55);
+    QCOMPARE(series.carrier, MeasuredQuantity::Holes);
+    QCOMPARE(series.mixedSign, 16);
+    QCOMPARE(series.points[0].hallCoefficient, 2.73315e6);
+    double reversal = 0;
+    for (size_t i = 1; i < series.points.size(); ++i)
+        if (series.points[i - 1].hallCoefficient > 0 && series.points[i].hallCoefficient < 0)
+            reversal = series.points[i].temperature;
+    QVERIFY2(reversal > 265 && reversal < 285, QByteArray::number(reversal));
+    // Its rho column, in Ohm cm.
+    const MeasuredSeries rho =
+        ReadMeasuredSeries(table, *RecogniseColumns(table.header, QuantityKind::Resistivity));
+    QCOMPARE(rho.points[0].density, 123.253);
 }
 
 QTEST_GUILESS_MAIN(TestMeasuredFile)

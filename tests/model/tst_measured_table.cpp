@@ -123,16 +123,16 @@ void TestMeasuredTable::badCellNamesRowAndColumn() {
 
 void TestMeasuredTable::hallCoefficientGivesDensityAndCarrier() {
     // p-type: R_H > 0; r_H = 1.18 scales the density; a sign flip at high T
-    // (mixed conduction) is kept with its sign and counted.
-    const MeasuredTable table = ParseMeasuredTable("T,RH\n50,625\n300,62.5\n400,-10\n");
+    // (mixed conduction) is kept with its sign and counted, and so is a row
+    // of R_H = 0 at the reversal; the one-carrier reading leaves both out.
+    const MeasuredTable table = ParseMeasuredTable("T,RH\n50,625\n300,62.5\n350,0\n400,-10\n");
     ColumnChoice choice = *RecogniseColumns(table.header);
     choice.hallFactor = 1.18;
     const MeasuredSeries series = ReadMeasuredSeries(table, choice);
     QCOMPARE(series.carrier, MeasuredQuantity::Holes);
-    QCOMPARE(int(series.points.size()), 3);
+    QCOMPARE(int(series.points.size()), 4);
     QCOMPARE(series.mixedSign, 1);
-    QCOMPARE(series.points[1].hallCoefficient, 62.5);
-    QCOMPARE(series.points[2].hallCoefficient, -10.0);
+    QCOMPARE(series.refusedNonPositive, 0);
     // R_H = 0 (at the reversal) is kept as it is, even with an uncertainty.
     const MeasuredTable zero = ParseMeasuredTable("T,RH,err\n300,62.5,1\n350,0,1\n");
     const MeasuredSeries atReversal = ReadMeasuredSeries(zero, *RecogniseColumns(zero.header));
@@ -141,6 +141,12 @@ void TestMeasuredTable::hallCoefficientGivesDensityAndCarrier() {
     QCOMPARE(atReversal.points[1].sigma, 0.0);
     QCOMPARE(atReversal.points[1].hallCoefficient, 0.0);
     QVERIFY(std::fabs(series.points[1].density / (1.18 / (kElementaryCharge * 62.5)) - 1) < 1e-14);
+    QCOMPARE(series.points[2].density, 0.0);
+    QCOMPARE(series.points[3].hallCoefficient, -10.0);
+    QVERIFY(std::fabs(series.points[3].density / (1.18 / (kElementaryCharge * 10)) - 1) < 1e-14);
+    const std::vector<MeasuredPoint> same = SameSignPoints(series);
+    QCOMPARE(int(same.size()), 2);
+    QCOMPARE(same[1].hallCoefficient, 62.5);
 }
 
 void TestMeasuredTable::unitsAndUncertainties() {
@@ -164,7 +170,7 @@ void TestMeasuredTable::unitsAndUncertainties() {
     // An uncertainty too large for a double once converted is refused with
     // its cell, never passed on as infinite (found by fuzzing).
     for (const char* text :
-         {"Temp\tR_H(m^6/C)\terr(%)\n77\t-6.25e-3\t5e300\n", "T\tRH\terr\n77\t-1e-10\t1e300\n"}) {
+         {"Temp\tR_H(m^3/C)\terr(%)\n77\t-6.25e-3\t5e300\n", "T\tRH\terr\n77\t-1e-10\t1e300\n"}) {
         table = ParseMeasuredTable(text);
         choice = *RecogniseColumns(table.header);
         try {

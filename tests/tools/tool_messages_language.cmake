@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The batch tools' messages in the locale's language, the model's among
 # them: duvadovudiva-fit --help in English and Japanese, and a refusal of the
-# run checks and a cell the measured table cannot read, each printed by the
-# tool, in English and in the Japanese the tools always printed.
+# run checks, a cell the measured table cannot read and a file the reader
+# cannot open, each printed by the tool, in English and in the Japanese the
+# tools always printed.
 cmake_minimum_required(VERSION 3.25)
 function(run out_var err_var)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL
@@ -32,7 +33,9 @@ foreach(case
     "LANG=ja_JP.UTF-8|${SWEEP}|--start;0|duvadovudiva-sweep: --start: 0Kは測定できません\n"
     "LANG=C|${FIT}|--fit;donor-density;${table}|duvadovudiva-fit: '${table}': Row 2, column 2: \"abc\" is not a number\n"
     "LANG=ja_JP.UTF-8|${FIT}|--fit;donor-density;${table}|duvadovudiva-fit: '${table}': 2 行目の 2 列目「abc」は数値ではありません\n"
-    "LANG=ja_JP.UTF-8|${FIT}|--language;en;--fit;donor-density;${table}|duvadovudiva-fit: '${table}': Row 2, column 2: \"abc\" is not a number\n")
+    "LANG=ja_JP.UTF-8|${FIT}|--language;en;--fit;donor-density;${table}|duvadovudiva-fit: '${table}': Row 2, column 2: \"abc\" is not a number\n"
+    "LANG=C|${FIT}|--fit;donor-density;${WORK}|duvadovudiva-fit: '${WORK}': A folder cannot be opened\n"
+    "LANG=ja_JP.UTF-8|${FIT}|--fit;donor-density;${WORK}|duvadovudiva-fit: '${WORK}': フォルダは開けません\n")
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 env)
   list(GET fields 1 program)

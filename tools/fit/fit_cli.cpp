@@ -240,89 +240,138 @@ TransportParameters TransportValues(const FitOptions& o) {
     return t;
 }
 
-// The header cell's name and unit in lower case: "rho(Ohm cm)" gives "rho"
-// and "ohm cm".
-void NameAndUnit(const std::string& cell, std::string& name, std::string& unit) {
-    std::string lower;
-    for (char c : cell)
-        lower += char(std::tolower(static_cast<unsigned char>(c)));
-    const std::size_t open = lower.find_first_of("([");
-    const auto trim = [](std::string t) {
-        const std::size_t b = t.find_first_not_of(" \t");
-        const std::size_t e = t.find_last_not_of(" \t");
-        return b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
+// The options a raw quantity needs that were not given: "--current,
+// --field"; empty when none is missing.
+std::string MissingSampleOptions(const FitOptions& o, QuantityKind kind) {
+    const SampleSheet& s = o.sample;
+    std::vector<std::pair<const char*, double>> needed;
+    if (kind == QuantityKind::HallVoltage)
+        needed = {{"--current", s.current}, {"--field", s.field}, {"--thickness", s.thickness}};
+    else if (kind == QuantityKind::SampleVoltage)
+        needed = {{"--current", s.current},
+                  {"--length", s.length},
+                  {"--width", s.width},
+                  {"--thickness", s.thickness}};
+    else if (kind == QuantityKind::Resistance)
+        needed = {{"--length", s.length}, {"--width", s.width}, {"--thickness", s.thickness}};
+    else if (kind == QuantityKind::VanDerPauw)
+        needed = {{"--thickness", s.thickness}};
+    std::string missing;
+    for (const auto& [name, value] : needed)
+        if (!(value > 0))
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+    return missing;
+}
+
+// "column 2 ("U_H")": a column of the file as a message names it.
+std::string ColumnText(const MeasuredTable& table, int column) {
+    std::string text = ModelText::Fill(Tr("column %1"), {std::to_string(column + 1)});
+    if (std::size_t(column) < table.header.size() && !table.header[std::size_t(column)].empty())
+        text += " (\"" + table.header[std::size_t(column)] + "\")";
+    return text;
+}
+
+// The columns to read: recognised from the header, then overridden by the
+// column, unit and sample options. A unit the header writes and the reader
+// does not know is refused unless an option gives it.
+ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
+    const std::string file = "'" + o.dataPath + "': ";
+    const HeaderReading header = ReadHeader(table.header, o.quantity);
+    ColumnChoice choice = header.found;
+    if (table.header.empty()) {
+        choice = ColumnChoice{};
+        choice.quantity = o.quantity.value_or(QuantityKind::Electrons);
+        // No header says the voltage's unit.
+        if (choice.quantity == QuantityKind::HallVoltage ||
+            choice.quantity == QuantityKind::SampleVoltage)
+            choice.valueScale = 0;
+    } else if (o.quantity) {
+        choice.quantity = *o.quantity;
+    }
+    int columns = int(table.header.size());
+    for (const auto& row : table.rows)
+        columns = std::max(columns, int(row.size()));
+    const auto column = [&](const char* option, const std::optional<int>& given, int& into) {
+        if (!given)
+            return false;
+        if (*given >= columns)
+            throw ToolError(kExitRefused, file + option + ": " +
+                                              ModelText::Fill(Tr("the file has %1 columns"),
+                                                              {std::to_string(columns)}));
+        const bool changed = into != *given;
+        into = *given;
+        return changed;
     };
-    name = trim(lower.substr(0, open));
-    unit = open == std::string::npos
-               ? std::string()
-               : trim(lower.substr(open + 1, lower.find_first_of(")]") - open - 1));
-}
-
-// The columns of a resistivity table: the rho column by its header (rho,
-// ρ, resistivity, 抵抗率), with the temperature and uncertainty columns the
-// measured table recognises; without a header the first two columns. The
-// values are read as they are; `scale` turns them into Ohm cm.
-ColumnChoice ResistivityColumns(const FitOptions& o, const MeasuredTable& table, double& scale) {
-    scale = 1;
-    if (table.header.empty())
-        return ColumnChoice{};
-    std::vector<std::string> header = table.header;
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        std::string name, unit;
-        NameAndUnit(header[i], name, unit);
-        if (name != "rho" && name != "ρ" && name != "resistivity" && name != "抵抗率")
-            continue;
-        // Read as if a density in cm^-3, which the table takes unscaled.
-        header[i] = "n";
-        std::optional<ColumnChoice> choice = RecogniseColumns(header, QuantityKind::Electrons);
-        if (!choice)
-            break;
-        choice->quantityColumn = int(i);
-        if (unit.find("cm") == std::string::npos && !unit.empty() && unit.back() == 'm')
-            scale = 100; // Ohm m
-        return *choice;
+    const auto headerUnit = [&](int c) {
+        return std::size_t(c) < table.header.size() ? HeaderUnitText(table.header[std::size_t(c)])
+                                                    : std::string();
+    };
+    bool temperatureUnsure =
+        header.unsureColumn >= 0 && header.unsureColumn == choice.temperatureColumn;
+    bool valueUnsure = header.unsureColumn >= 0 && header.unsureColumn == choice.quantityColumn;
+    if (column("--temperature-column", o.temperatureColumn, choice.temperatureColumn))
+        temperatureUnsure = !SetTemperatureUnitText(choice, headerUnit(choice.temperatureColumn));
+    if (column("--value-column", o.valueColumn, choice.quantityColumn)) {
+        const std::string unit = headerUnit(choice.quantityColumn);
+        valueUnsure = !SetQuantityUnitText(choice, unit);
     }
-    throw ToolError(kExitRefused, "'" + o.dataPath + "': " +
-                                      Tr("the headers do not show the temperature and "
-                                         "resistivity columns (use headers such as T and rho)"));
-}
-
-// A resistivity table's points in Ohm cm.
-MeasuredSeries ReadResistivity(const FitOptions& o, const MeasuredTable& table) {
-    double scale = 1;
-    const ColumnChoice choice = ResistivityColumns(o, table, scale);
-    MeasuredSeries series = ReadMeasuredSeries(table, choice);
-    for (MeasuredPoint& p : series.points) {
-        p.density *= scale;
-        p.sigma *= scale;
+    column("--second-column", o.secondColumn, choice.secondColumn);
+    column("--offset-column", o.offsetColumn, choice.offsetColumn);
+    if (o.temperatureUnit) {
+        choice.temperatureUnit = *o.temperatureUnit;
+        temperatureUnsure = false;
     }
-    return series;
+    if (o.valueUnit) {
+        if (!SetQuantityUnitText(choice, *o.valueUnit))
+            throw ToolError(kExitRefused,
+                            ModelText::Fill(Tr("--value-unit: '%1' is no unit of this quantity"),
+                                            {*o.valueUnit}));
+        valueUnsure = false;
+    }
+    if (choice.temperatureColumn < 0 || choice.quantityColumn < 0) {
+        if (o.resistivity && (!o.quantity || *o.quantity == QuantityKind::Resistivity))
+            throw ToolError(kExitRefused,
+                            file + Tr("the headers do not show the temperature and "
+                                      "resistivity columns (use headers such as T and rho)"));
+        throw ToolError(kExitRefused,
+                        file + Tr("the headers do not show the temperature and measured "
+                                  "columns (use headers such as T and n, p, R_H)"));
+    }
+    if (valueUnsure || temperatureUnsure || choice.valueScale == 0) {
+        const int c = temperatureUnsure ? choice.temperatureColumn : choice.quantityColumn;
+        throw ToolError(
+            kExitRefused,
+            file + ModelText::Fill(Tr("%1: the unit is not known; give %2 "
+                                      "(or write the unit in the header)"),
+                                   {ColumnText(table, c),
+                                    temperatureUnsure ? "--temperature-unit" : "--value-unit"}));
+    }
+    if (choice.quantity == QuantityKind::VanDerPauw && choice.secondColumn < 0)
+        throw ToolError(kExitRefused,
+                        file + Tr("van der Pauw needs the R_B column: give --second-column"));
+    if (const std::string missing = MissingSampleOptions(o, choice.quantity); !missing.empty())
+        throw ToolError(kExitRefused,
+                        file +
+                            ModelText::Fill(Tr("%1 needs %2"),
+                                            {ColumnText(table, choice.quantityColumn), missing}));
+    choice.sample = o.sample;
+    choice.hallSign = o.hallSign;
+    choice.hallFactor = o.hallFactor;
+    return choice;
 }
 
 // The measured points of the data file, in its columns.
 MeasuredSeries ReadSeries(const FitOptions& o) {
     try {
         const MeasuredTable table = ReadMeasuredFile(o.dataPath, o.sheet);
-        if (o.resistivity)
-            return ReadResistivity(o, table);
-        std::optional<ColumnChoice> choice = RecogniseColumns(table.header, o.quantity);
-        if (!choice) {
-            if (!table.header.empty())
-                throw ToolError(kExitRefused,
-                                "'" + o.dataPath + "': " +
-                                    Tr("the headers do not show the temperature and measured "
-                                       "columns (use headers such as T and n, p, R_H)"));
-            choice = ColumnChoice{};
-            if (o.quantity)
-                choice->quantity = *o.quantity;
-        }
-        if (o.transport && choice->quantity != QuantityKind::Hall)
+        const ColumnChoice choice = ColumnsOf(o, table);
+        const QuantityKind fitted = FittedQuantity(choice.quantity);
+        if (o.transport && fitted != QuantityKind::Hall && fitted != QuantityKind::Resistivity)
             throw ToolError(kExitRefused,
                             "'" + o.dataPath + "': " +
                                 Tr("the transport model is for measured Hall coefficients or "
                                    "resistivities"));
-        choice->hallFactor = o.hallFactor;
-        return ReadMeasuredSeries(table, *choice);
+        return ReadMeasuredSeries(table, choice);
     } catch (const TableError& e) {
         throw ToolError(kExitRefused, "'" + o.dataPath + "': " + e.what());
     }
@@ -473,47 +522,68 @@ std::string FitCliVersion() {
 }
 
 std::string FitCliHelp() {
-    return Tr(
-        "Usage: duvadovudiva-fit [OPTION...] MEASURED-DATA\n"
-        "\n"
-        "Fits the carrier model of the window by least squares to a table of measured\n"
-        "electron density n(T), hole density p(T) or Hall coefficient R_H(T) (csv, tsv,\n"
-        "whitespace-separated, .xls, .xlsx, .ods). The material and impurity options\n"
-        "are those of duvadovudiva-sweep and give the fit's start values.\n"
-        "\n"
-        "  --fit NAME,...          parameters to fit: donor-density,\n"
-        "                          acceptor-density, donor-level, acceptor-level,\n"
-        "                          electron-mass, hole-mass, gap\n"
-        "  --quantity QUANTITY     measured quantity: n, p, hall, resistivity (rho,\n"
-        "                          Ohm cm or Ohm m) (default: from the headers)\n"
-        "  --hall-factor VALUE     Hall factor r_H (default: 1)\n"
-        "  --transport             fit hall with the two-carrier R_H\n"
-        "                          (always this model for resistivity)\n"
-        "  --permittivity VALUE etc.  values of the transport model (as\n"
-        "                          duvadovudiva-sweep --columns transport; implies --transport)\n"
-        "  --tmin VALUE, --tmax VALUE  temperature range of the fit (K)\n"
-        "  --sheet NUMBER          sheet of a spreadsheet file (from 1, default: 1)\n"
-        "  --format text|csv       format of the result (default: text)\n"
-        "  --curve FILE            write the fitted model at the measured temperatures as csv\n"
-        "  --slope T1,T2           activation energy from the slope of the points in T1-T2 K\n"
-        "  --material si|ge|gaas   material (as in duvadovudiva-sweep)\n"
-        "  --donor-level VALUE etc.  start values (see duvadovudiva-sweep --help)\n"
-        "  --start auto|given      auto: the dopants' start values from the data (carrier\n"
-        "                          type and |Nd - Na| from the plateau, the level from the\n"
-        "                          freeze-out slope); default: auto without a dopant option\n"
-        "  --statistics STATISTICS  boltzmann or fermi-dirac\n"
-        "  --language ja|en        language of the help and the messages\n"
-        "                          (default: from the locale)\n"
-        "  -h, --help              show this help\n"
-        "  --version               show the version\n"
-        "\n"
-        "A Hall coefficient is fitted with its sign; a run through the Hall reversal\n"
-        "needs --transport. The csv result ends in the rows \"status,STATUS,\" (converged,\n"
-        "not-converged, at-bound) and, for a Hall fit with --transport,\n"
-        "\"reversal,MODEL,DATA\": the temperatures (K) where R_H is 0 (empty: none).\n"
-        "\n"
-        "Exit status: 0 success (converged), 1 usage error, 2 input refused,\n"
-        "3 the fit did not converge (or ended at a bound), 4 cannot write\n");
+    return std::string(Tr(
+               "Usage: duvadovudiva-fit [OPTION...] MEASURED-DATA\n"
+               "\n"
+               "Fits the carrier model of the window by least squares to a table of measured\n"
+               "electron density n(T), hole density p(T) or Hall coefficient R_H(T) (csv, tsv,\n"
+               "whitespace-separated, .xls, .xlsx, .ods). The material and impurity options\n"
+               "are those of duvadovudiva-sweep and give the fit's start values.\n"
+               "\n"
+               "  --fit NAME,...          parameters to fit: donor-density,\n"
+               "                          acceptor-density, donor-level, acceptor-level,\n"
+               "                          electron-mass, hole-mass, gap\n"
+               "  --quantity QUANTITY     measured quantity: n, p, hall, resistivity (rho,\n"
+               "                          Ohm cm or Ohm m) (default: from the headers)\n"
+               "  --hall-factor VALUE     Hall factor r_H (default: 1)\n"
+               "  --transport             fit hall with the two-carrier R_H\n"
+               "                          (always this model for resistivity)\n"
+               "  --permittivity VALUE etc.  values of the transport model (as\n"
+               "                          duvadovudiva-sweep --columns transport; implies "
+               "--transport)\n"
+               "  --tmin VALUE, --tmax VALUE  temperature range of the fit (K)\n"
+               "  --sheet NUMBER          sheet of a spreadsheet file (from 1, default: 1)\n"
+               "  --format text|csv       format of the result (default: text)\n"
+               "  --curve FILE            write the fitted model at the measured temperatures as "
+               "csv\n"
+               "  --slope T1,T2           activation energy from the slope of the points in T1-T2 "
+               "K\n"
+               "  --material si|ge|gaas   material (as in duvadovudiva-sweep)\n"
+               "  --donor-level VALUE etc.  start values (see duvadovudiva-sweep --help)\n"
+               "  --start auto|given      auto: the dopants' start values from the data (carrier\n"
+               "                          type and |Nd - Na| from the plateau, the level from the\n"
+               "                          freeze-out slope); default: auto without a dopant "
+               "option\n"
+               "  --statistics STATISTICS  boltzmann or fermi-dirac\n"
+               "  --language ja|en        language of the help and the messages\n"
+               "                          (default: from the locale)\n"
+               "  -h, --help              show this help\n"
+               "  --version               show the version\n"
+               "\n"
+               "A Hall coefficient is fitted with its sign; a run through the Hall reversal\n"
+               "needs --transport. The csv result ends in the rows \"status,STATUS,\" (converged,\n"
+               "not-converged, at-bound) and, for a Hall fit with --transport,\n"
+               "\"reversal,MODEL,DATA\": the temperatures (K) where R_H is 0 (empty: none).\n"
+               "\n"
+               "Exit status: 0 success (converged), 1 usage error, 2 input refused,\n"
+               "3 the fit did not converge (or ended at a bound), 4 cannot write\n")) +
+           Tr("\n"
+              "Columns as a lab records them (units written with the number, as 30mA):\n"
+              "  --quantity hall-voltage  Hall voltage U_H; R_H = U_H d / (I B)\n"
+              "  --quantity sample-voltage  voltage U_p along a bar; rho = U_p w d / (I L)\n"
+              "  --quantity resistance  resistance R of a bar; rho = R w d / L\n"
+              "  --quantity van-der-pauw  R_A and R_B; rho from the van der Pauw equation\n"
+              "  --quantity conductivity  sigma (S/cm or S/m); rho = 1 / sigma\n"
+              "  --current I, --field B   sample current (A, mA, uA) and field (T, mT, G)\n"
+              "  --thickness d, --length L, --width w  sample sizes (m, mm, um)\n"
+              "  --hall-sign measured|n|p  sign of R_H: as measured, or negative (n) or\n"
+              "                          positive (p) at the first row\n"
+              "  --temperature-column N, --value-column N  the columns (from 1); they\n"
+              "                          override the headers\n"
+              "  --second-column N       R_B of van der Pauw\n"
+              "  --offset-column N       U_H at B = 0, subtracted from U_H\n"
+              "  --temperature-unit K|C  unit of the temperature column\n"
+              "  --value-unit UNIT       unit of the value column (mV, m^3/C, Ohm m, ...)\n");
 }
 
 int RunFitCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -46,10 +46,36 @@ bool IsTransportOption(std::string_view name) {
     return name != "--columns" && name != "--hall-factor" && IsColumnOption(name);
 }
 
+// The sample sheet's options, with the field of SampleSheet each sets and
+// an example of its value.
+struct SampleOption {
+    const char* name;
+    char field; // as ParseSampleValue names it
+    double SampleSheet::*member;
+    const char* example;
+};
+const SampleOption kSampleOptions[] = {
+    {"--current", 'I', &SampleSheet::current, "30mA"},
+    {"--field", 'B', &SampleSheet::field, "300mT"},
+    {"--thickness", 'd', &SampleSheet::thickness, "1mm"},
+    {"--length", 'L', &SampleSheet::length, "10mm"},
+    {"--width", 'w', &SampleSheet::width, "2mm"},
+};
+
+const char* const kColumnOptions[] = {"--temperature-column", "--value-column", "--second-column",
+                                      "--offset-column"};
+
 bool IsFitValueOption(std::string_view name) {
+    for (const SampleOption& o : kSampleOptions)
+        if (name == o.name)
+            return true;
+    for (const char* o : kColumnOptions)
+        if (name == o)
+            return true;
     return name == "--fit" || name == "--quantity" || name == "--hall-factor" || name == "--tmin" ||
            name == "--tmax" || name == "--format" || name == "--curve" || name == "--slope" ||
-           name == "--sheet" || name == "--start";
+           name == "--sheet" || name == "--start" || name == "--temperature-unit" ||
+           name == "--value-unit" || name == "--hall-sign";
 }
 
 // The options that give a dopant's start value.
@@ -87,6 +113,25 @@ void SetFitted(FitOptions& o, const std::string& value) {
     }
 }
 
+const SampleOption* FindSampleOption(const std::string& name) {
+    for (const SampleOption& o : kSampleOptions)
+        if (name == o.name)
+            return &o;
+    return nullptr;
+}
+
+std::optional<int>* ColumnOption(FitOptions& o, const std::string& name) {
+    if (name == "--temperature-column")
+        return &o.temperatureColumn;
+    if (name == "--value-column")
+        return &o.valueColumn;
+    if (name == "--second-column")
+        return &o.secondColumn;
+    if (name == "--offset-column")
+        return &o.offsetColumn;
+    return nullptr;
+}
+
 // An option of the fit's own that takes a value.
 void SetFitOption(FitOptions& o, const std::string& name, const std::string& value) {
     if (name == "--fit") {
@@ -94,12 +139,28 @@ void SetFitOption(FitOptions& o, const std::string& name, const std::string& val
     } else if (name == "--quantity") {
         // resistivity is no kind of the measured table's: its column is
         // found by the fit.
-        o.quantity = Choose<std::optional<QuantityKind>>(name, value,
-                                                         {{"n", QuantityKind::Electrons},
-                                                          {"p", QuantityKind::Holes},
-                                                          {"hall", QuantityKind::Hall},
-                                                          {"resistivity", std::nullopt}});
-        o.resistivity = !o.quantity;
+        o.quantity = Choose<QuantityKind>(name, value,
+                                          {{"n", QuantityKind::Electrons},
+                                           {"p", QuantityKind::Holes},
+                                           {"hall", QuantityKind::Hall},
+                                           {"resistivity", QuantityKind::Resistivity},
+                                           {"hall-voltage", QuantityKind::HallVoltage},
+                                           {"sample-voltage", QuantityKind::SampleVoltage},
+                                           {"resistance", QuantityKind::Resistance},
+                                           {"van-der-pauw", QuantityKind::VanDerPauw},
+                                           {"conductivity", QuantityKind::Conductivity}});
+        o.resistivity = FittedQuantity(*o.quantity) == QuantityKind::Resistivity;
+    } else if (name == "--temperature-unit") {
+        o.temperatureUnit = Choose<TemperatureUnit>(
+            name, value, {{"K", TemperatureUnit::Kelvin}, {"C", TemperatureUnit::Celsius}});
+    } else if (name == "--value-unit") {
+        if (value.empty())
+            throw UsageError(name + Tr(": give a unit"));
+        o.valueUnit = value;
+    } else if (name == "--hall-sign") {
+        o.hallSign = Choose<HallSign>(
+            name, value,
+            {{"measured", HallSign::AsMeasured}, {"n", HallSign::NType}, {"p", HallSign::PType}});
     } else if (name == "--format") {
         o.format = Choose<FitOptions::Format>(
             name, value, {{"text", FitOptions::Format::Text}, {"csv", FitOptions::Format::Csv}});
@@ -124,6 +185,18 @@ void SetFitOption(FitOptions& o, const std::string& name, const std::string& val
         o.slope = true;
     } else if (name == "--start") {
         o.autoStart = Choose<bool>(name, value, {{"auto", true}, {"given", false}});
+    } else if (const SampleOption* sample = FindSampleOption(name)) {
+        double v = 0;
+        if (!ParseSampleValue(sample->field, value, v))
+            throw UsageError(
+                ModelText::Fill(Tr("%1: '%2' is not a positive value with its unit (such as %3)"),
+                                {name, value, sample->example}));
+        o.sample.*(sample->member) = v;
+    } else if (std::optional<int>* column = ColumnOption(o, name)) {
+        const double number = Number(name, value);
+        if (!(number >= 1 && number <= 16384 && number == static_cast<int>(number)))
+            throw UsageError(name + Tr(": give the column as a number counted from 1"));
+        *column = static_cast<int>(number) - 1;
     } else if (name == "--sheet") {
         const double sheet = Number(name, value);
         if (!(sheet >= 1 && sheet <= 1000 && sheet == static_cast<int>(sheet)))
@@ -145,8 +218,11 @@ void CheckTogether(const FitOptions& o) {
         throw UsageError(Tr("--tmax: give a temperature above --tmin"));
     if (o.resistivity && o.slope)
         throw UsageError(Tr("--slope cannot be used with --quantity resistivity"));
-    if (o.transport && o.quantity && *o.quantity != QuantityKind::Hall)
+    if (o.transport && o.quantity && FittedQuantity(*o.quantity) == *o.quantity &&
+        *o.quantity != QuantityKind::Hall && *o.quantity != QuantityKind::Resistivity)
         throw UsageError(Tr("the transport model is for --quantity hall or resistivity"));
+    if (o.temperatureColumn.has_value() != o.valueColumn.has_value())
+        throw UsageError(Tr("give --temperature-column and --value-column together"));
 }
 
 } // namespace

@@ -28,9 +28,18 @@ struct FitOptions {
     std::vector<std::string> fittedNames; // as given to --fit, in order
     std::optional<QuantityKind> quantity; // --quantity; else from the header
     double hallFactor = 1.0;
-    // --quantity resistivity: a rho column (Ohm cm or Ohm m) fitted with
+    // --quantity resistivity or one of its raw quantities: rho fitted with
     // the transport model.
     bool resistivity = false;
+    // The columns (0-based) and units given on the command line; they
+    // override what the header says.
+    std::optional<int> temperatureColumn, valueColumn, secondColumn, offsetColumn;
+    std::optional<TemperatureUnit> temperatureUnit;
+    std::optional<std::string> valueUnit; // as written: "mV", "m^3/C"
+    // --current, --field, --thickness, --length, --width (SI) and
+    // --hall-sign, for the raw quantities.
+    SampleSheet sample;
+    HallSign hallSign = HallSign::AsMeasured;
     // The two-carrier transport model (--transport, a transport option, or
     // --quantity resistivity); its parameters are in model.columns.
     bool transport = false;

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The example measurements of ヘルプ → 例題データ: two real runs of doped
+// germanium from lab courses (data/examples/README.md gives the sources),
+// built into the program. Each opens in one step with the columns, units
+// and sample sheet it was measured with.
+#pragma once
+
+#include "mainwindow/measured_import.h"
+
+namespace examples {
+
+inline constexpr int kCount = 2;
+
+// The points of example `index`, read as a file of that name would be with
+// its sample sheet filled in. Throws duva::TableError should the built-in
+// file not read.
+MeasuredImport Read(int index);
+
+} // namespace examples
