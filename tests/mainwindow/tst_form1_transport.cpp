@@ -260,7 +260,7 @@ class TestForm1Transport : public QObject {
         page.ShowChart(2);
         QCOMPARE(page.ShownChart(), page.HallLinearChart());
 
-        w.form1.OpenMeasuredFile(QStringLiteral(DUVA_MODEL_DATA "/pGe-van-der-Pauw-100-347K.csv"));
+        w.form1.OpenMeasuredFile(QStringLiteral(DUVA_EXAMPLES "/pGe-van-der-Pauw-100-347K.csv"));
         MeasuredMarks& linear = page.HallLinearChart()->Measured();
         QCOMPARE(linear.Count(), 55);
         int negative = 0;

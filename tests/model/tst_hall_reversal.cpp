@@ -35,7 +35,7 @@ std::vector<MeasuredPoint> ModelHall(const RunParameters& truth, const Transport
 }
 
 MeasuredSeries RealPGe() {
-    QFile file(QStringLiteral(DUVA_MODEL_DATA "/pGe-van-der-Pauw-100-347K.csv"));
+    QFile file(QStringLiteral(DUVA_EXAMPLES "/pGe-van-der-Pauw-100-347K.csv"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const MeasuredTable table = ParseMeasuredTable(file.readAll().toStdString());

@@ -63,7 +63,7 @@ std::vector<std::string> Row(const std::string& csv, const std::string& name) {
     return {};
 }
 
-const std::string kPGe = DUVA_MODEL_DATA "/pGe-van-der-Pauw-100-347K.csv";
+const std::string kPGe = DUVA_EXAMPLES "/pGe-van-der-Pauw-100-347K.csv";
 
 } // namespace
 
