@@ -217,6 +217,30 @@
         <source>移動度 μn, μp − T</source>
         <translation>Mobility μn, μp − T</translation>
     </message>
+    <message>
+        <source>ホール係数の温度依存性 (線形軸)</source>
+        <translation>Hall coefficient against temperature (linear axes)</translation>
+    </message>
+    <message>
+        <source>R_H ホール係数</source>
+        <translation>R_H Hall coefficient</translation>
+    </message>
+    <message>
+        <source>ホール係数 R_H (cm^3/C)</source>
+        <translation>Hall coefficient R_H (cm^3/C)</translation>
+    </message>
+    <message>
+        <source>ホール係数 R_H − T (線形軸)</source>
+        <translation>Hall coefficient R_H − T (linear axes)</translation>
+    </message>
+    <message>
+        <source>モデルのホール係数の符号反転 (R_H = 0): %1 K</source>
+        <translation>Hall reversal of the model (R_H = 0): %1 K</translation>
+    </message>
+    <message>
+        <source>モデルのホール係数は符号を変えていません</source>
+        <translation>The model&apos;s Hall coefficient does not change sign</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -239,6 +263,13 @@
     <message>
         <source>予期しないエラーが発生しました</source>
         <translation>An unexpected error occurred</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>例題データがありません</source>
+        <translation>The example data are missing</translation>
     </message>
 </context>
 <context>
@@ -639,6 +670,50 @@ Compensating a mere 1 % of the donors doubles the slope, so reading &lt;span cla
 requires knowing the degree of compensation, or fitting &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; as well.&lt;/p&gt;
 </translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;ホール係数のフィット (符号反転をまたいで)&lt;/h3&gt;
+&lt;p&gt;輸送特性を計算しているとき、フィットパネルは測定したホール係数を符号のまま二種キャリアの
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; に合わせます。符号の変わる温度をまたぐ測定 (p 型の試料を真性領域まで温めたもの) も、
+すべての点を一度に合わせます。&lt;span class=&quot;m&quot;&gt;ln|&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H&lt;/sub&gt;|&lt;/span&gt; は符号反転の点で値をもたないので、
+残差は 0 をまたいでも定義される次の形にしています。&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt; = asinh(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt; / &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt;) − asinh(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H,モデル&lt;/sub&gt;(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt;) / &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt;)&lt;/p&gt;
+&lt;p&gt;&lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt; は測定点の &lt;span class=&quot;m&quot;&gt;|&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H&lt;/sub&gt;|&lt;/span&gt; の中央値の 1/10 です。&lt;span class=&quot;m&quot;&gt;|&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;| ≫ &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt;&lt;/span&gt; では
+これは ln(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt;/&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H,モデル&lt;/sub&gt;)、つまりほかのフィットと同じ相対的な残差になり、符号反転の近くでは
+(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt; − &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H,モデル&lt;/sub&gt;)/&lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt;、データの大きさを単位とする絶対的な残差になります。
+符号反転のすぐそばの点もその隣の点と同じ重みで数え、符号の違うモデルは大きく外れた点として扱われます。
+すべての点に不確かさ &lt;span class=&quot;m&quot;&gt;σ&lt;sub&gt;R&lt;/sub&gt;&lt;/span&gt; があるときは、代わりに (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt; − &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H,モデル&lt;/sub&gt;)/&lt;span class=&quot;m&quot;&gt;σ&lt;sub&gt;R&lt;/sub&gt;&lt;/span&gt; を使います。&lt;/p&gt;
+&lt;p&gt;結果には符号反転の温度を二つ示します: モデルの値 (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;/span&gt;) = 0&lt;/span&gt; の根を格子で挟んで Brent 法で求めたもの) と、
+測定値の値 (温度順に並べて符号の変わる二点の間を直線で補間したもの) です。
+輸送特性を計算していないときは、一種類のキャリアのモデルでは符号反転を表せないので、両方の符号をもつ測定値はフィットせず、
+輸送特性をオンにするか尋ねます。&lt;/p&gt;
+&lt;p&gt;どのフィットでも、パラメータは物理的な範囲の中で動かします: 密度 10&lt;sup&gt;6&lt;/sup&gt;〜10&lt;sup&gt;22&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; (対数で)、
+準位 0〜&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;g&lt;/sub&gt;(0)、有効質量 0.01〜10、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;g&lt;/sub&gt;(0) 0.05〜5 eV。値が範囲の端で止まったとき、
+&lt;span class=&quot;m&quot;&gt;χ&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; が初期値より大きいとき、最小値でないところで止まったときは「収束しました」とは言わず、
+どのパラメータがなぜそうなったかを示します。&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Fitting the Hall coefficient (across its sign reversal)&lt;/h3&gt;
+&lt;p&gt;While transport properties are calculated, the fit panel fits the measured Hall coefficient, sign and all, with the two-carrier
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; formula. A run across the temperature where the sign changes (a p-type sample heated into its intrinsic range)
+is fitted with all its points at once. &lt;span class=&quot;m&quot;&gt;ln|&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H&lt;/sub&gt;|&lt;/span&gt; has no value at the reversal,
+so the residual takes the following form, defined through zero as well.&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt; = asinh(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt; / &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt;) − asinh(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H,model&lt;/sub&gt;(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt;) / &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt;)&lt;/p&gt;
+&lt;p&gt;&lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt; is 1/10 of the median of the measured &lt;span class=&quot;m&quot;&gt;|&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H&lt;/sub&gt;|&lt;/span&gt; of the points. Where &lt;span class=&quot;m&quot;&gt;|&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;| ≫ &lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt;&lt;/span&gt; it is
+ln(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt;/&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H,model&lt;/sub&gt;), the same relative residual as the other fits; near the reversal it is
+(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt; − &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H,model&lt;/sub&gt;)/&lt;span class=&quot;m&quot;&gt;&lt;i&gt;s&lt;/i&gt;&lt;/span&gt;, an absolute residual in units of the data&apos;s size.
+Points right at the reversal count as much as their neighbours, and a model of the other sign counts as far off.
+When every point has an uncertainty &lt;span class=&quot;m&quot;&gt;σ&lt;sub&gt;R&lt;/sub&gt;&lt;/span&gt;, (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;i&lt;/sub&gt; − &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;H,model&lt;/sub&gt;)/&lt;span class=&quot;m&quot;&gt;σ&lt;sub&gt;R&lt;/sub&gt;&lt;/span&gt; is used instead.&lt;/p&gt;
+&lt;p&gt;The result gives two reversal temperatures: the model&apos;s (the root of &lt;span class=&quot;m&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;T&lt;/i&gt;&lt;/span&gt;) = 0&lt;/span&gt;, bracketed on a grid and found by Brent&apos;s method) and
+the data&apos;s (interpolated linearly between the two points, in order of temperature, where the sign changes).
+Without transport, the one-carrier model cannot show a reversal, so measured values of both signs are not fitted;
+the panel asks whether to turn transport on.&lt;/p&gt;
+&lt;p&gt;In every fit the parameters move within physical ranges: densities 10&lt;sup&gt;6&lt;/sup&gt; to 10&lt;sup&gt;22&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; (as logarithms),
+levels 0 to &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;g&lt;/sub&gt;(0), effective masses 0.01 to 10, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;g&lt;/sub&gt;(0) 0.05 to 5 eV. When a value stops at the end of its range,
+when &lt;span class=&quot;m&quot;&gt;χ&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; ends above its start value, or when the fit stops away from a minimum, it does not say &quot;converged&quot;;
+it says which parameter and why.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>ExportError</name>
@@ -821,10 +896,6 @@ requires knowing the degree of compensation, or fitting &lt;span class=&quot;m&q
         <translation>&lt;p&gt;Converged (%1 iterations).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;%1 回の反復で収束しませんでした。下の値は最後の値です。&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged after %1 iterations. The values below are the last ones.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;反復 %1 回で停止しました。下の値は停止したときの値です。&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Stopped after %1 iterations. The values below are those at the stop.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -895,6 +966,68 @@ requires knowing the degree of compensation, or fitting &lt;span class=&quot;m&q
     <message>
         <source>eV</source>
         <translation>eV</translation>
+    </message>
+    <message>
+        <source>初期値を推定</source>
+        <translation>Estimate start values</translation>
+    </message>
+    <message>
+        <source>測定値の平坦部からキャリアの型と |Nd − Na|、凍結領域の傾きから不純物準位を読み取り、初期値にします</source>
+        <translation>Reads the carrier type and |Nd − Na| from the plateau of the measured values and the impurity level from the freeze-out slope, and takes them as start values</translation>
+    </message>
+    <message>
+        <source>R_H の符号が変わる測定値 (ホール係数の符号反転) は、二種キャリアのモデル (輸送特性) でしか合わせられません。
+輸送特性の計算をオンにしますか?</source>
+        <translation>Measured values whose R_H changes sign (a Hall reversal) can only be fitted with the two-carrier model (transport).
+Turn the transport calculation on?</translation>
+    </message>
+    <message>
+        <source>輸送特性をオンにしました。もう一度フィットしてください</source>
+        <translation>Transport is on now. Run the fit again</translation>
+    </message>
+    <message>
+        <source>測定データが開かれていません。「ファイル」メニューの「測定データを開く」で開いてから初期値を推定してください。</source>
+        <translation>No measured data are open. Open them with &quot;Open measured data&quot; in the &quot;File&quot; menu, then estimate the start values.</translation>
+    </message>
+    <message>
+        <source>初期値は密度かホール係数の測定値から推定します。抵抗率からは推定できません。</source>
+        <translation>Start values are estimated from measured densities or Hall coefficients, not from a resistivity.</translation>
+    </message>
+    <message>
+        <source>範囲内に温度の違う測定点が 2 つ以上ないため、初期値を推定できません。</source>
+        <translation>The range holds fewer than two measured points of different temperatures; no start values can be estimated.</translation>
+    </message>
+    <message>
+        <source>%1 型、|Nd − Na| ≈ %2 cm⁻³</source>
+        <translation>%1-type, |Nd − Na| ≈ %2 cm⁻³</translation>
+    </message>
+    <message>
+        <source>、凍結領域の傾きから %1 = %2 meV</source>
+        <translation>, from the freeze-out slope %1 = %2 meV</translation>
+    </message>
+    <message>
+        <source>、真性領域の傾きから Eg ≈ %1 eV</source>
+        <translation>, from the intrinsic slope Eg ≈ %1 eV</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;収束していません (反復 %1 回)。下の値は最後の値です。&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged (%1 iterations). The values below are the last ones.&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;収束していません: 値が許される範囲の端で止まりました (反復 %1 回)。下の値は最後の値です。&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged: a value stopped at a bound of its range (%1 iterations). The values below are the last ones.&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;ホール係数の符号反転 (R_H = 0): モデル %1、測定値 %2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hall reversal (R_H = 0): model %1, data %2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1112,90 @@ requires knowing the degree of compensation, or fitting &lt;span class=&quot;m&q
         <source>抵抗率 ρ</source>
         <translation>Resistivity ρ</translation>
     </message>
+    <message>
+        <source>ホール電圧 U_H</source>
+        <translation>Hall voltage U_H</translation>
+    </message>
+    <message>
+        <source>試料電圧 U_p</source>
+        <translation>Sample voltage U_p</translation>
+    </message>
+    <message>
+        <source>試料の抵抗 R</source>
+        <translation>Sample resistance R</translation>
+    </message>
+    <message>
+        <source>van der Pauw R_A, R_B</source>
+        <translation>van der Pauw R_A, R_B</translation>
+    </message>
+    <message>
+        <source>導電率 σ</source>
+        <translation>Conductivity σ</translation>
+    </message>
+    <message>
+        <source>R_B の列(&amp;B):</source>
+        <translation>R_&amp;B column:</translation>
+    </message>
+    <message>
+        <source>測定のまま</source>
+        <translation>As measured</translation>
+    </message>
+    <message>
+        <source>n 形 (R_H &lt; 0)</source>
+        <translation>n-type (R_H &lt; 0)</translation>
+    </message>
+    <message>
+        <source>p 形 (R_H &gt; 0)</source>
+        <translation>p-type (R_H &gt; 0)</translation>
+    </message>
+    <message>
+        <source>B = 0 の U_H の列(&amp;Z):</source>
+        <translation>U_H at B = 0 (&amp;Z):</translation>
+    </message>
+    <message>
+        <source>符号(&amp;G):</source>
+        <translation>Si&amp;gn:</translation>
+    </message>
+    <message>
+        <source>電流 I(&amp;I):</source>
+        <translation>Current &amp;I:</translation>
+    </message>
+    <message>
+        <source>磁束密度 B(&amp;F):</source>
+        <translation>&amp;Field B:</translation>
+    </message>
+    <message>
+        <source>厚さ d(&amp;D):</source>
+        <translation>Thickness &amp;d:</translation>
+    </message>
+    <message>
+        <source>長さ L(&amp;L):</source>
+        <translation>&amp;Length L:</translation>
+    </message>
+    <message>
+        <source>幅 w(&amp;W):</source>
+        <translation>&amp;Width w:</translation>
+    </message>
+    <message>
+        <source>試料 (ホール電圧・試料電圧・抵抗から換算するとき):</source>
+        <translation>Sample (for converting a Hall voltage, sample voltage or resistance):</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>R_B には温度とも R_A とも別の列を選んでください。</source>
+        <translation>Choose a column for R_B other than those of the temperature and R_A.</translation>
+    </message>
+    <message>
+        <source>B = 0 の U_H には温度とも U_H とも別の列を選んでください。</source>
+        <translation>Choose a column for U_H at B = 0 other than those of the temperature and U_H.</translation>
+    </message>
+    <message>
+        <source>「%1」は単位付きの正の値ではありません (例: %2)。</source>
+        <translation>&quot;%1&quot; is not a positive value with its unit (for example %2).</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1050,53 +1267,6 @@ To sweep without a window, use duvadovudiva-sweep.
     </message>
 </context>
 <context>
-    <name>MeasuredFile</name>
-    <message>
-        <source>ファイルを開けません</source>
-        <translation>The file cannot be opened</translation>
-    </message>
-    <message>
-        <source>フォルダは開けません</source>
-        <translation>A folder cannot be opened</translation>
-    </message>
-    <message>
-        <source>通常のファイルではありません</source>
-        <translation>Not a regular file</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます (64 MB まで)</source>
-        <translation>The file is too large (64 MB at most)</translation>
-    </message>
-    <message>
-        <source>ファイルを読めません</source>
-        <translation>The file cannot be read</translation>
-    </message>
-    <message>
-        <source>シートに測定値の行がありません</source>
-        <translation>The sheet has no rows of measured values</translation>
-    </message>
-    <message>
-        <source>Excel 97-2003 のブックとして読めません</source>
-        <translation>Cannot be read as an Excel 97-2003 workbook</translation>
-    </message>
-    <message>
-        <source>そのシートはありません</source>
-        <translation>There is no such sheet</translation>
-    </message>
-    <message>
-        <source>シートを読めません</source>
-        <translation>The sheet cannot be read</translation>
-    </message>
-    <message>
-        <source>OpenDocument の表計算ファイルとして読めません</source>
-        <translation>Cannot be read as an OpenDocument spreadsheet</translation>
-    </message>
-    <message>
-        <source>Excel のブック (.xlsx) として読めません</source>
-        <translation>Cannot be read as an Excel workbook (.xlsx)</translation>
-    </message>
-</context>
-<context>
     <name>MeasuredImport</name>
     <message>
         <source>空欄の行 %1</source>
@@ -1105,10 +1275,6 @@ To sweep without a window, use duvadovudiva-sweep.
     <message>
         <source>0 以下の値の行 %1</source>
         <translation>%1 rows with values of 0 or less</translation>
-    </message>
-    <message>
-        <source>R_H の符号が最初の行と違う行 %1</source>
-        <translation>%1 rows whose R_H sign differs from the first row</translation>
     </message>
     <message>
         <source>、</source>
@@ -1133,6 +1299,57 @@ To sweep without a window, use duvadovudiva-sweep.
     <message>
         <source> (%1 を除外)</source>
         <translation> (%1 left out)</translation>
+    </message>
+    <message>
+        <source>、R_H の符号が逆の行 %1 を含みます</source>
+        <translation>, including %1 rows where R_H has the other sign</translation>
+    </message>
+    <message>
+        <source>  (小数点のコンマを読みました)</source>
+        <translation>  (decimal commas read)</translation>
+    </message>
+</context>
+<context>
+    <name>ModelText</name>
+    <message>
+        <source>ファイルを開けません</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>The file cannot be read</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます (64 MB まで)</source>
+        <translation>The file is too large (64 MB at most)</translation>
+    </message>
+    <message>
+        <source>試料電流 I を入力してください</source>
+        <translation>Enter the sample current I</translation>
+    </message>
+    <message>
+        <source>磁束密度 B を入力してください</source>
+        <translation>Enter the magnetic field B</translation>
+    </message>
+    <message>
+        <source>試料の厚さ d を入力してください</source>
+        <translation>Enter the sample thickness d</translation>
+    </message>
+    <message>
+        <source>試料の長さ L (電圧端子の間) を入力してください</source>
+        <translation>Enter the sample length L (between the voltage contacts)</translation>
+    </message>
+    <message>
+        <source>試料の幅 w を入力してください</source>
+        <translation>Enter the sample width w</translation>
+    </message>
+    <message>
+        <source>van der Pauw の R_B の列を選んでください</source>
+        <translation>Choose the column of the van der Pauw R_B</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +2102,42 @@ Choose a text file with saved results.</translation>
         <source>CSVファイル(*.csv)|*.csv</source>
         <translation>CSV file (*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>例題データ(&amp;D)</source>
+        <translation>Example &amp;Data</translation>
+    </message>
+    <message>
+        <source>n-Ge ホール電圧 (加熱ボード、27〜125 ℃、20 mA、0.213 T)</source>
+        <translation>n-Ge Hall voltage (heated board, 27–125 °C, 20 mA, 0.213 T)</translation>
+    </message>
+    <message>
+        <source>p-Ge ホール係数 (van der Pauw、100〜347 K、符号反転あり)</source>
+        <translation>p-Ge Hall coefficient (van der Pauw, 100–347 K, with the sign reversal)</translation>
+    </message>
+    <message>
+        <source>ホール密度 r_H/(q|R_H|)（%1）</source>
+        <translation>Hall density r_H/(q|R_H|) (%1)</translation>
+    </message>
+    <message>
+        <source>ホール密度 r_H/(q|R_H|)</source>
+        <translation>Hall density r_H/(q|R_H|)</translation>
+    </message>
+    <message>
+        <source>R_H 測定値（%1）</source>
+        <translation>R_H measured (%1)</translation>
+    </message>
+    <message>
+        <source>ホール係数 測定値 R_H (cm^3/C)</source>
+        <translation>Hall coefficient measured R_H (cm^3/C)</translation>
+    </message>
+    <message>
+        <source>|R_H| 測定値 (両方の符号)（%1）</source>
+        <translation>|R_H| measured (both signs) (%1)</translation>
+    </message>
+    <message>
+        <source>ホール係数 測定値 |R_H| (cm^3/C)</source>
+        <translation>Hall coefficient measured |R_H| (cm^3/C)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -2288,6 +2541,110 @@ mc/m0</translation>
     <message>
         <source>%1 行目の %2 列目「%3」は不確かさとして大きすぎます</source>
         <translation>Row %1, column %2: &quot;%3&quot; is too large for an uncertainty</translation>
+    </message>
+    <message>
+        <source>フォルダは開けません</source>
+        <translation>A folder cannot be opened</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます (64 MB まで)</source>
+        <translation>The file is too large (64 MB at most)</translation>
+    </message>
+    <message>
+        <source>シートに測定値の行がありません</source>
+        <translation>The sheet has no rows of measured values</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 のブックとして読めません</source>
+        <translation>Cannot be read as an Excel 97-2003 workbook</translation>
+    </message>
+    <message>
+        <source>そのシートはありません</source>
+        <translation>There is no such sheet</translation>
+    </message>
+    <message>
+        <source>シートを読めません</source>
+        <translation>The sheet cannot be read</translation>
+    </message>
+    <message>
+        <source>OpenDocument の表計算ファイルとして読めません</source>
+        <translation>Cannot be read as an OpenDocument spreadsheet</translation>
+    </message>
+    <message>
+        <source>Excel のブック (.xlsx) として読めません</source>
+        <translation>Cannot be read as an Excel workbook (.xlsx)</translation>
+    </message>
+    <message>
+        <source>シートが大きすぎます</source>
+        <translation>The sheet is too large</translation>
+    </message>
+    <message>
+        <source>%1 の初期値 %2 は許される範囲 (%3 〜 %4) の外です</source>
+        <translation>The start value %2 of %1 lies outside its allowed range (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>%1 回の反復で収束しませんでした</source>
+        <translation>Did not converge in %1 iterations</translation>
+    </message>
+    <message>
+        <source>初期値から χ² を下げる一歩が見つかりませんでした</source>
+        <translation>No step from the start values lowers χ²</translation>
+    </message>
+    <message>
+        <source>χ² をこれ以上下げる一歩が見つかりませんが、最小値ではありません (モデルが値を持たない領域の境にあります)</source>
+        <translation>No step lowers χ² any further, but this is not a minimum (it lies at the edge of the region where the model has a value)</translation>
+    </message>
+    <message>
+        <source>反復が数値の誤りで止まりました</source>
+        <translation>The iteration stopped at a numerical error</translation>
+    </message>
+    <message>
+        <source>反復の歩幅は小さくなりましたが、最小値ではありません (モデルが値を持たない領域の境にあります)</source>
+        <translation>The steps became small, but this is not a minimum (it lies at the edge of the region where the model has a value)</translation>
+    </message>
+    <message>
+        <source>%1 の値が有限ではありません</source>
+        <translation>The value of %1 is not finite</translation>
+    </message>
+    <message>
+        <source>χ² が有限ではありません</source>
+        <translation>χ² is not finite</translation>
+    </message>
+    <message>
+        <source>最後の値ではモデルがすべての測定点で値を持ちません</source>
+        <translation>At the last values the model has no value at some measured points</translation>
+    </message>
+    <message>
+        <source>%1 = %2 が許される範囲 (%3 〜 %4) の端にあり、測定値はこの範囲の中では説明できません</source>
+        <translation>%1 = %2 is at a bound of its allowed range (%3 to %4); the measured values cannot be explained within it</translation>
+    </message>
+    <message>
+        <source>χ² (%1) が初期値の χ² (%2) より大きくなりました</source>
+        <translation>χ² (%1) ended above the χ² of the start values (%2)</translation>
+    </message>
+    <message>
+        <source>初期値ではモデルが %1 K の測定点で値を持たないため、フィットを始められません。初期値を変えてください</source>
+        <translation>The model has no value at the measured point at %1 K with the start values, so the fit cannot start. Change the start values</translation>
+    </message>
+    <message>
+        <source>温度 %1 K の点があります。0〜2 K の測定はまれです。温度の列と単位を確かめてください</source>
+        <translation>There is a point at %1 K. Measurements at 0–2 K are rare; check the temperature column and its unit</translation>
+    </message>
+    <message>
+        <source>温度 %1 K の点があります。温度の列と単位を確かめてください</source>
+        <translation>There is a point at %1 K; check the temperature column and its unit</translation>
+    </message>
+    <message>
+        <source>温度が %1 K から始まります。℃ で書かれた室温ではありませんか。温度の単位を確かめてください</source>
+        <translation>The temperatures start at %1 K. Is this room temperature written in °C? Check the temperature unit</translation>
+    </message>
+    <message>
+        <source>抵抗率 %1 Ω cm は半導体の値としてありそうにありません。測定値の列と単位を確かめてください</source>
+        <translation>A resistivity of %1 Ω cm is unlikely for a semiconductor; check the measured column and its unit</translation>
+    </message>
+    <message>
+        <source>密度 %1 cm^-3 は半導体のキャリア密度としてありそうにありません。測定値の列、量と単位を確かめてください</source>
+        <translation>A density of %1 cm^-3 is unlikely for the carriers of a semiconductor; check the measured column, its quantity and its unit</translation>
     </message>
 </context>
 </TS>
