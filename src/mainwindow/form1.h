@@ -398,6 +398,10 @@ class TForm1 : public QMainWindow, private SweepView {
     void ShowMeasuredPoints();
     // Transport (form1_transport.cpp).
     void SetupTransport();
+    // At the run command, after the input checks: false when the sweep has
+    // more points than the window can keep (the message shown, the step
+    // marked; form1_runstart.cpp).
+    bool CheckSweepSize();
     // At the run command, after the other checks: false when a transport
     // value is refused (its message shown, its field marked).
     bool CheckTransportInputs();
