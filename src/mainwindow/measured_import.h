@@ -25,7 +25,9 @@ struct MeasuredImport {
 // "n(cm^-3)", "p(cm^-3)", and common names) is taken without asking; when
 // it has both n and p, the larger of the two (the majority carriers) is
 // taken. Otherwise the import dialog asks, starting from the last choice;
-// its choice is remembered. std::nullopt when the user cancelled. Throws
+// its choice is remembered. The file is read off the window thread, with a
+// progress dialog and its cancel button when it takes longer than a moment
+// (off_thread.h). std::nullopt when the user cancelled. Throws
 // duva::TableError with a Japanese message when the file cannot be read or
 // gives no point.
 std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString& path);
