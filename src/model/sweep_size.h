@@ -6,10 +6,11 @@
 //
 // The window keeps every point of a run once (point_log.h) and shows it in
 // the report table, the text buffer and the curves, which read that log;
-// with the teaching aids and transport on, their curves add a few doubles a
-// point. kWindowBytesPerPoint is what a point takes in the window, measured
-// on a 10^6-point sweep with every aid on, rounded up; the window keeps at
-// most kWindowSweepBytes of points, which makes kWindowPointLimit points.
+// the teaching aids and transport add curves of their own. A 10^6-point
+// sweep with the band edges and ni shown takes 120 bytes a point;
+// kWindowBytesPerPoint allows for the transport curves as well. The window
+// keeps at most kWindowSweepBytes of points: kWindowPointLimit points,
+// about 10^7.
 #pragma once
 
 #include "model/carrier_model.h"
@@ -18,8 +19,8 @@
 
 namespace duva {
 
-inline constexpr std::size_t kWindowBytesPerPoint = 400;
-inline constexpr std::size_t kWindowSweepBytes = std::size_t{4} << 30; // 4 GiB
+inline constexpr std::size_t kWindowBytesPerPoint = 200;
+inline constexpr std::size_t kWindowSweepBytes = std::size_t{2} << 30; // 2 GiB
 inline constexpr double kWindowPointLimit = double(kWindowSweepBytes / kWindowBytesPerPoint);
 
 // The number of points the walk gives for `sweep` (a double: it may be far
