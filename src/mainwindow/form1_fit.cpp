@@ -89,9 +89,9 @@ void TForm1::SetupFitPanel() {
 }
 
 void TForm1::FollowFieldsInFitPanel() {
-    // The values the panel has no row for, as the fields give them now.
-    for (Field f :
-         {Field::Edit7, Field::Edit8, Field::Edit9, Field::Edit10, Field::Edit11, Field::Edit12})
+    // The values the panel has no row for (Mc, alpha, beta), as the fields
+    // give them now.
+    for (Field f : {Field::Edit9, Field::Edit11, Field::Edit12})
         connect(FieldEdit(f), &QLineEdit::textChanged, this, [this] {
             if (fitPanel_ && fitPanel_->isVisible())
                 fitPanel_->FollowModel();
