@@ -5,11 +5,13 @@
 
 #include "auxwindows/fit_parameter_names.h"
 #include "model/numtext.h"
+#include "model/presets.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,12 +72,32 @@ double TransportCurveValue(duva::TransportQuantity quantity, duva::MeasuredQuant
                                                                       : std::nan("");
 }
 
+// The preset whose six material values `run` holds, or none.
+const duva::MaterialPreset* PresetOf(const duva::MaterialParameters& m) {
+    auto same = [](double a, double b) {
+        return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+    };
+    for (int i = 0; i < duva::kMaterialPresetCount; ++i) {
+        const duva::MaterialPreset& p = duva::MaterialPresets()[i];
+        if (same(m.gapAtZero, p.gapAtZero) && same(m.alpha, p.alpha * duva::kAlphaUnit) &&
+            same(m.beta, p.beta) && same(m.electronMass, p.electronMass) &&
+            same(m.holeMass, p.holeMass) && same(m.valleyCount, p.valleyCount))
+            return &p;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FitPanel"));
     setWindowTitle(tr("フィット - duvadovudiva"));
     auto* layout = new QVBoxLayout(this);
+
+    material_ = new QLabel(this);
+    material_->setObjectName(QStringLiteral("FitMaterial"));
+    material_->setWordWrap(true);
+    layout->addWidget(material_);
 
     auto* grid = new QGridLayout;
     BuildRows(grid);
@@ -158,6 +180,7 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 FitPanel::~FitPanel() {
+    abandoned_ = true;
     stopRequested_ = true;
     if (worker_.joinable())
         worker_.join();
@@ -302,6 +325,42 @@ void FitPanel::SetStart(const duva::RunParameters& run) {
     UpdateCurve();
 }
 
+void FitPanel::SetModelSource(ModelSource source) {
+    source_ = std::move(source);
+    UpdateCurve();
+}
+
+void FitPanel::FollowModel() {
+    UpdateCurve();
+}
+
+void FitPanel::SetMaterialRows(const duva::RunParameters& run) {
+    if (!FitRunning())
+        for (FitParameter p :
+             {FitParameter::ElectronMass, FitParameter::HoleMass, FitParameter::GapAtZero})
+            SetRowValue(int(p), duva::FitParameterValue(p, run));
+    UpdateCurve();
+}
+
+QString FitPanel::MaterialText() const {
+    return material_->text();
+}
+
+void FitPanel::ReadModelSource() {
+    if (source_)
+        start_ = source_(start_);
+    const duva::RunParameters run = Parameters();
+    const duva::MaterialPreset* preset = PresetOf(run.material);
+    const QString name = preset ? QString::fromUtf8(preset->comboText).trimmed() : tr("独自の値");
+    material_->setText(
+        tr("材料: %1 (Mc = %2、α = %3×10^-4 eV/K、β = %4 K、%5)")
+            .arg(name, QString::fromStdString(duva::FormatGeneral(run.material.valleyCount)),
+                 QString::number(run.material.alpha / duva::kAlphaUnit, 'g', 6),
+                 QString::number(run.material.beta, 'g', 6),
+                 run.statistics == duva::Statistics::FermiDirac ? tr("フェルミ・ディラック統計")
+                                                                : tr("ボルツマン統計")));
+}
+
 void FitPanel::SetStatistics(duva::Statistics statistics) {
     if (start_.statistics == statistics)
         return;
@@ -366,6 +425,7 @@ duva::MeasuredQuantity FitPanel::CurveQuantity() const {
 }
 
 void FitPanel::UpdateCurve() {
+    ReadModelSource();
     double low = curveLow_, high = curveHigh_;
     if (!measured_.points.empty()) {
         low = high = measured_.points.front().temperature;
@@ -416,8 +476,15 @@ void FitPanel::SetFitRange(double lowTemperature, double highTemperature) {
 }
 
 void FitPanel::closeEvent(QCloseEvent* event) {
+    AbandonFit();
     QWidget::closeEvent(event);
     emit Closed();
+}
+
+void FitPanel::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        AbandonFit();
+    QWidget::hideEvent(event);
 }
 
 bool FitPanel::ReadRange(double& low, double& high, QString& error) const {

@@ -19,6 +19,12 @@
 // through the event loop: the fitted values go into the rows, the numbers
 // into the result text, the ratios measured/model into the residual plot.
 //
+// The values without a row (valleys Mc, Varshni alpha and beta, the
+// statistics, the sweep) come from the window's model source
+// (SetModelSource), read again whenever the curve is recomputed and when a
+// fit starts, so the panel follows the window; a label names the material
+// they make up with the rows, or says that it is none of the presets.
+//
 // A measured resistivity, and a measured Hall coefficient while the window
 // computes transport, are compared with the two-carrier transport model
 // (transport_fit.h) with the transport parameters the window gives
@@ -44,6 +50,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -69,6 +76,18 @@ class FitPanel : public QWidget {
     // members (alpha, beta, Mc, statistics) are kept for the curve and fit.
     void SetStart(const duva::RunParameters& run);
     void SetStatistics(duva::Statistics statistics);
+    // Where the values without a row come from: called with the values the
+    // panel holds now, it returns the window's (keeping any it cannot read).
+    // Without a source the values of SetStart stay.
+    using ModelSource = std::function<duva::RunParameters(const duva::RunParameters& now)>;
+    void SetModelSource(ModelSource source);
+    // The window's model has changed: the curve is recomputed from it.
+    void FollowModel();
+    // Another material was chosen in the window: the rows of the masses and
+    // Eg(0) take its values (not while a fit runs), and the curve follows.
+    void SetMaterialRows(const duva::RunParameters& run);
+    // The label naming the material the panel's model uses.
+    QString MaterialText() const;
     // `run` of SetStart with the rows' values put in. The rows whose field
     // does not hold a valid number keep the start value.
     duva::RunParameters Parameters() const;
@@ -110,6 +129,10 @@ class FitPanel : public QWidget {
     const std::optional<duva::FitResult>& LastResult() const { return lastResult_; }
     // The result area as plain text.
     QString ResultText() const;
+    // Empties the result, the residual plot and the last result (the data
+    // they belong to are gone); a running fit is stopped and its result
+    // dropped.
+    void ClearResult();
 
     // The controls, by the parameters' order in duva::FitParameter.
     QCheckBox* FitBox(duva::FitParameter p) const;
@@ -145,7 +168,10 @@ class FitPanel : public QWidget {
     void TransportRequested();
 
   protected:
+    // Closing or hiding the panel stops a running fit (a window system's
+    // hide, as when minimised, does not).
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     struct Row {
@@ -163,14 +189,29 @@ class FitPanel : public QWidget {
     int SliderPosition(duva::FitParameter p, double value) const;
     double SliderValue(duva::FitParameter p, int position) const;
     void UpdateCurve();
+    // The values without a row from the model source, and the material label.
+    void ReadModelSource();
     // The range fields; false with a message when one is not a number.
     bool ReadRange(double& low, double& high, QString& error) const;
     // fit_panel_run.cpp
-    void FinishFit(duva::FitResult result, duva::FitRequest request);
+    // The ratios measured/model (model/measured for a Hall coefficient)
+    // at the fitted values, by 1000/T; empty once `abandoned` is set.
+    struct Residuals {
+        QVector<double> x, ratio;
+    };
+    static Residuals
+    ResidualsOf(const duva::FitResult& result, const duva::FitRequest& request,
+                const std::function<double(const duva::RunParameters&, double)>& logModel,
+                const std::optional<duva::TransportParameters>& transport, bool inverse,
+                const std::atomic<bool>& abandoned);
+    void FinishFit(duva::FitResult result, duva::FitRequest request, Residuals residuals);
     // The points of the range the fit takes, as the model compares them.
     std::vector<duva::MeasuredPoint> PointsInRange(double low, double high) const;
     void ShowResult(const duva::FitResult& result);
-    void PlotResiduals(const duva::FitResult& result, const duva::FitRequest& request);
+    void PlotResiduals(const Residuals& residuals);
+    // Stops a running fit whose result is no longer wanted in full: its
+    // residuals are not worked out.
+    void AbandonFit();
     void SetFitting(bool fitting);
 
     std::array<Row, kParameterCount> rows_;
@@ -191,11 +232,15 @@ class FitPanel : public QWidget {
     QPushButton* apply_ = nullptr;
     QPushButton* estimate_ = nullptr;
     QLabel* state_ = nullptr;
+    QLabel* material_ = nullptr;
+    ModelSource source_;
     QTextBrowser* result_ = nullptr;
     QCustomPlot* residuals_ = nullptr;
 
     std::thread worker_;
     std::atomic<bool> stopRequested_{false};
+    std::atomic<bool> abandoned_{false}; // closed, hidden or its data gone
+    bool dropResult_ = false;            // the running fit's data are gone
     std::optional<duva::FitResult> lastResult_;
     // The last Hall fit's reversal temperatures, K: the model's, the data's.
     std::optional<std::pair<std::optional<double>, std::optional<double>>> reversal_;

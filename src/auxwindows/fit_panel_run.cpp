@@ -37,6 +37,8 @@ QString Shown(FitParameter p, double value) {
 void FitPanel::StartFit() {
     if (FitRunning())
         return;
+    // The window's values as they are now.
+    ReadModelSource();
     if (measured_.points.empty()) {
         duva::ui::ShowMessage(this, tr("測定データが開かれていません。"
                                        "「ファイル」メニューの「測定データを開く」で"
@@ -96,16 +98,42 @@ void FitPanel::StartFit() {
     }
 
     stopRequested_ = false;
+    abandoned_ = false;
+    dropResult_ = false;
     request.stop = &stopRequested_;
+    // The fit looks at the stop once an iteration, and an iteration over
+    // many points takes long: once stopped, every further point of it has
+    // no model value, so the iteration ends at once.
+    std::function<double(const duva::RunParameters&, double)> model = request.logModel;
+    if (!model)
+        model = [quantity = request.quantity](const duva::RunParameters& run, double t) {
+            return duva::ModelLogDensity(quantity, run, t);
+        };
+    request.logModel = [stop = &stopRequested_, model](const duva::RunParameters& run,
+                                                       double temperature) {
+        return stop->load(std::memory_order_relaxed) ? std::nan("") : model(run, temperature);
+    };
+    // A Hall coefficient is fitted as its Hall density, which goes as
+    // 1 / |R_H|: its ratio is model over measured.
+    const bool inverse = transport == duva::TransportQuantity::Hall;
     SetFitting(true);
-    worker_ = std::thread([this, request]() mutable {
+    worker_ = std::thread([this, request, model, inverse, transport = transport_]() mutable {
         FitResult result = duva::FitWithRestarts(request);
+        // Points without a value may end the iteration they fell in: a
+        // fit stopped that way is still one that was stopped.
+        if (stopRequested_ && result.status == FitResult::Status::NotConverged)
+            result.status = FitResult::Status::Stopped;
+        // The residuals too are worked out here, not on the window thread.
+        Residuals residuals;
+        if (result.status != FitResult::Status::Failed)
+            residuals = ResidualsOf(result, request, model, transport, inverse, abandoned_);
         // Queued to the window thread; dropped if the panel is gone by then
         // (its destructor has joined this thread first).
         QMetaObject::invokeMethod(
             this,
-            [this, result = std::move(result), request = std::move(request)]() mutable {
-                FinishFit(std::move(result), std::move(request));
+            [this, result = std::move(result), request = std::move(request),
+             residuals = std::move(residuals)]() mutable {
+                FinishFit(std::move(result), std::move(request), std::move(residuals));
             },
             Qt::QueuedConnection);
     });
@@ -179,6 +207,11 @@ void FitPanel::EstimateStart() {
     state_->setText(text);
 }
 
+void FitPanel::AbandonFit() {
+    abandoned_ = true;
+    StopFit();
+}
+
 void FitPanel::StopFit() {
     if (FitRunning()) {
         stopRequested_ = true;
@@ -202,11 +235,16 @@ void FitPanel::SetFitting(bool fitting) {
     state_->setText(fitting ? tr("フィット中…") : QString());
 }
 
-void FitPanel::FinishFit(FitResult result, duva::FitRequest request) {
+void FitPanel::FinishFit(FitResult result, duva::FitRequest request, Residuals residuals) {
     if (worker_.joinable())
         worker_.join();
-    request.stop = nullptr;
     SetFitting(false);
+    if (dropResult_) {
+        // Its data have been replaced while it ran.
+        dropResult_ = false;
+        emit FitFinished();
+        return;
+    }
     if (result.status == FitResult::Status::Failed) {
         duva::ui::ShowMessage(this, QString::fromStdString(result.error));
         emit FitFinished();
@@ -230,12 +268,24 @@ void FitPanel::FinishFit(FitResult result, duva::FitRequest request) {
                      duva::DataHallReversal(request.points)};
     }
     ShowResult(result);
-    PlotResiduals(result, request);
+    PlotResiduals(residuals);
     emit FitFinished();
 }
 
 QString FitPanel::ResultText() const {
     return result_->toPlainText();
+}
+
+void FitPanel::ClearResult() {
+    if (FitRunning()) {
+        dropResult_ = true;
+        AbandonFit();
+    }
+    lastResult_.reset();
+    result_->clear();
+    residuals_->graph(0)->data()->clear();
+    residuals_->graph(1)->data()->clear();
+    residuals_->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void FitPanel::ShowResult(const FitResult& r) {
@@ -308,32 +358,41 @@ void FitPanel::ShowResult(const FitResult& r) {
     result_->setHtml(html);
 }
 
-void FitPanel::PlotResiduals(const FitResult& result, const duva::FitRequest& request) {
-    QVector<double> x, ratio;
+FitPanel::Residuals
+FitPanel::ResidualsOf(const FitResult& result, const duva::FitRequest& request,
+                      const std::function<double(const duva::RunParameters&, double)>& logModel,
+                      const std::optional<duva::TransportParameters>& transport, bool inverse,
+                      const std::atomic<bool>& abandoned) {
+    Residuals r;
     for (const duva::MeasuredPoint& p : request.points) {
+        if (abandoned.load(std::memory_order_relaxed))
+            return {};
         try {
-            if (request.residual) {
+            if (request.residual && transport) {
                 // A signed R_H: |R_H| measured / model where both have
                 // the same sign, as the Hall density's model / measured.
                 const double model =
-                    duva::ModelTransport(result.fitted, *transport_, p.temperature).hallCoefficient;
+                    duva::ModelTransport(result.fitted, *transport, p.temperature).hallCoefficient;
                 if (model * p.hallCoefficient > 0) {
-                    x.push_back(1000 / p.temperature);
-                    ratio.push_back(p.hallCoefficient / model);
+                    r.x.push_back(1000 / p.temperature);
+                    r.ratio.push_back(p.hallCoefficient / model);
                 }
                 continue;
             }
-            const double model =
-                std::exp(request.logModel ? request.logModel(result.fitted, p.temperature)
-                                          : duva::ModelLogDensity(request.quantity, result.fitted,
-                                                                  p.temperature));
+            const double model = std::exp(logModel(result.fitted, p.temperature));
             if (model > 0 && std::isfinite(model)) {
-                x.push_back(1000 / p.temperature);
-                ratio.push_back(p.density / model);
+                r.x.push_back(1000 / p.temperature);
+                r.ratio.push_back(inverse ? model / p.density : p.density / model);
             }
         } catch (const std::domain_error&) {
         }
     }
+    return r;
+}
+
+void FitPanel::PlotResiduals(const Residuals& residuals) {
+    const QVector<double>& x = residuals.x;
+    const QVector<double>& ratio = residuals.ratio;
     residuals_->graph(1)->setData(x, ratio);
     if (!x.isEmpty()) {
         const auto [xMin, xMax] = std::minmax_element(x.begin(), x.end());

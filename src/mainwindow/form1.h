@@ -258,6 +258,9 @@ class TForm1 : public QMainWindow, private SweepView {
     ChartOverlayCurve& FitCurve() const { return *fitCurve_; }
     ChartRangeDrag& Chart1RangeDrag() const { return *chart1Drag_; }
     QString Chart1Note() const;
+    // Takes the slope note away: the curve it was read from has changed (a
+    // run, other measured data, the fit panel's curve, kept runs cleared).
+    void ClearSlopeNote();
     // Measured data (form1_measured.cpp): the open command, a file opened
     // the same way (as when dropped on the window), the clear command.
     void OpenMeasured1Click();
@@ -376,6 +379,11 @@ class TForm1 : public QMainWindow, private SweepView {
     std::vector<duva::PointResult> RunPointsSoFar() const;
     // The fit panel (form1_fit.cpp, form1_fitchart.cpp).
     void SetupFitPanel();
+    // The panel follows the material fields and the material chosen.
+    void FollowFieldsInFitPanel();
+    // The model as the fields give it (a field that is not a number keeps
+    // its value in `now`), with the statistics chosen.
+    duva::RunParameters WindowModel(const duva::RunParameters& now) const;
     void ShowFitCurve();
     void PickFitRange();
     void SetupSlopeReadout();
@@ -386,6 +394,7 @@ class TForm1 : public QMainWindow, private SweepView {
     QPointer<FitPanel> fitPanel_;
     ChartOverlayCurve* fitCurve_ = nullptr;
     ChartRangeDrag* chart1Drag_ = nullptr;
+    ChartNote* chart1Note_ = nullptr;
     // Measured data (form1_measured.cpp).
     void SetupMeasured();
     // Chart1's marks for the points open, or none.
@@ -393,6 +402,10 @@ class TForm1 : public QMainWindow, private SweepView {
     void TakeMeasuredImport(MeasuredImport import);
     // Transport (form1_transport.cpp).
     void SetupTransport();
+    // At the run command, after the input checks: false when the sweep has
+    // more points than the window can keep (the message shown, the step
+    // marked; form1_runstart.cpp).
+    bool CheckSweepSize();
     // At the run command, after the other checks: false when a transport
     // value is refused (its message shown, its field marked).
     bool CheckTransportInputs();

@@ -108,6 +108,7 @@ void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
 
 void TForm1::ClearKeptRuns1Click() {
     keptRuns_->Clear();
+    ClearSlopeNote();
     ui->ClearKeptRuns1->setEnabled(keptRuns_->Count() > 0);
     // Measured R_H or rho stay on the 伝導 page only while it shows transport.
     ShowConductionMeasured();

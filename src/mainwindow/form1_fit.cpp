@@ -9,11 +9,14 @@
 #include "mainwindow/measured_data.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/numtext.h"
+#include "model/presets.h"
 #include "platform/chart_overlay.h"
 #include "platform/chart_range_drag.h"
 #include "ui_form1.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -71,14 +74,42 @@ void TForm1::SetupFitPanel() {
     ui->MainMenu1->insertMenu(ui->Help1->menuAction(), menu);
     connect(fit1, &QAction::triggered, this, &TForm1::Fit1Click);
     connect(measured_, &MeasuredData::Changed, this, [this] {
-        if (fitPanel_)
+        if (fitPanel_) {
+            // The result and residuals were of the previous data.
+            fitPanel_->ClearResult();
             fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());
+        }
     });
+    FollowFieldsInFitPanel();
     for (QAction* statistics : {ui->Boltzmann1, ui->FermiDirac1})
         connect(statistics, &QAction::triggered, this, [this] {
             if (fitPanel_)
                 fitPanel_->SetStatistics(SelectedStatistics());
         });
+}
+
+void TForm1::FollowFieldsInFitPanel() {
+    // The values the panel has no row for (Mc, alpha, beta), as the fields
+    // give them now.
+    for (Field f : {Field::Edit9, Field::Edit11, Field::Edit12})
+        connect(FieldEdit(f), &QLineEdit::textChanged, this, [this] {
+            if (fitPanel_ && fitPanel_->isVisible())
+                fitPanel_->FollowModel();
+        });
+    // Another material: the panel's masses and gap become that material's.
+    auto material = [this] {
+        if (fitPanel_ && fitPanel_->isVisible() &&
+            duva::FindPresetByComboText(ui->ComboBox1->currentText().toStdString()))
+            fitPanel_->SetMaterialRows(WindowModel(fitPanel_->Parameters()));
+    };
+    connect(ui->ComboBox1, &QComboBox::textActivated, this, material);
+    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, material);
+}
+
+duva::RunParameters TForm1::WindowModel(const duva::RunParameters& now) const {
+    duva::RunParameters run = FieldParameters(CurrentFieldTexts(), now);
+    run.statistics = SelectedStatistics();
+    return run;
 }
 
 FitPanel* TForm1::FitPanelWindow() const {
@@ -88,7 +119,10 @@ FitPanel* TForm1::FitPanelWindow() const {
 void TForm1::Fit1Click() {
     if (!fitPanel_) {
         fitPanel_ = new FitPanel(this);
+        fitPanel_->SetModelSource(
+            [this](const duva::RunParameters& now) { return WindowModel(now); });
         connect(fitPanel_, &FitPanel::CurveChanged, this, &TForm1::ShowFitCurve);
+        connect(fitPanel_, &FitPanel::CurveChanged, this, &TForm1::ClearSlopeNote);
         connect(fitPanel_, &FitPanel::ApplyRequested, this, &TForm1::ApplyFitValues);
         connect(fitPanel_, &FitPanel::RangePickRequested, this, &TForm1::PickFitRange);
         connect(fitPanel_, &FitPanel::FitFinished, this, &TForm1::CoverFitCurve);
@@ -97,6 +131,7 @@ void TForm1::Fit1Click() {
         connect(fitPanel_, &FitPanel::Closed, this, [this] {
             fitCurve_->Clear();
             conductionFitCurve_->Clear();
+            ClearSlopeNote();
             for (ChartRangeDrag* drag : {chart1Drag_, conductionDrag_})
                 if (drag->Picking()) {
                     drag->EndPick();

@@ -122,11 +122,17 @@ QString TForm1::SlopeReadout(double x0, double x1) const {
 void TForm1::SetupSlopeReadout() {
     fitCurve_ = new ChartOverlayCurve(ui->Chart1, QColor(0, 0, 200));
     chart1Drag_ = new ChartRangeDrag(ui->Chart1);
-    auto* note = new ChartNote(ui->Chart1);
-    connect(chart1Drag_, &ChartRangeDrag::slopeRangeDragged, note,
-            [this, note](double x0, double x1) { note->SetNote(SlopeNote(x0, x1)); });
+    chart1Note_ = new ChartNote(ui->Chart1);
+    connect(chart1Drag_, &ChartRangeDrag::slopeRangeDragged, chart1Note_,
+            [this](double x0, double x1) { chart1Note_->SetNote(SlopeNote(x0, x1)); });
+    // The note reads the measured points and the model curve: when either
+    // changes, it no longer describes what is drawn.
+    connect(measured_, &MeasuredData::Changed, this, &TForm1::ClearSlopeNote);
     ChartWidget* conduction = conduction_->ResistivityChart();
     conductionFitCurve_ = new ChartOverlayCurve(conduction, QColor(0, 0, 200));
+    // Named in figures: an exported figure says what the thick curve is.
+    for (ChartOverlayCurve* curve : {fitCurve_, conductionFitCurve_})
+        curve->SetLegendText(tr("フィットのモデル曲線"));
     conductionDrag_ = new ChartRangeDrag(conduction);
     for (ChartRangeDrag* drag : {chart1Drag_, conductionDrag_}) {
         connect(drag, &ChartRangeDrag::picked, this, [this](double x0, double x1) {
@@ -144,8 +150,11 @@ void TForm1::SetupSlopeReadout() {
 }
 
 QString TForm1::Chart1Note() const {
-    const auto* note = ui->Chart1->findChild<ChartNote*>();
-    return note && note->isVisible() ? note->text() : QString();
+    return chart1Note_->isVisible() ? chart1Note_->text() : QString();
+}
+
+void TForm1::ClearSlopeNote() {
+    chart1Note_->SetNote({});
 }
 
 QString TForm1::SlopeNote(double x0, double x1) const {

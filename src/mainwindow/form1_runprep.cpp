@@ -61,8 +61,10 @@ void TForm1::PrepareRun() {
     for (int col = 0; col < duva::kReportColumns; ++col)
         grid->SetCell(col, duva::kReportTitleRow, Text(duva::ReportTitles()[col]));
 
-    // Empty the four curves (their points kept aside first when asked).
+    // Empty the four curves (their points kept aside first when asked); a
+    // slope read from the previous curve goes with it.
     KeepPreviousRun(texts);
+    ClearSlopeNote();
     ui->Chart1->Series(0).Clear();
     ui->Chart1->Series(1).Clear();
     ui->Chart2->Series(0).Clear();

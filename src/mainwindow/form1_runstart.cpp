@@ -2,14 +2,18 @@
 // The run command, first half: blank dopant fields become "0", the inputs
 // are checked (model: CheckRunInputs) and captured into runParameters. A
 // refusal shows its message and paints its field yellow; a text that is not
-// a number goes to the error display. An accepted run continues in
-// PrepareRun.
+// a number goes to the error display. A sweep of more points than the
+// window can keep (model/sweep_size.h) is refused the same way, its step
+// marked. An accepted run continues in PrepareRun.
 #include "mainwindow/form1.h"
 
 #include "model/numtext.h"
 #include "model/run_checks.h"
+#include "model/sweep_size.h"
 #include "platform/dialogs.h"
 #include "ui_form1.h"
+
+#include <QLocale>
 
 using duva::Field;
 using duva::RunCheckResult;
@@ -51,7 +55,29 @@ void TForm1::Button2Click() {
     case RunCheckResult::Outcome::Accepted:
         break;
     }
-    if (!CheckTransportInputs())
+    if (!CheckSweepSize() || !CheckTransportInputs())
         return;
     PrepareRun();
+}
+
+bool TForm1::CheckSweepSize() {
+    const double count = duva::SweepPointCount(runParameters.sweep);
+    if (!(count > duva::kWindowPointLimit))
+        return true;
+    // Shown as the sweep checks' refusals are: the step is the field to
+    // change.
+    auto points = [](double n) {
+        return n < 1e15 ? QLocale(QLocale::English).toString(qlonglong(n))
+                        : QString::number(n, 'g', 3);
+    };
+    ui->PageControl2->setCurrentWidget(ui->TabSheet7);
+    ApplyReferencePanelRule();
+    SetFieldColor(Field::Edit16, WarningFieldColor());
+    ui->Button2->setVisible(true);
+    ui->Button3->setVisible(false);
+    duva::ui::ShowMessage(this, tr("この温度の設定では点が %1 個になり、ウィンドウで扱える "
+                                   "%2 個を超えます。変化幅を大きくするか、温度の範囲を"
+                                   "狭めてください。")
+                                    .arg(points(count), points(duva::kWindowPointLimit)));
+    return false;
 }

@@ -3,6 +3,7 @@
 
 #include "auxwindows/import_dialog.h"
 #include "import/measured_file.h"
+#include "mainwindow/off_thread.h"
 #include "platform/dialogs.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using duva::ColumnChoice;
 using duva::MeasuredSeries;
@@ -216,35 +218,59 @@ void RememberColumnChoice(const ColumnChoice& choice) {
 
 std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
-    const std::vector<std::string> sheets = duva::MeasuredSheetNames(name);
-    // The first sheet that holds a table; a workbook whose first sheet is
-    // empty offers the others in the dialog.
-    int sheet = 0;
-    MeasuredTable table;
-    for (;; ++sheet) {
-        try {
-            table = duva::ReadMeasuredFile(name, sheet);
-            break;
-        } catch (const TableError&) {
-            if (sheet + 1 >= int(sheets.size()))
-                throw;
-        }
-    }
     const ColumnChoice last = LastColumnChoice();
+    // Read off the window thread (a large file takes seconds): the table,
+    // and its points when the header is recognised. The thread fills its
+    // own copy, which it drops if the user cancels.
+    struct Reading {
+        std::vector<std::string> sheets;
+        int sheet = 0;
+        MeasuredTable table;
+        std::optional<ColumnChoice> recognised;
+        MeasuredSeries series;
+    };
+    auto reading = std::make_shared<Reading>();
+    const bool read =
+        RunOffThread(parent,
+                     QCoreApplication::translate("MeasuredImport", "「%1」を読んでいます…")
+                         .arg(QFileInfo(path).fileName()),
+                     [reading, name, hallFactor = last.hallFactor] {
+                         Reading& r = *reading;
+                         r.sheets = duva::MeasuredSheetNames(name);
+                         // The first sheet that holds a table; a workbook whose first
+                         // sheet is empty offers the others in the dialog.
+                         for (;; ++r.sheet) {
+                             try {
+                                 r.table = duva::ReadMeasuredFile(name, r.sheet);
+                                 break;
+                             } catch (const TableError&) {
+                                 if (r.sheet + 1 >= int(r.sheets.size()))
+                                     throw;
+                             }
+                         }
+                         if (r.sheet == 0)
+                             r.recognised = Recognise(r.table, hallFactor);
+                         if (r.recognised)
+                             r.series = ReadPoints(r.table, *r.recognised);
+                     });
+    if (!read)
+        return std::nullopt;
+    const std::vector<std::string> sheets = std::move(reading->sheets);
+    const int sheet = reading->sheet;
+    MeasuredTable table = std::move(reading->table);
 
     MeasuredImport import;
     import.fileName = QFileInfo(path).fileName();
     ColumnChoice used;
     // Taken without asking: a header whose columns and units are all known,
     // of a quantity that needs no sample sheet, whose values look right.
-    std::optional<ColumnChoice> recognised =
-        sheet == 0 ? Recognise(table, last.hallFactor) : std::nullopt;
+    std::optional<ColumnChoice> recognised = reading->recognised;
     if (recognised && duva::IsRawQuantity(recognised->quantity) &&
         recognised->quantity != QuantityKind::Conductivity)
         recognised.reset();
     if (recognised) {
         used = *recognised;
-        import.series = ReadPoints(table, used);
+        import.series = std::move(reading->series);
         if (!duva::PlausibilityWarnings(import.series, used,
                                         duva::ReadHeader(table.header).temperatureUnitGiven)
                  .empty())

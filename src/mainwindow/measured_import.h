@@ -30,7 +30,9 @@ struct MeasuredImport {
 // sheet, or when the values look implausible. The dialog starts from the
 // file's own header (the last choice for a file without one), with the
 // Hall factor, the sign and the sample sheet last given; its choice is
-// remembered. std::nullopt when the user cancelled. Throws
+// remembered. The file is read off the window thread, with a progress
+// dialog and its cancel button when it takes longer than a moment
+// (off_thread.h). std::nullopt when the user cancelled. Throws
 // duva::TableError with a message when the file cannot be read or gives no
 // point.
 std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString& path);

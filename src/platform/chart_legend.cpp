@@ -3,6 +3,7 @@
 
 #include "platform/chart_graph.h"
 #include "platform/chart_impl.h"
+#include "platform/chart_overlay.h"
 
 #include <qcustomplot.h>
 
@@ -293,12 +294,20 @@ std::vector<LegendEntry> ChartWidget::LegendEntries(bool figure) const {
             shown.push_back(s.get());
     const MeasuredMarks* marks =
         d->measured && d->measured->Count() > 0 ? d->measured.get() : nullptr;
-    if (shown.size() + (marks ? 1 : 0) > 1 && (figure || d->curveKeyOnScreen))
+    std::vector<const ChartOverlayCurve*> overlays;
+    if (figure)
+        for (const ChartOverlayCurve* overlay :
+             findChildren<ChartOverlayCurve*>(Qt::FindDirectChildrenOnly))
+            if (overlay->Shown() && !overlay->LegendText().isEmpty())
+                overlays.push_back(overlay);
+    if (shown.size() + (marks ? 1 : 0) + overlays.size() > 1 && (figure || d->curveKeyOnScreen))
         for (const ChartSeries* s : shown)
             if (!s->legendText_.isEmpty())
                 entries.push_back({s->graph_->pen(), s->legendText_});
     if (marks && !marks->LegendText().isEmpty())
         entries.push_back({marks->MarkerPen(), marks->LegendText(), true});
+    for (const ChartOverlayCurve* overlay : overlays)
+        entries.push_back({overlay->Pen(), overlay->LegendText()});
     if (!d->kept.empty()) {
         if (!d->latestRunName.isEmpty()) {
             const ChartSeries* first = shown.empty() ? d->series.front().get() : shown.front();

@@ -48,6 +48,14 @@ double ChartOverlayCurve::Y(int i) const {
     return graph_->data()->at(i)->value;
 }
 
+bool ChartOverlayCurve::Shown() const {
+    return graph_->visible() && !graph_->data()->isEmpty();
+}
+
+QPen ChartOverlayCurve::Pen() const {
+    return graph_->pen();
+}
+
 bool ChartOverlayCurve::Bounds(double& xMin, double& xMax, double& yMin, double& yMax) const {
     if (graph_->data()->isEmpty())
         return false;

@@ -3,7 +3,9 @@
 //
 // ChartOverlayCurve: a curve over the series (a model matched to points by
 // hand). It has no index, is not kept with runs, not read out, not listed
-// in the legend; it is drawn on screen and in figures while it has points.
+// in the legend on screen; it is drawn on screen and in figures while it
+// has points, and a figure's legend lists it by its legend text (none: not
+// listed), after the measured points.
 // Points with y <= 0 or not finite are left out, so a logarithmic axis can
 // show the rest.
 //
@@ -14,6 +16,8 @@
 #include <QColor>
 #include <QLabel>
 #include <QObject>
+#include <QPen>
+#include <QString>
 #include <QVector>
 
 class ChartWidget;
@@ -32,10 +36,17 @@ class ChartOverlayCurve : public QObject {
     double Y(int i) const;
     // The smallest and largest x and y; false when there are no points.
     bool Bounds(double& xMin, double& xMax, double& yMin, double& yMax) const;
+    // The text of its entry in a figure's legend.
+    void SetLegendText(const QString& text) { legendText_ = text; }
+    QString LegendText() const { return legendText_; }
+    // Drawn now (it has points); the pen it is drawn with.
+    bool Shown() const;
+    QPen Pen() const;
 
   private:
     ChartWidget* chart_;
     QCPGraph* graph_;
+    QString legendText_;
 };
 
 class ChartNote : public QLabel {

@@ -129,6 +129,8 @@ class ChartWidget : public QWidget {
     //   - each shown series that has points and a legend text, when more
     //     than one series is shown (on screen only when
     //     SetCurveKeyOnScreen(true), the default; figures always);
+    //   - in figures, each overlay curve drawn with a legend text
+    //     (chart_overlay.h), counted as a curve like the series;
     //   - while runs are kept: the latest run, then each kept run with a
     //     curve shown, newest first, by their run names.
     // It stands in the plot area's emptiest corner until the user drags it

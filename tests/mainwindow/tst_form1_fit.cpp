@@ -16,9 +16,13 @@
 #include <qcustomplot.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -39,6 +43,28 @@ MeasuredSeries ModelSeries(const RunParameters& run, double t0, double t1) {
     for (double t = t0; t <= t1 + 1e-9; t += 1)
         s.points.push_back({t, std::exp(ModelLogDensity(MeasuredQuantity::Electrons, run, t)), 0});
     return s;
+}
+
+// Answers the open dialogs with the names queued.
+class OpeningDialogs : public ScriptedDialogs {
+  public:
+    QStringList answers;
+    QString GetOpenFileName(QWidget* parent, const QString& filter, QString& lastName) override {
+        ScriptedDialogs::GetOpenFileName(parent, filter, lastName);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+void PickMaterial(QComboBox* box, int index) {
+    box->setFocus();
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+bool WaitForRun(TForm1& form) {
+    return QTest::qWaitFor([&] { return !form.RunActive(); }, 60000);
 }
 
 QAction* MenuAction(QMenuBar* bar, const QString& menu, const QString& item) {
@@ -63,6 +89,13 @@ class TestForm1Fit : public QObject {
     void modelCurveOnTheChart();
     void rangePickedOnTheChart();
     void shiftDragShowsTheSlopeReadout();
+    void slopeNoteClearedWhenItsCurveChanges_data();
+    void slopeNoteClearedWhenItsCurveChanges();
+    void panelFitsWithTheWindowsMaterial();
+    void anotherFileClearsTheFitResult();
+    void figureLegendNamesTheFitCurve();
+    void closingThePanelStopsTheFit_data();
+    void closingThePanelStopsTheFit();
 };
 
 void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
@@ -304,6 +337,233 @@ void TestForm1Fit::shiftDragShowsTheSlopeReadout() {
     QVERIFY(note->geometry().top() >= plot->geometry().bottom()); // under the plot, not on it
     QTest::mouseClick(note, Qt::LeftButton);
     QCOMPARE(w.form1.Chart1Note(), QString());
+}
+
+// What may have changed the curves a slope note was read from. The note is
+// made after the panel is opened (when the row opens it).
+void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("panel");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("new run") << "run" << false << true;
+    QTest::newRow("saved result opened (開く, which runs)") << "open" << false << true;
+    QTest::newRow("another measured file opened") << "measured" << false << true;
+    QTest::newRow("measured data cleared (消去)") << "clear measured" << false << true;
+    QTest::newRow("kept runs cleared") << "clear kept" << false << true;
+    QTest::newRow("fit slider moved") << "slider" << true << true;
+    QTest::newRow("fit panel closed") << "close panel" << true << true;
+    QTest::newRow("material switched under the panel") << "material" << true << true;
+    QTest::newRow("statistics switched under the panel") << "statistics" << true << true;
+    // Nothing drawn changes: the note stays.
+    QTest::newRow("a field typed") << "field" << false << false;
+    QTest::newRow("another page and back") << "page" << false << false;
+    QTest::newRow("fit panel opened again") << "reopen" << true << false;
+}
+
+void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
+    QFETCH(QString, action);
+    QFETCH(bool, panel);
+    QFETCH(bool, cleared);
+    QTemporaryDir dir;
+    OpeningDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.form1.SetFieldText(Field::Edit1, "45");
+    w.form1.SetFieldText(Field::Edit2, "1E15");
+    w.form1.SetFieldText(Field::Edit15, "100");
+    w.ui().KeepRuns1->setChecked(true);
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+        QVERIFY(WaitForRun(w.form1));
+    }
+    w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 10, 60), QStringLiteral("x.csv"), false);
+    if (panel)
+        w.form1.Fit1Click();
+    w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet1);
+    emit w.form1.Chart1RangeDrag().slopeRangeDragged(1000.0 / 30, 1000.0 / 20);
+    QVERIFY(!w.form1.Chart1Note().isEmpty());
+
+    if (action == QLatin1String("run")) {
+        QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    } else if (action == QLatin1String("open")) {
+        const QString saved = dir.filePath(QStringLiteral("saved.txt"));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("39\r\n1E16\r\n45\r\n0\r\n0.33\r\n0.55\r\n6\r\n1.17\r\n4.73\r\n636\r\n1\r\n"
+                   "10\r\n100\r\n10\r\n");
+        file.close();
+        dialogs.answers << saved;
+        w.form1.Open1Click();
+        QCOMPARE(w.form1.runParameters.doping.donorLevel, 39 * kMilli);
+    } else if (action == QLatin1String("measured")) {
+        const QString csv = dir.filePath(QStringLiteral("other.csv"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("T(K),n(cm^-3)\n20,1e13\n25,3e13\n30,6e13\n");
+        file.close();
+        w.form1.OpenMeasuredFile(csv);
+        QCOMPARE(w.form1.Measured().FileName(), QStringLiteral("other.csv"));
+    } else if (action == QLatin1String("clear measured")) {
+        w.ui().ClearMeasured1->trigger();
+    } else if (action == QLatin1String("clear kept")) {
+        QVERIFY(w.ui().ClearKeptRuns1->isEnabled());
+        w.ui().ClearKeptRuns1->trigger();
+    } else if (action == QLatin1String("slider")) {
+        w.form1.FitPanelWindow()->ValueSlider(FitParameter::DonorDensity)->setValue(800);
+    } else if (action == QLatin1String("close panel")) {
+        w.form1.FitPanelWindow()->close();
+    } else if (action == QLatin1String("material")) {
+        PickMaterial(w.ui().ComboBox1, 1);
+    } else if (action == QLatin1String("statistics")) {
+        w.ui().FermiDirac1->trigger();
+    } else if (action == QLatin1String("field")) {
+        w.form1.SetFieldText(Field::Edit1, "30");
+    } else if (action == QLatin1String("page")) {
+        w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet2);
+        w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet1);
+    } else if (action == QLatin1String("reopen")) {
+        w.form1.Fit1Click();
+    }
+    QVERIFY(WaitForRun(w.form1));
+    QCOMPARE(w.form1.Chart1Note().isEmpty(), cleared);
+}
+
+// Opened with Ge, the window switched to Si: the fit uses Si's valleys and
+// Varshni alpha and beta, and the panel says which material it uses.
+void TestForm1Fit::panelFitsWithTheWindowsMaterial() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    PickMaterial(w.ui().ComboBox1, 1);
+    QCOMPARE(w.ui().Edit9->text(), QStringLiteral("4"));
+    w.form1.SetFieldText(Field::Edit1, "40");
+    w.form1.SetFieldText(Field::Edit2, "3E15");
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: Ge ")),
+             qPrintable(panel->MaterialText()));
+
+    PickMaterial(w.ui().ComboBox1, 0);
+    QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: Si (Mc = 6、α = 4.73")),
+             qPrintable(panel->MaterialText()));
+    // The material rows took Si's values as well.
+    QCOMPARE(panel->ValueField(FitParameter::ElectronMass)->text(), QStringLiteral("0.33"));
+    QCOMPARE(panel->ValueField(FitParameter::GapAtZero)->text(), QStringLiteral("1.17"));
+
+    // Points of Si with Nd = 1e15 and 45 meV: from 3e15 and 40 meV the fit
+    // finds them only with Si's Mc, alpha and beta.
+    const RunParameters si = Si(1e15, 45, 0);
+    w.form1.Measured().Set(ModelSeries(si, 20, 120), QStringLiteral("si.csv"), false);
+    panel->FitBox(FitParameter::AcceptorDensity)->setChecked(false);
+    panel->FitBox(FitParameter::AcceptorLevel)->setChecked(false);
+    panel->StartFit();
+    QVERIFY(QTest::qWaitFor([&] { return !panel->FitRunning(); }, 60000));
+    QVERIFY(panel->LastResult());
+    const FitResult& r = *panel->LastResult();
+    QCOMPARE(r.status, FitResult::Status::Converged);
+    QCOMPARE(r.fitted.material.valleyCount, 6.0);
+    QCOMPARE(r.fitted.material.alpha, 4.73 * kAlphaUnit);
+    QCOMPARE(r.fitted.material.beta, 636.0);
+    QVERIFY(std::fabs(r.fitted.doping.donorDensity / 1e15 - 1) < 1e-3);
+    QVERIFY(std::fabs(r.fitted.doping.donorLevel / kMilli - 45) < 0.05);
+
+    // A value typed in the window reaches the curve at once; no preset has
+    // it.
+    const double before = w.form1.FitCurve().Y(0);
+    w.form1.SetFieldText(Field::Edit9, "3");
+    QCOMPARE(panel->Parameters().material.valleyCount, 3.0);
+    QVERIFY(w.form1.FitCurve().Y(0) != before);
+    QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: 独自の値 (Mc = 3、")),
+             qPrintable(panel->MaterialText()));
+    QVERIFY(dialogs.calls.empty());
+}
+
+void TestForm1Fit::anotherFileClearsTheFitResult() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.form1.SetFieldText(Field::Edit1, "45");
+    w.form1.SetFieldText(Field::Edit2, "2E15");
+    w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 60), QStringLiteral("a.csv"), false);
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    panel->StartFit();
+    QVERIFY(QTest::qWaitFor([&] { return !panel->FitRunning(); }, 60000));
+    QVERIFY(panel->LastResult());
+    QVERIFY(!panel->ResultText().isEmpty());
+    QVERIFY(panel->ResidualPlot()->graph(1)->dataCount() > 0);
+
+    w.form1.Measured().Set(ModelSeries(Si(5e15, 45, 0), 20, 60), QStringLiteral("b.csv"), false);
+    QVERIFY(!panel->LastResult());
+    QCOMPARE(panel->ResultText(), QString());
+    QCOMPARE(panel->ResidualPlot()->graph(1)->dataCount(), 0);
+
+    // A fit running when the data change is stopped and its result dropped.
+    panel->StartFit();
+    QVERIFY(panel->FitRunning());
+    w.form1.Measured().Clear();
+    QVERIFY(QTest::qWaitFor([&] { return !panel->FitRunning(); }, 10000));
+    QVERIFY(!panel->LastResult());
+    QCOMPARE(panel->ResultText(), QString());
+    QVERIFY(dialogs.calls.empty());
+}
+
+// The thick curve of the panel is named in an exported figure's legend; on
+// screen the panel beside the chart says what it is.
+void TestForm1Fit::figureLegendNamesTheFitCurve() {
+    Windows w;
+    QVERIFY(w.Show());
+    ChartWidget* chart = w.ui().Chart1;
+    w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 60), QStringLiteral("x.csv"), false);
+    const QStringList without = chart->LegendTexts(true);
+    w.form1.Fit1Click();
+    QCOMPARE(chart->LegendTexts(true),
+             without + QStringList{QStringLiteral("フィットのモデル曲線")});
+    QCOMPARE(chart->LegendTexts(), without);
+    w.form1.FitPanelWindow()->close();
+    QCOMPARE(chart->LegendTexts(true), without);
+}
+
+void TestForm1Fit::closingThePanelStopsTheFit_data() {
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("closed") << false;
+    QTest::newRow("hidden") << true;
+}
+
+// A fit over many points takes seconds an iteration; closing the panel
+// ends it within a moment, without holding up the window.
+void TestForm1Fit::closingThePanelStopsTheFit() {
+    QFETCH(bool, hide);
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.form1.SetFieldText(Field::Edit1, "30");
+    w.form1.SetFieldText(Field::Edit2, "1E16");
+    MeasuredSeries many;
+    for (int i = 0; i < 100000; ++i) {
+        const double t = 20 + i * 0.001;
+        many.points.push_back(
+            {t, std::exp(ModelLogDensity(MeasuredQuantity::Electrons, Si(1e15, 45, 0), t)), 0});
+    }
+    w.form1.Measured().Set(many, QStringLiteral("many.csv"), false);
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    panel->StartFit();
+    QVERIFY(panel->FitRunning());
+    QTest::qWait(300);
+    QVERIFY(panel->FitRunning());
+    QElapsedTimer clock;
+    clock.start();
+    if (hide)
+        panel->hide();
+    else
+        panel->close();
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(QTest::qWaitFor([&] { return !panel->FitRunning(); }, 2000));
+    qInfo("fit ended %lld ms after the panel was put away", qint64(clock.elapsed()));
+    QVERIFY(panel->LastResult());
+    QCOMPARE(panel->LastResult()->status, FitResult::Status::Stopped);
+    QVERIFY(dialogs.calls.empty());
 }
 
 QTEST_MAIN(TestForm1Fit)

@@ -15,11 +15,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <qcustomplot.h>
@@ -132,6 +136,7 @@ class TestForm1Measured : public QObject {
     void pointsOnTheCarrierChart();
     void pointsBesideRunsAndKeptRuns();
     void holesGoWithThePCurve();
+    void largeFileReadOffTheWindowThread();
 };
 
 void TestForm1Measured::init() {
@@ -615,6 +620,65 @@ void TestForm1Measured::holesGoWithThePCurve() {
     QCOMPARE(marks.ReadoutName(), QString("正孔濃度 測定値"));
     QVERIFY(!marks.HasErrorBars());
     QVERIFY(!marks.ErrorBars()->visible());
+}
+
+// A million rows take seconds to read: the window's event loop runs on
+// meanwhile, a progress dialog comes up, and its cancel gives the window
+// back at once with nothing changed.
+void TestForm1Measured::largeFileReadOffTheWindowThread() {
+    QTemporaryDir dir;
+    const int rows = 1000000;
+    QByteArray text = "T(K),n(cm^-3)\n";
+    text.reserve(rows * 24);
+    for (int i = 0; i < rows; ++i)
+        text += QByteArray::number(20 + i * 1e-4, 'f', 4) + ',' +
+                QByteArray::number(1e14 + i * 1e9, 'e', 6) + '\n';
+    const QString path = WriteFile(dir, QStringLiteral("large.csv"), text);
+    text.clear();
+
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    const WindowState before(w);
+    // Cancelled as soon as the progress dialog shows.
+    bool cancelled = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = w.form1.findChild<QProgressDialog*>(QStringLiteral("OffThreadProgress"));
+        if (progress && progress->isVisible() && !cancelled) {
+            QVERIFY(progress->labelText().contains(QStringLiteral("large.csv")));
+            auto* button = progress->findChild<QPushButton*>();
+            QVERIFY(button);
+            cancelled = true;
+            button->click();
+        }
+    });
+    watch.start();
+    QElapsedTimer clock;
+    clock.start();
+    w.form1.OpenMeasuredFile(path);
+    watch.stop();
+    QVERIFY(cancelled);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(w.form1.Measured().IsEmpty());
+    QCOMPARE(w.form1.StatusText(), QString());
+    QVERIFY(WindowState(w) == before);
+
+    // Read to the end: the window's timers kept firing while it was read.
+    int ticks = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start();
+    clock.restart();
+    w.form1.OpenMeasuredFile(path);
+    const qint64 elapsed = clock.elapsed();
+    tick.stop();
+    qInfo("opened in %lld ms, the window's timer fired %d times meanwhile", elapsed, ticks);
+    QCOMPARE(w.form1.Measured().Series().points.size(), std::size_t(rows));
+    QVERIFY2(ticks >= 30, qPrintable(QString::number(ticks)));
+    QVERIFY(dialogs.calls.empty());
 }
 
 QTEST_MAIN(TestForm1Measured)

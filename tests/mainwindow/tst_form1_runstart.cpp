@@ -4,6 +4,8 @@
 // errors, and the yellow cleared by leaving a field.
 #include "form1_fixture.h"
 
+#include "model/sweep_size.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -38,6 +40,8 @@ class TestForm1RunStart : public QObject {
     void accepted();
     void conversionErrors_data();
     void conversionErrors();
+    void sweepSizes_data();
+    void sweepSizes();
     void leavingAFieldClearsYellow();
     void messageBoxDoesNotClearYellow();
     void focusMovedWhileInactiveClearsYellow();
@@ -188,6 +192,58 @@ void TestForm1RunStart::accepted() {
     QCOMPARE(p.material.electronMass, 0.33);
     QCOMPARE(p.material.holeMass, 0.55);
     QCOMPARE(p.material.valleyCount, 6.0);
+}
+
+// More points than the window can keep are refused before the run, with
+// the number of points; the step is marked. Steps that are powers of two
+// give exact counts.
+void TestForm1RunStart::sweepSizes_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("points"); // in the message; empty: accepted
+    QTest::newRow("defaults, 100 points") << QStringList{} << "";
+    QTest::newRow("8,388,609 points (step 2^-13 K over 1024 K)")
+        << QStringList{"Edit14=10", "Edit15=1034", "Edit16=0.0001220703125"} << "";
+    QTest::newRow("67,108,865 points (step 2^-16 K over 1024 K)")
+        << QStringList{"Edit14=10", "Edit15=1034", "Edit16=0.0000152587890625"} << "67,108,865";
+    QTest::newRow("step 0.0000001 K from 10 to 1000 K")
+        << QStringList{"Edit16=0.0000001"} << "9,900,000,001";
+    QTest::newRow("end 1E300 K by 1 K") << QStringList{"Edit15=1E300", "Edit16=1"} << "1e+300";
+    // The walk itself says that the step cannot raise the temperature.
+    QTest::newRow("step too small to move the start")
+        << QStringList{"Edit14=1E17", "Edit15=2E17", "Edit16=1"} << "";
+}
+
+void TestForm1RunStart::sweepSizes() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, points);
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().PageControl2->setCurrentIndex(Dopant);
+    for (const QString& t : texts) {
+        const auto parts = t.split(QLatin1Char('='));
+        w.form1.FieldEdit(FieldByName(parts[0]))->setText(parts[1]);
+    }
+    QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
+    const QString limit = QLocale(QLocale::English).toString(qlonglong(duva::kWindowPointLimit));
+    QCOMPARE(limit, QStringLiteral("10,737,418"));
+    const QString message = QStringLiteral("この温度の設定では点が %1 個になり、ウィンドウで扱える "
+                                           "%2 個を超えます。変化幅を大きくするか、温度の範囲を"
+                                           "狭めてください。");
+    if (points.isEmpty()) {
+        for (const DialogCall& call : dialogs.calls)
+            QVERIFY2(!call.text.contains(QStringLiteral("ウィンドウで扱える")),
+                     qPrintable(call.text));
+        QVERIFY(!IsYellow(w.form1, Field::Edit16));
+        w.form1.EndActiveWorker();
+        return;
+    }
+    QCOMPARE(dialogs.calls.size(), size_t(1));
+    QCOMPARE(dialogs.calls[0].text, message.arg(points, limit));
+    QVERIFY(IsYellow(w.form1, Field::Edit16));
+    QCOMPARE(w.ui().PageControl2->currentIndex(), int(Sweep));
+    QVERIFY(!w.form1.RunActive());
+    QVERIFY(w.ui().Button2->isVisible());
 }
 
 void TestForm1RunStart::conversionErrors_data() {

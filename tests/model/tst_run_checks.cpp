@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/run_checks.h"
+#include "model/sweep_size.h"
+
+#include <cmath>
 
 #include <QTest>
 
@@ -16,6 +19,8 @@ class TestRunChecks : public QObject {
     void notANumber_data();
     void notANumber();
     void blankDopantsBecomeZero();
+    void sweepPointCount_data();
+    void sweepPointCount();
 };
 
 namespace {
@@ -143,6 +148,28 @@ void TestRunChecks::blankDopantsBecomeZero() {
     QCOMPARE(t[Field::Edit2], std::string("0"));
     QCOMPARE(t[Field::Edit3], std::string(" ")); // spaces are not blank
     QVERIFY(!FillBlankDopants(t));
+}
+
+// The edges of the count; the window's refusals are tested with the window.
+void TestRunChecks::sweepPointCount_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("count");
+    QTest::newRow("10 to 1000 by 10") << 10.0 << 1000.0 << 10.0 << 100.0;
+    QTest::newRow("end between two points") << 10.0 << 1005.0 << 10.0 << 100.0;
+    QTest::newRow("start equals end") << 10.0 << 10.0 << 10.0 << 1.0;
+    QTest::newRow("start above end") << 20.0 << 10.0 << 1.0 << 0.0;
+    QTest::newRow("step cannot move the start") << 1e17 << 2e17 << 1.0 << 1.0;
+    QTest::newRow("more points than a double holds") << 1.0 << 1.7e308 << 1e-10 << double(INFINITY);
+}
+
+void TestRunChecks::sweepPointCount() {
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, step);
+    QFETCH(double, count);
+    QCOMPARE(SweepPointCount({start, end, step}), count);
 }
 
 QTEST_APPLESS_MAIN(TestRunChecks)
