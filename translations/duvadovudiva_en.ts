@@ -1029,6 +1029,22 @@ Turn the transport calculation on?</translation>
         <source>&lt;p&gt;ホール係数の符号反転 (R_H = 0): モデル %1、測定値 %2&lt;/p&gt;</source>
         <translation>&lt;p&gt;Hall reversal (R_H = 0): model %1, data %2&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>独自の値</source>
+        <translation>custom values</translation>
+    </message>
+    <message>
+        <source>材料: %1 (Mc = %2、α = %3×10^-4 eV/K、β = %4 K、%5)</source>
+        <translation>Material: %1 (Mc = %2, α = %3×10^-4 eV/K, β = %4 K, %5)</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック統計</source>
+        <translation>Fermi-Dirac statistics</translation>
+    </message>
+    <message>
+        <source>ボルツマン統計</source>
+        <translation>Boltzmann statistics</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -1308,6 +1324,10 @@ To sweep without a window, use duvadovudiva-sweep.
         <source>  (小数点のコンマを読みました)</source>
         <translation>  (decimal commas read)</translation>
     </message>
+    <message>
+        <source>「%1」を読んでいます…</source>
+        <translation>Reading &quot;%1&quot;…</translation>
+    </message>
 </context>
 <context>
     <name>ModelText</name>
@@ -1350,6 +1370,13 @@ To sweep without a window, use duvadovudiva-sweep.
     <message>
         <source>van der Pauw の R_B の列を選んでください</source>
         <translation>Choose the column of the van der Pauw R_B</translation>
+    </message>
+</context>
+<context>
+    <name>OffThread</name>
+    <message>
+        <source>取り消し</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2164,10 @@ Choose a text file with saved results.</translation>
     <message>
         <source>ホール係数 測定値 |R_H| (cm^3/C)</source>
         <translation>Hall coefficient measured |R_H| (cm^3/C)</translation>
+    </message>
+    <message>
+        <source>この温度の設定では点が %1 個になり、ウィンドウで扱える %2 個を超えます。変化幅を大きくするか、温度の範囲を狭めてください。</source>
+        <translation>These temperature settings give %1 points, more than the %2 the window can keep. Make the step larger or the temperature range narrower.</translation>
     </message>
 </context>
 <context>
