@@ -1098,17 +1098,26 @@ To sweep without a window, use duvadovudiva-sweep.
 </context>
 <context>
     <name>MeasuredImport</name>
-    <message>
-        <source>空欄の行 %1</source>
-        <translation>%1 blank rows</translation>
+    <message numerus="yes">
+        <source>空欄の行 %n</source>
+        <translation>
+            <numerusform>%n blank row</numerusform>
+            <numerusform>%n blank rows</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>0 以下の値の行 %1</source>
-        <translation>%1 rows with values of 0 or less</translation>
+    <message numerus="yes">
+        <source>0 以下の値の行 %n</source>
+        <translation>
+            <numerusform>%n row with a value of 0 or less</numerusform>
+            <numerusform>%n rows with values of 0 or less</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>R_H の符号が最初の行と違う行 %1</source>
-        <translation>%1 rows whose R_H sign differs from the first row</translation>
+    <message numerus="yes">
+        <source>R_H の符号が最初の行と違う行 %n</source>
+        <translation>
+            <numerusform>%n row whose R_H sign differs from the first row</numerusform>
+            <numerusform>%n rows whose R_H sign differs from the first row</numerusform>
+        </translation>
     </message>
     <message>
         <source>、</source>
@@ -1126,9 +1135,12 @@ To sweep without a window, use duvadovudiva-sweep.
         <source>。</source>
         <translation>.</translation>
     </message>
-    <message>
-        <source>測定データ: %1 点</source>
-        <translation>Measured data: %1 points</translation>
+    <message numerus="yes">
+        <source>測定データ: %n 点</source>
+        <translation>
+            <numerusform>Measured data: %n point</numerusform>
+            <numerusform>Measured data: %n points</numerusform>
+        </translation>
     </message>
     <message>
         <source> (%1 を除外)</source>
@@ -1192,6 +1204,26 @@ To sweep without a window, use duvadovudiva-sweep.
     <message>
         <source>[K]～</source>
         <translation>[K] to</translation>
+    </message>
+    <message>
+        <source>Me/Mo=%1</source>
+        <translation>me/m0=%1</translation>
+    </message>
+    <message>
+        <source>Mh/Mo=%1</source>
+        <translation>mh/m0=%1</translation>
+    </message>
+    <message>
+        <source>Eg(0)=%1</source>
+        <translation>Eg(0)=%1(eV)</translation>
+    </message>
+    <message>
+        <source>α=%1</source>
+        <translation>α=%1(eV/K)</translation>
+    </message>
+    <message>
+        <source>β=%1</source>
+        <translation>β=%1(K)</translation>
     </message>
 </context>
 <context>
@@ -1689,7 +1721,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1。抵抗率は「移動度」ページで「輸送特性を計算する」を選ぶと「伝導」ページに表示されます</source>
-        <translation>%1. The resistivity is shown on the Conduction page once “Compute transport properties” is checked on the Mobility page</translation>
+        <translation>%1. The resistivity is shown on the Conduction page once “Calculate transport properties” is checked on the Mobility page</translation>
     </message>
     <message>
         <source>ρ 測定値（%1）</source>
@@ -1945,7 +1977,7 @@ Choose a text file with saved results.</translation>
 
 
 &#x3000;&#x3000;</source>
-        <translation>Semiconductor
+        <translation>Material
  Choose the semiconductor whose temperature dependence you want to see.
  The default is Si.
   In the details you can change the values of each material.
@@ -1961,8 +1993,8 @@ Run
 
 Changes
 
-Changing the temperatures was added
-Enlarging the charts was added
+Added: changing the temperature range
+Added: enlarging the charts
 
 
   </translation>
@@ -1999,12 +2031,12 @@ Enlarging the charts was added
         <translation>a in μL = μL300 (T/300 K)^-a</translation>
     </message>
     <message>
-        <source>伝導有効質量 mc/m0</source>
-        <translation>Effective mass mc/m0</translation>
+        <source>伝導有効質量 mc/m0: 電界で加速されるときのキャリアの有効質量 (自由電子の質量 m0 との比)。既定値は材料ごとに S. O. Kasap, Principles of Electronic Materials and Devices, 2nd ed., Table 5.1 の値です</source>
+        <translation>Conductivity mass m_c/m0: the effective mass of the carriers as an electric field accelerates them (as a ratio to the free-electron mass m0). The default is the material&apos;s value from S. O. Kasap, Principles of Electronic Materials and Devices, 2nd ed., Table 5.1</translation>
     </message>
     <message>
-        <source>イオン化不純物散乱に使う比誘電率</source>
-        <translation>Relative permittivity for ionised-impurity scattering</translation>
+        <source>比誘電率 εr = ε/ε0: イオン化不純物散乱で不純物の電荷を遮る結晶の誘電率 (真空の誘電率 ε0 との比)。既定値は材料ごとに S. O. Kasap, Principles of Electronic Materials and Devices, 2nd ed., Table 5.1 の値です</source>
+        <translation>Relative permittivity εr = ε/ε0: the permittivity of the crystal, which screens the charge of the ionised impurities in their scattering (as a ratio to the vacuum permittivity ε0). The default is the material&apos;s value from S. O. Kasap, Principles of Electronic Materials and Devices, 2nd ed., Table 5.1</translation>
     </message>
     <message>
         <source>ホール係数にかかる因子 (既定 1)</source>
@@ -2016,7 +2048,7 @@ Enlarging the charts was added
     </message>
     <message>
         <source>比誘電率 εr</source>
-        <translation>Permittivity εr</translation>
+        <translation>Relative permittivity εr</translation>
     </message>
     <message>
         <source>ホール因子 rH</source>
@@ -2025,8 +2057,8 @@ Enlarging the charts was added
     <message>
         <source>伝導有効質量
 mc/m0</source>
-        <translation>Effective mass
-mc/m0</translation>
+        <translation>Conductivity mass
+m_c/m0</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ void TForm1::SetupSlopeReadout() {
 
 QString TForm1::Chart1Note() const {
     const auto* note = ui->Chart1->findChild<ChartNote*>();
-    return note && note->isVisible() ? note->text() : QString();
+    return note && note->isVisible() ? note->Note() : QString();
 }
 
 QString TForm1::SlopeNote(double x0, double x1) const {
