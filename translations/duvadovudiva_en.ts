@@ -1934,7 +1934,7 @@ Choose a text file with saved results.</translation>
     </message>
     <message>
         <source>半導体の温度依存性</source>
-        <translation>Semiconductors &amp; T</translation>
+        <translation>Semiconductors vs. temperature</translation>
     </message>
     <message>
         <source>Production By</source>
