@@ -976,6 +976,22 @@ it says which parameter and why.&lt;/p&gt;
         <translation>Reads the carrier type and |Nd − Na| from the plateau of the measured values and the impurity level from the freeze-out slope, and takes them as start values</translation>
     </message>
     <message>
+        <source>独自の値</source>
+        <translation>custom values</translation>
+    </message>
+    <message>
+        <source>材料: %1 (Mc = %2、α = %3×10^-4 eV/K、β = %4 K、%5)</source>
+        <translation>Material: %1 (Mc = %2, α = %3×10^-4 eV/K, β = %4 K, %5)</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック統計</source>
+        <translation>Fermi-Dirac statistics</translation>
+    </message>
+    <message>
+        <source>ボルツマン統計</source>
+        <translation>Boltzmann statistics</translation>
+    </message>
+    <message>
         <source>R_H の符号が変わる測定値 (ホール係数の符号反転) は、二種キャリアのモデル (輸送特性) でしか合わせられません。
 輸送特性の計算をオンにしますか?</source>
         <translation>Measured values whose R_H changes sign (a Hall reversal) can only be fitted with the two-carrier model (transport).
@@ -1028,22 +1044,6 @@ Turn the transport calculation on?</translation>
     <message>
         <source>&lt;p&gt;ホール係数の符号反転 (R_H = 0): モデル %1、測定値 %2&lt;/p&gt;</source>
         <translation>&lt;p&gt;Hall reversal (R_H = 0): model %1, data %2&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>独自の値</source>
-        <translation>custom values</translation>
-    </message>
-    <message>
-        <source>材料: %1 (Mc = %2、α = %3×10^-4 eV/K、β = %4 K、%5)</source>
-        <translation>Material: %1 (Mc = %2, α = %3×10^-4 eV/K, β = %4 K, %5)</translation>
-    </message>
-    <message>
-        <source>フェルミ・ディラック統計</source>
-        <translation>Fermi-Dirac statistics</translation>
-    </message>
-    <message>
-        <source>ボルツマン統計</source>
-        <translation>Boltzmann statistics</translation>
     </message>
 </context>
 <context>
@@ -1284,13 +1284,19 @@ To sweep without a window, use duvadovudiva-sweep.
 </context>
 <context>
     <name>MeasuredImport</name>
-    <message>
-        <source>空欄の行 %1</source>
-        <translation>%1 blank rows</translation>
+    <message numerus="yes">
+        <source>空欄の行 %n</source>
+        <translation>
+            <numerusform>%n blank row</numerusform>
+            <numerusform>%n blank rows</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>0 以下の値の行 %1</source>
-        <translation>%1 rows with values of 0 or less</translation>
+    <message numerus="yes">
+        <source>0 以下の値の行 %n</source>
+        <translation>
+            <numerusform>%n row with a value of 0 or less</numerusform>
+            <numerusform>%n rows with values of 0 or less</numerusform>
+        </translation>
     </message>
     <message>
         <source>、</source>
@@ -1308,13 +1314,20 @@ To sweep without a window, use duvadovudiva-sweep.
         <source>。</source>
         <translation>.</translation>
     </message>
-    <message>
-        <source>測定データ: %1 点</source>
-        <translation>Measured data: %1 points</translation>
+    <message numerus="yes">
+        <source>測定データ: %n 点</source>
+        <translation>
+            <numerusform>Measured data: %n point</numerusform>
+            <numerusform>Measured data: %n points</numerusform>
+        </translation>
     </message>
     <message>
         <source> (%1 を除外)</source>
         <translation> (%1 left out)</translation>
+    </message>
+    <message>
+        <source>「%1」を読んでいます…</source>
+        <translation>Reading &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>、R_H の符号が逆の行 %1 を含みます</source>
@@ -1323,10 +1336,6 @@ To sweep without a window, use duvadovudiva-sweep.
     <message>
         <source>  (小数点のコンマを読みました)</source>
         <translation>  (decimal commas read)</translation>
-    </message>
-    <message>
-        <source>「%1」を読んでいます…</source>
-        <translation>Reading &quot;%1&quot;…</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1445,26 @@ To sweep without a window, use duvadovudiva-sweep.
     <message>
         <source>[K]～</source>
         <translation>[K] to</translation>
+    </message>
+    <message>
+        <source>Me/Mo=%1</source>
+        <translation>me/m0=%1</translation>
+    </message>
+    <message>
+        <source>Mh/Mo=%1</source>
+        <translation>mh/m0=%1</translation>
+    </message>
+    <message>
+        <source>Eg(0)=%1</source>
+        <translation>Eg(0)=%1(eV)</translation>
+    </message>
+    <message>
+        <source>α=%1</source>
+        <translation>α=%1(eV/K)</translation>
+    </message>
+    <message>
+        <source>β=%1</source>
+        <translation>β=%1(K)</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1962,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1。抵抗率は「移動度」ページで「輸送特性を計算する」を選ぶと「伝導」ページに表示されます</source>
-        <translation>%1. The resistivity is shown on the Conduction page once “Compute transport properties” is checked on the Mobility page</translation>
+        <translation>%1. The resistivity is shown on the Conduction page once “Calculate transport properties” is checked on the Mobility page</translation>
     </message>
     <message>
         <source>ρ 測定値（%1）</source>
@@ -2150,6 +2179,10 @@ Choose a text file with saved results.</translation>
         <translation>Hall density r_H/(q|R_H|)</translation>
     </message>
     <message>
+        <source>この温度の設定では点が %1 個になり、ウィンドウで扱える %2 個を超えます。変化幅を大きくするか、温度の範囲を狭めてください。</source>
+        <translation>These temperature settings give %1 points, more than the %2 the window can keep. Make the step larger or the temperature range narrower.</translation>
+    </message>
+    <message>
         <source>R_H 測定値（%1）</source>
         <translation>R_H measured (%1)</translation>
     </message>
@@ -2164,10 +2197,6 @@ Choose a text file with saved results.</translation>
     <message>
         <source>ホール係数 測定値 |R_H| (cm^3/C)</source>
         <translation>Hall coefficient measured |R_H| (cm^3/C)</translation>
-    </message>
-    <message>
-        <source>この温度の設定では点が %1 個になり、ウィンドウで扱える %2 個を超えます。変化幅を大きくするか、温度の範囲を狭めてください。</source>
-        <translation>These temperature settings give %1 points, more than the %2 the window can keep. Make the step larger or the temperature range narrower.</translation>
     </message>
 </context>
 <context>
@@ -2186,7 +2215,7 @@ Choose a text file with saved results.</translation>
     </message>
     <message>
         <source>半導体の温度依存性</source>
-        <translation>Semiconductors &amp; T</translation>
+        <translation>Semiconductors vs. temperature</translation>
     </message>
     <message>
         <source>Production By</source>
@@ -2229,7 +2258,7 @@ Choose a text file with saved results.</translation>
 
 
 &#x3000;&#x3000;</source>
-        <translation>Semiconductor
+        <translation>Material
  Choose the semiconductor whose temperature dependence you want to see.
  The default is Si.
   In the details you can change the values of each material.
@@ -2245,8 +2274,8 @@ Run
 
 Changes
 
-Changing the temperatures was added
-Enlarging the charts was added
+Added: changing the temperature range
+Added: enlarging the charts
 
 
   </translation>
@@ -2283,12 +2312,12 @@ Enlarging the charts was added
         <translation>a in μL = μL300 (T/300 K)^-a</translation>
     </message>
     <message>
-        <source>伝導有効質量 mc/m0</source>
-        <translation>Effective mass mc/m0</translation>
+        <source>伝導有効質量 mc/m0: 電界で加速されるときのキャリアの有効質量 (自由電子の質量 m0 との比)。既定値は材料ごとに S. O. Kasap, Principles of Electronic Materials and Devices, 2nd ed., Table 5.1 の値です</source>
+        <translation>Conductivity mass m_c/m0: the effective mass of the carriers as an electric field accelerates them (as a ratio to the free-electron mass m0). The default is the material&apos;s value from S. O. Kasap, Principles of Electronic Materials and Devices, 2nd ed., Table 5.1</translation>
     </message>
     <message>
-        <source>イオン化不純物散乱に使う比誘電率</source>
-        <translation>Relative permittivity for ionised-impurity scattering</translation>
+        <source>比誘電率 εr = ε/ε0: イオン化不純物散乱で不純物の電荷を遮る結晶の誘電率 (真空の誘電率 ε0 との比)。既定値は材料ごとに S. O. Kasap, Principles of Electronic Materials and Devices, 2nd ed., Table 5.1 の値です</source>
+        <translation>Relative permittivity εr = ε/ε0: the permittivity of the crystal, which screens the charge of the ionised impurities in their scattering (as a ratio to the vacuum permittivity ε0). The default is the material&apos;s value from S. O. Kasap, Principles of Electronic Materials and Devices, 2nd ed., Table 5.1</translation>
     </message>
     <message>
         <source>ホール係数にかかる因子 (既定 1)</source>
@@ -2300,7 +2329,7 @@ Enlarging the charts was added
     </message>
     <message>
         <source>比誘電率 εr</source>
-        <translation>Permittivity εr</translation>
+        <translation>Relative permittivity εr</translation>
     </message>
     <message>
         <source>ホール因子 rH</source>
@@ -2309,8 +2338,8 @@ Enlarging the charts was added
     <message>
         <source>伝導有効質量
 mc/m0</source>
-        <translation>Effective mass
-mc/m0</translation>
+        <translation>Conductivity mass
+m_c/m0</translation>
     </message>
 </context>
 <context>

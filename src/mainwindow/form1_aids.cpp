@@ -16,6 +16,7 @@
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 #include "platform/edge_anchors.h"
+#include "platform/elided_label.h"
 #include "platform/report_grid.h"
 #include "platform/report_grid_model.h"
 #include "ui_form1.h"
@@ -43,11 +44,12 @@ void TForm1::SetupTeachingAids() {
     group->addAction(ui->FermiDirac1);
     group->setExclusive(true);
 
-    auto* degeneracyPanel = new QLabel(ui->StatusBar1);
+    auto* degeneracyPanel = new ElidedLabel(ui->StatusBar1);
     degeneracyPanel->setObjectName(QStringLiteral("DegeneracyPanel"));
     degeneracyPanel->setStyleSheet(QStringLiteral("color: #a04000;"));
     // The warning takes the room the status bar has left and never widens
-    // the window; its whole text is also the tooltip.
+    // the window; what it cannot show ends in "…", and its whole text is
+    // also the tooltip.
     degeneracyPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->StatusBar1->addPermanentWidget(degeneracyPanel, 1);
     aids_ = std::make_unique<AidCurves>(ui->Chart1, ui->Chart2, degeneracyPanel);

@@ -6,14 +6,16 @@
 // the window's outer size W x H at the moment of the command:
 //
 //   enlarged  PageControl1  left 0,   W - 10 wide, H - 80 high (top kept)
-//   normal    PageControl1  left 272, 481 wide,    H - 80 high
+//   normal    PageControl1  left 272, W - 290 wide (481 at least), H - 80 high
 //   both      Chart1..3     PageControl1 width - 90 wide, its height - 25 high
 //             StringGrid1   PageControl1 width - 3 wide, as high as its page
 //
 // so 771 x 498 gives 761 x 418 pages, 671 x 393 charts and a 758 wide grid
-// when enlarged, 481 x 418, 391 x 393 and 478 when restored. The enlarged
-// layout follows the window when it is resized afterwards; the normal one
-// does not (Button7 moves with the bottom-right corner by its anchor).
+// when enlarged, 481 x 418, 391 x 393 and 478 when restored. Both layouts
+// follow the window when it is resized afterwards (maximised for a
+// projector, say); the normal one only once the window has been made larger
+// than it was drawn, so a window never resized keeps the form's geometry.
+// Button7 moves with the bottom-right corner by its anchor.
 #include "mainwindow/form1.h"
 
 #include "platform/chart_widget.h"
@@ -29,11 +31,20 @@ constexpr QSize kDesignFrameDifference(8, 57);
 
 constexpr int kNormalPagesLeft = 272;
 constexpr int kNormalPagesWidth = 481;
+// The normal pages' right margin in the window's outer width: 771 - 272 - 481.
+constexpr int kNormalPagesRightMargin = 18;
+// The outer size the form was drawn for.
+constexpr QSize kDesignOuterSize(771, 498);
 constexpr int kPagesWidthMargin = 10;
 constexpr int kPagesHeightMargin = 80;
 constexpr int kChartWidthMargin = 90;
 constexpr int kChartHeightMargin = 25;
 constexpr int kGridWidthMargin = 3;
+
+// The normal pages' width in a window of outer size `outer`.
+int NormalPagesWidth(QSize outer) {
+    return std::max(kNormalPagesWidth, outer.width() - kNormalPagesLeft - kNormalPagesRightMargin);
+}
 
 // Button7's caption in either state.
 QString EnlargeCaption() {
@@ -98,13 +109,26 @@ void TForm1::LayOutEnlargedPages() {
     SizeResultPages(*ui);
 }
 
-// Enlarged, the pages fill the window at whatever size it is given later
-// (maximised for a projector, say). The normal layout keeps the size of
-// its last command.
+// The pages follow the window at whatever size it is given later
+// (maximised for a projector, say): enlarged, they fill it; normal, they
+// grow to its right and bottom once it is larger than the form was drawn.
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (ui->Button7->text() == RestoreCaption())
+    if (ui->Button7->text() == RestoreCaption()) {
         LayOutEnlargedPages();
+        return;
+    }
+    const QSize outer = OuterSize();
+    QTabWidget* pages = ui->PageControl1;
+    const bool grown = outer.width() > kDesignOuterSize.width() ||
+                       outer.height() > kDesignOuterSize.height() ||
+                       pages->width() > kNormalPagesWidth ||
+                       pages->height() > kDesignOuterSize.height() - kPagesHeightMargin;
+    if (!grown)
+        return;
+    pages->setGeometry(kNormalPagesLeft, pages->y(), NormalPagesWidth(outer),
+                       outer.height() - kPagesHeightMargin);
+    SizeResultPages(*ui);
 }
 
 void TForm1::RestoreCharts() {
@@ -122,7 +146,7 @@ void TForm1::RestoreCharts() {
     ui->Button5->setVisible(held);
 
     QTabWidget* pages = ui->PageControl1;
-    pages->setGeometry(kNormalPagesLeft, pages->y(), kNormalPagesWidth,
+    pages->setGeometry(kNormalPagesLeft, pages->y(), NormalPagesWidth(outer),
                        outer.height() - kPagesHeightMargin);
     ui->PageControl2->setVisible(true);
     ApplyReferencePanelRule();

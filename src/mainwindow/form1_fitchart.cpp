@@ -150,7 +150,7 @@ void TForm1::SetupSlopeReadout() {
 }
 
 QString TForm1::Chart1Note() const {
-    return chart1Note_->isVisible() ? chart1Note_->text() : QString();
+    return chart1Note_->isVisible() ? chart1Note_->Note() : QString();
 }
 
 void TForm1::ClearSlopeNote() {

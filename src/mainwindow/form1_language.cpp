@@ -29,12 +29,13 @@ void TForm1::SetupLanguageMenu() {
         Language language;
     } items[] = {{ui->LanguageJapanese1, Language::Japanese},
                  {ui->LanguageEnglish1, Language::English}};
-    // The item checked is the language of the next start: the one remembered,
-    // which is also this window's unless the command line chose another.
-    const Language saved = duva::ui::SavedLanguage();
+    // The item checked is this window's language: the one remembered, or the
+    // one the command line chose for this start. Choosing an item remembers it
+    // for the next start.
+    const Language shown = duva::ui::InstalledLanguage();
     for (const auto& item : items) {
         group->addAction(item.action);
-        item.action->setChecked(item.language == saved);
+        item.action->setChecked(item.language == shown);
         connect(item.action, &QAction::triggered, this,
                 duva::ui::Guarded(this,
                                   [this, language = item.language] { ChooseLanguage(language); }));

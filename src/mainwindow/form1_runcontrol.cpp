@@ -19,13 +19,29 @@
 
 #include "ui_form1.h"
 
+namespace {
+
+// "一時停止中" beside the progress while the run is held; the status panel's
+// "処理中・・・" gives way to it and comes back when the run goes on. Any
+// other text in the panel is left as it is.
+void ShowRunPaused(TForm1& form, SweepProgress& progress, bool paused) {
+    progress.ShowPaused(paused);
+    const QString working = TForm1::tr("処理中・・・");
+    if (paused && form.StatusText() == working)
+        form.SetStatusText({});
+    else if (!paused && form.StatusText().isEmpty())
+        form.SetStatusText(working);
+}
+
+} // namespace
+
 // Pause (button "一時停止"): one hold more. The status bar says the run is
 // paused until the last hold is taken away or the run ends.
 void TForm1::Button3Click() {
     if (!RunActive())
         return;
     worker->Suspend();
-    progress_->ShowPaused(true);
+    ShowRunPaused(*this, *progress_, true);
 }
 
 // Resume (button "再  開"): one hold less; without a hold nothing.
@@ -33,7 +49,7 @@ void TForm1::Button5Click() {
     if (!RunActive())
         return;
     worker->Resume();
-    progress_->ShowPaused(worker->Holds() > 0);
+    ShowRunPaused(*this, *progress_, worker->Holds() > 0);
 }
 
 // 中止: the sweep ends before its next point (a held worker is released to

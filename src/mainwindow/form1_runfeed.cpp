@@ -56,7 +56,8 @@ void TForm1::ShowSweepProgress(double temperature) {
 }
 
 void TForm1::SweepStarted() {
-    SetStatusText(tr("処理中・・・"));
+    // A run held before its first points came: "一時停止中" says it alone.
+    SetStatusText(worker && worker->Holds() > 0 ? QString() : tr("処理中・・・"));
 }
 
 void TForm1::ShowSweepPoints(std::span<const duva::PointResult> points) {

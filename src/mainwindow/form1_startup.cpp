@@ -12,8 +12,10 @@
 
 #include "auxwindows/form2.h"
 #include "auxwindows/form3.h"
+#include "platform/compact_tabs.h"
 #include "platform/dialogs.h"
 #include "platform/edge_anchors.h"
+#include "platform/elided_label.h"
 #include "platform/event_hook.h"
 #include "platform/release_button.h"
 #include "ui_form1.h"
@@ -41,8 +43,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     measured_ = new MeasuredData(this);
 
     // The status bar's one panel. It is at least 50 pixels wide and grows
-    // with its text, so a progress text is never cut off.
-    statusPanel_ = new QLabel(ui->StatusBar1);
+    // with its text; a text longer than the window has room for ends in "…"
+    // and shows whole in the panel's tooltip.
+    statusPanel_ = new ElidedLabel(ui->StatusBar1);
     statusPanel_->setObjectName(QStringLiteral("StatusPanel1"));
     statusPanel_->setMinimumWidth(kStatusPanelWidth);
     ui->StatusBar1->addWidget(statusPanel_);
@@ -63,6 +66,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetupMeasured();
     SetupFitPanel();
     SetupLanguageMenu();
+    // The four input pages' titles fit the form's narrow tab widget only
+    // with less room beside each.
+    UseCompactTabs(ui->PageControl2);
     FormCreate();
 }
 

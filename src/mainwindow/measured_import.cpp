@@ -87,11 +87,11 @@ std::optional<ColumnChoice> Recognise(const MeasuredTable& table, double hallFac
 QString Counts(const MeasuredSeries& series) {
     QStringList parts;
     if (series.skippedEmpty > 0)
-        parts << QCoreApplication::translate("MeasuredImport", "空欄の行 %1")
-                     .arg(series.skippedEmpty);
+        parts << QCoreApplication::translate("MeasuredImport", "空欄の行 %n", nullptr,
+                                             series.skippedEmpty);
     if (series.refusedNonPositive > 0)
-        parts << QCoreApplication::translate("MeasuredImport", "0 以下の値の行 %1")
-                     .arg(series.refusedNonPositive);
+        parts << QCoreApplication::translate("MeasuredImport", "0 以下の値の行 %n", nullptr,
+                                             series.refusedNonPositive);
     // Rows of the other sign of R_H are kept (a Hall reversal), not left out.
     return parts.join(QCoreApplication::translate("MeasuredImport", "、"));
 }
@@ -309,14 +309,16 @@ return import;
 }
 
 bool IsMeasuredStatusText(const QString& text) {
-    const QString prefix = QCoreApplication::translate("MeasuredImport", "測定データ: %1 点")
-                               .section(QStringLiteral("%1"), 0, 0);
+    // The text before the count, read from the text for one point.
+    const QString one =
+        QCoreApplication::translate("MeasuredImport", "測定データ: %n 点", nullptr, 1);
+    const QString prefix = one.left(one.indexOf(QLatin1Char('1')));
     return !prefix.isEmpty() && text.startsWith(prefix);
 }
 
 QString MeasuredStatusText(const MeasuredImport& import) {
-    QString text = QCoreApplication::translate("MeasuredImport", "測定データ: %1 点")
-                       .arg(import.series.points.size());
+    QString text = QCoreApplication::translate("MeasuredImport", "測定データ: %n 点", nullptr,
+                                               int(import.series.points.size()));
     if (import.hall && import.hallFactor != 1)
         text += QStringLiteral(" r_H = %1").arg(import.hallFactor);
     const QString counts = Counts(import.series);

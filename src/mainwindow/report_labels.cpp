@@ -33,12 +33,37 @@ const char* const kLabelEnds[] = {
     QT_TRANSLATE_NOOP("ReportTable", "[K]～"),
 };
 
+// The material values' labels, which the report writes with no unit: the
+// text before the value, and how the label reads with the value in %1 (the
+// same in Japanese, with its symbol and unit in English).
+const struct {
+    const char* written;
+    const char* shown;
+} kValuePatterns[] = {
+    {"Me/Mo=", QT_TRANSLATE_NOOP("ReportTable", "Me/Mo=%1")},
+    {"Mh/Mo=", QT_TRANSLATE_NOOP("ReportTable", "Mh/Mo=%1")},
+    {"Eg(0)=", QT_TRANSLATE_NOOP("ReportTable", "Eg(0)=%1")},
+    {"α=", QT_TRANSLATE_NOOP("ReportTable", "α=%1")},
+    {"β=", QT_TRANSLATE_NOOP("ReportTable", "β=%1")},
+};
+
 } // namespace
 
 QString ShownReportText(const QString& text) {
     for (const char* whole : kWholeTexts)
         if (text == QString::fromUtf8(whole))
             return QCoreApplication::translate(kContext, whole);
+    for (const auto& p : kValuePatterns) {
+        const QString written = QString::fromUtf8(p.written);
+        if (!text.startsWith(written))
+            continue;
+        const QString pattern = QCoreApplication::translate(kContext, p.shown);
+        const qsizetype at = pattern.indexOf(QLatin1String("%1"));
+        if (at < 0)
+            return text;
+        // Not QString::arg: the value is the field's text as typed.
+        return pattern.left(at) + text.mid(written.size()) + pattern.mid(at + 2);
+    }
     QString shown = text;
     for (const char* start : kLabelStarts) {
         const QString written = QString::fromUtf8(start);

@@ -23,11 +23,26 @@ QLineEdit* NewEdit(QWidget* page, const char* name, const char* hint) {
     return edit;
 }
 
-QLabel* NewLabel(QWidget* page, const char* text) {
+QLabel* NewLabel(QWidget* page, const char* text, const char* hint = nullptr) {
     auto* label = new QLabel(TransportInputs::tr(text), page);
     label->setWordWrap(true);
+    if (hint)
+        label->setToolTip(TransportInputs::tr(hint));
     return label;
 }
+
+// What the conductivity mass and the permittivity are, and where their
+// defaults come from (the 解説 page gives the same source).
+const char* const kConductivityMassHint = QT_TRANSLATE_NOOP(
+    "TransportInputs",
+    "伝導有効質量 mc/m0: 電界で加速されるときのキャリアの有効質量 (自由電子の質量 m0 "
+    "との比)。既定値は材料ごとに S. O. Kasap, Principles of Electronic Materials and "
+    "Devices, 2nd ed., Table 5.1 の値です");
+const char* const kPermittivityHint = QT_TRANSLATE_NOOP(
+    "TransportInputs",
+    "比誘電率 εr = ε/ε0: イオン化不純物散乱で不純物の電荷を遮る結晶の誘電率 (真空の誘電率 "
+    "ε0 との比)。既定値は材料ごとに S. O. Kasap, Principles of Electronic Materials and "
+    "Devices, 2nd ed., Table 5.1 の値です");
 
 } // namespace
 
@@ -58,14 +73,10 @@ TransportInputs::TransportInputs(QWidget* page) : QObject(page) {
         NewEdit(page, "HoleExponentEdit",
                 QT_TRANSLATE_NOOP("TransportInputs", "μL = μL300 (T/300 K)^-a の a"));
     at(TransportField::ElectronConductivityMass) =
-        NewEdit(page, "ElectronConductivityMassEdit",
-                QT_TRANSLATE_NOOP("TransportInputs", "伝導有効質量 mc/m0"));
+        NewEdit(page, "ElectronConductivityMassEdit", kConductivityMassHint);
     at(TransportField::HoleConductivityMass) =
-        NewEdit(page, "HoleConductivityMassEdit",
-                QT_TRANSLATE_NOOP("TransportInputs", "伝導有効質量 mc/m0"));
-    at(TransportField::Permittivity) =
-        NewEdit(page, "PermittivityEdit",
-                QT_TRANSLATE_NOOP("TransportInputs", "イオン化不純物散乱に使う比誘電率"));
+        NewEdit(page, "HoleConductivityMassEdit", kConductivityMassHint);
+    at(TransportField::Permittivity) = NewEdit(page, "PermittivityEdit", kPermittivityHint);
     at(TransportField::HallFactor) =
         NewEdit(page, "HallFactorEdit",
                 QT_TRANSLATE_NOOP("TransportInputs", "ホール係数にかかる因子 (既定 1)"));
@@ -75,20 +86,24 @@ TransportInputs::TransportInputs(QWidget* page) : QObject(page) {
         TransportField left;
         TransportField right;
         bool pair;
+        const char* hint;
     } rows[] = {
-        {"μL(300K) [cm²/Vs]", TransportField::ElectronMobility, TransportField::HoleMobility, true},
+        {"μL(300K) [cm²/Vs]", TransportField::ElectronMobility, TransportField::HoleMobility, true,
+         nullptr},
         {QT_TRANSLATE_NOOP("TransportInputs", "温度指数 a"),
-         TransportField::ElectronMobilityExponent, TransportField::HoleMobilityExponent, true},
+         TransportField::ElectronMobilityExponent, TransportField::HoleMobilityExponent, true,
+         nullptr},
         {QT_TRANSLATE_NOOP("TransportInputs", "伝導有効質量\nmc/m0"),
-         TransportField::ElectronConductivityMass, TransportField::HoleConductivityMass, true},
+         TransportField::ElectronConductivityMass, TransportField::HoleConductivityMass, true,
+         kConductivityMassHint},
         {QT_TRANSLATE_NOOP("TransportInputs", "比誘電率 εr"), TransportField::Permittivity,
-         TransportField::Permittivity, false},
+         TransportField::Permittivity, false, kPermittivityHint},
         {QT_TRANSLATE_NOOP("TransportInputs", "ホール因子 rH"), TransportField::HallFactor,
-         TransportField::HallFactor, false},
+         TransportField::HallFactor, false, nullptr},
     };
     int row = 2;
     for (const auto& r : rows) {
-        grid->addWidget(NewLabel(page, r.label), row, 0);
+        grid->addWidget(NewLabel(page, r.label, r.hint), row, 0);
         grid->addWidget(at(r.left), row, 1);
         if (r.pair)
             grid->addWidget(at(r.right), row, 2);

@@ -15,8 +15,25 @@ constexpr int kMaxLogLabels = 8;
 constexpr int kMaxFixedTicks = 100;
 
 // Log ticks at whole powers of ten, k decades apart (see chart_widget.h).
+// Under 1.6 decades the ticks are linear: as many as their labels have room
+// for along the axis, each label with the digits that tell it from the next.
 class DecadeTicker : public QCPAxisTicker {
+  public:
+    explicit DecadeTicker(QCPAxis* axis) : axis_(axis) {}
+
   protected:
+    double getTickStep(const QCPRange& range) override {
+        // The library rounds the step to a readable one, which may give more
+        // ticks than asked for: fewer are asked for until they fit.
+        const int most = LinearTickCount();
+        for (int count = most;; --count) {
+            setTickCount(count);
+            step_ = QCPAxisTicker::getTickStep(range);
+            if (count <= 1 || range.size() / step_ <= most)
+                return step_;
+        }
+    }
+
     QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
         linear_ = true;
         if (!(range.lower > 0 && range.upper > 0))
@@ -27,17 +44,17 @@ class DecadeTicker : public QCPAxisTicker {
             return QCPAxisTicker::createTickVector(tickStep, range);
         linear_ = false;
         static constexpr int kSteps[] = {1, 2, 3, 5, 10, 20, 25, 50, 100};
-        step_ = 100;
+        decades_ = 100;
         for (int k : kSteps) {
             if (std::floor(hi / k) - std::ceil(lo / k) + 1 <= kMaxLogLabels) {
-                step_ = k;
+                decades_ = k;
                 break;
             }
         }
         QVector<double> ticks;
-        const int first = int(std::floor(lo / step_)) * step_;
-        const int last = int(std::ceil(hi / step_)) * step_;
-        for (int e = first; e <= last; e += step_)
+        const int first = int(std::floor(lo / decades_)) * decades_;
+        const int last = int(std::ceil(hi / decades_)) * decades_;
+        for (int e = first; e <= last; e += decades_)
             if (e >= DBL_MIN_10_EXP && e <= DBL_MAX_10_EXP)
                 ticks.append(std::pow(10.0, e));
         return ticks;
@@ -49,12 +66,12 @@ class DecadeTicker : public QCPAxisTicker {
         QVector<double> sub;
         for (double tick : ticks) {
             const int e = int(std::lround(std::log10(tick)));
-            if (step_ == 1) {
+            if (decades_ == 1) {
                 for (int m = 2; m <= 9; ++m)
                     sub.append(m * tick);
             } else {
-                const int s = step_ <= 10 ? 1 : step_ / 5;
-                for (int j = s; j < step_; j += s)
+                const int s = decades_ <= 10 ? 1 : decades_ / 5;
+                for (int j = s; j < decades_; j += s)
                     if (e + j <= DBL_MAX_10_EXP)
                         sub.append(std::pow(10.0, e + j));
             }
@@ -62,9 +79,35 @@ class DecadeTicker : public QCPAxisTicker {
         return sub;
     }
 
+    // A power-of-ten label ("3·10²") of a linear tick has as many decimals
+    // as the step needs: 250 and 300 show as 2.5·10² and 3.0·10², not as
+    // 2·10² and 3·10².
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
+                         int precision) override {
+        if (linear_ && formatChar == QLatin1Char('e') && tick != 0 && step_ > 0) {
+            const int decimals = int(std::floor(std::log10(std::abs(tick)))) -
+                                 int(std::floor(std::log10(step_) + 1e-9));
+            precision = std::clamp(decimals, precision, 15);
+        }
+        return QCPAxisTicker::getTickLabel(tick, locale, formatChar, precision);
+    }
+
   private:
+    // Linear ticks: 5 at most, fewer where the axis is too short for five
+    // labels (a power-of-ten label is about two lines tall).
+    int LinearTickCount() const {
+        const QFontMetrics metrics(axis_->tickLabelFont());
+        const bool vertical = axis_->orientation() == Qt::Vertical;
+        const int length = vertical ? axis_->axisRect()->height() : axis_->axisRect()->width();
+        const int perLabel = vertical ? 2 * metrics.height()
+                                      : metrics.horizontalAdvance(QStringLiteral("0.00·10⁻⁰⁰  "));
+        return std::clamp(perLabel > 0 ? length / perLabel : 5, 2, 5);
+    }
+
+    QCPAxis* axis_;
     bool linear_ = true;
-    int step_ = 1;
+    int decades_ = 1;
+    double step_ = 0;
 };
 
 } // namespace
@@ -145,7 +188,7 @@ bool ChartAxis::Logarithmic() const {
 void ChartAxis::ApplyTicker() {
     if (logarithmic_) {
         if (!axis_->ticker().dynamicCast<DecadeTicker>())
-            axis_->setTicker(QSharedPointer<DecadeTicker>::create());
+            axis_->setTicker(QSharedPointer<DecadeTicker>::create(axis_));
         return;
     }
     if (increment_ > 0 && std::isfinite(increment_)) {

@@ -19,7 +19,9 @@
 // Logarithmic ticks: one label per 10^k with k from 1, 2, 3, 5, 10, 20, 25,
 // 50, 100 decades, the smallest that leaves at most 8 labels; sub-ticks at
 // 2..9 x 10^e for k = 1, otherwise at every decade (k <= 10) or every k/5
-// decades. Under 1.6 decades the ticks are linear.
+// decades. Under 1.6 decades the ticks are linear: five at most, fewer where
+// the axis is too short for their labels, and a power-of-ten label has the
+// decimals its step needs (2.5·10², 3.0·10²).
 #pragma once
 
 #include <QString>

@@ -87,8 +87,41 @@ ChartNote::ChartNote(ChartWidget* chart) : QLabel(chart) {
 }
 
 void ChartNote::SetNote(const QString& text) {
-    setText(text);
+    note_ = text;
+    setText(KeepFormulasWhole(text));
     setVisible(!text.isEmpty());
+}
+
+QString ChartNote::Note() const {
+    return note_;
+}
+
+QString ChartNote::KeepFormulasWhole(const QString& text) {
+    static const QString kOperators = QStringLiteral("=≈−+×·/<>");
+    QString kept = text;
+    int depth = 0;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QChar c = kept.at(i);
+        if (c == QLatin1Char('(') || c == QLatin1Char('['))
+            ++depth;
+        else if ((c == QLatin1Char(')') || c == QLatin1Char(']')) && depth > 0)
+            --depth;
+        else if (c == QLatin1Char('\n'))
+            depth = 0;
+        if (c != QLatin1Char(' '))
+            continue;
+        const QChar before = i > 0 ? kept.at(i - 1) : QChar();
+        const QChar after = i + 1 < kept.size() ? kept.at(i + 1) : QChar();
+        // Two spaces in a row, and a space after a comma or a colon, part a
+        // readout's pieces: they may break.
+        if (before == QLatin1Char(' ') || after == QLatin1Char(' ') || before == QLatin1Char(',') ||
+            before == QLatin1Char(':'))
+            continue;
+        if (depth > 0 || kOperators.contains(before) || kOperators.contains(after) ||
+            before.isDigit())
+            kept[i] = QChar(0x00A0);
+    }
+    return kept;
 }
 
 void ChartNote::mousePressEvent(QMouseEvent* event) {

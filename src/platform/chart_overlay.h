@@ -11,6 +11,8 @@
 //
 // ChartNote: a strip of text under the chart's plot, for a readout that
 // must not cover the curves. Empty text hides it; a click on it hides it.
+// Its lines wrap between the parts of a readout, not inside a formula or
+// between a number and its unit.
 #pragma once
 
 #include <QColor>
@@ -55,7 +57,15 @@ class ChartNote : public QLabel {
     // Placed under the plot of `chart`, which owns it.
     explicit ChartNote(ChartWidget* chart);
     void SetNote(const QString& text);
+    // The text as given to SetNote ("" while hidden).
+    QString Note() const;
+    // `text` with the spaces that must not break made non-breaking: those
+    // inside brackets, beside an operator (= ≈ − + × · /) and after a digit.
+    static QString KeepFormulasWhole(const QString& text);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QString note_;
 };

@@ -9,6 +9,8 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -75,6 +77,7 @@ class TestForm1Enlarge : public QObject {
     void restoreDuringRun_data();
     void restoreDuringRun();
     void enlargedPagesFollowTheWindow();
+    void normalPagesFollowALargerWindow();
     void chartZoomKeys();
 };
 
@@ -120,10 +123,11 @@ void TestForm1Enlarge::layouts() {
         Command(w, c);
     Ui::TForm1& u = w.ui();
 
-    // Pages: (W - 10) x (H - 80) at the left edge, or 481 x (H - 80) at 272.
+    // Pages: (W - 10) x (H - 80) at the left edge, or (W - 290, 481 at
+    // least) x (H - 80) at 272.
     const int pagesHeight = outer.height() - 80;
-    const QRect pages =
-        enlarged ? QRect(0, 0, outer.width() - 10, pagesHeight) : QRect(272, 0, 481, pagesHeight);
+    const QRect pages = enlarged ? QRect(0, 0, outer.width() - 10, pagesHeight)
+                                 : QRect(272, 0, std::max(481, outer.width() - 290), pagesHeight);
     const bool changed = commands != QStringList{QStringLiteral("chart2")};
     if (changed) {
         QCOMPARE(u.PageControl1->geometry(), pages);
@@ -155,7 +159,7 @@ void TestForm1Enlarge::layouts() {
     // Button7 keeps its distance from the bottom-right corner.
     QWidget* central = w.form1.centralWidget();
     QCOMPARE(central->width() - u.Button7->x(), 763 - 650);
-    QCOMPARE(central->height() - u.Button7->y(), 441 - 408);
+    QCOMPARE(central->height() - u.Button7->y(), 441 - 416);
 }
 
 void TestForm1Enlarge::referencePanelOnRestore_data() {
@@ -230,6 +234,25 @@ void TestForm1Enlarge::restoreDuringRun() {
 
 // Enlarged, the pages keep filling the window when it is resized (maximised
 // for a projector); the normal layout stays as the last command left it.
+// Maximised (or made larger by hand), the normal layout's pages and charts
+// grow with the window, and go back to the form's size with it; a window
+// never made larger keeps the form's geometry.
+void TestForm1Enlarge::normalPagesFollowALargerWindow() {
+    Windows w;
+    QVERIFY(w.Show());
+    Ui::TForm1& u = w.ui();
+    QVERIFY(SetOuterSize(w, QSize(771, 498)));
+    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 481, 417));
+    QVERIFY(SetOuterSize(w, QSize(1280, 770)));
+    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 990, 690));
+    u.PageControl1->setCurrentWidget(u.TabSheet1);
+    QCOMPARE(u.Chart1->width(), 990 - 90);
+    QCOMPARE(u.StringGrid1->width(), 990 - 3);
+    QVERIFY(SetOuterSize(w, QSize(771, 498)));
+    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 481, 418));
+    QCOMPARE(u.Chart1->width(), 481 - 90);
+}
+
 void TestForm1Enlarge::enlargedPagesFollowTheWindow() {
     Windows w;
     QVERIFY(w.Show());
@@ -248,10 +271,12 @@ void TestForm1Enlarge::enlargedPagesFollowTheWindow() {
     QCOMPARE(u.StringGrid1->width(), 1187);
     QVERIFY(!u.Button2->isVisible());
 
+    // Restored, the normal pages fill the larger window to its right and
+    // follow it.
     u.N8->trigger();
-    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 481, 820));
+    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 910, 820));
     QVERIFY(SetOuterSize(w, QSize(900, 600)));
-    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 481, 820));
+    QCOMPARE(u.PageControl1->geometry(), QRect(272, 0, 610, 520));
 }
 
 // Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0 scale all three charts by steps,

@@ -266,6 +266,18 @@ void TestForm1Params::dopantExample() {
     QCOMPARE(w.ui().Edit4->text(), QStringLiteral("10000000000"));
     for (std::size_t i = 4; i < duva::kFieldCount; ++i)
         QCOMPARE(after.text[i], before.text[i]);
+    // Each field shows the whole of the text it holds: the cursor moves from
+    // its start to its end without the text scrolling ("100000000" showing
+    // for 10000000000 was read as 1e8).
+    for (QLineEdit* edit : {w.ui().Edit1, w.ui().Edit2, w.ui().Edit3, w.ui().Edit4}) {
+        edit->setCursorPosition(0);
+        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        edit->setCursorPosition(int(edit->text().size()));
+        const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        edit->setCursorPosition(0);
+        QVERIFY2(end - start >= edit->fontMetrics().horizontalAdvance(edit->text()) - 1,
+                 qPrintable(edit->objectName() + ": " + edit->text()));
+    }
 }
 
 void TestForm1Params::keyFilter_data() {

@@ -206,6 +206,9 @@ void TestForm1RunControl::visibility() {
     if (holds >= 0) {
         QCOMPARE(w.form1.worker->Holds(), holds);
         QCOMPARE(PausedShown(w), holds > 0);
+        // "処理中・・・" and "一時停止中" are never shown together.
+        if (holds > 0)
+            QCOMPARE(w.form1.StatusText(), QString());
     } else {
         QVERIFY(!PausedShown(w));
     }
@@ -231,6 +234,7 @@ void TestForm1RunControl::pauseTwiceNeedsResumeTwice() {
     QCOMPARE(w.form1.worker->Holds(), 1);
     QVERIFY(w.form1.worker->Held());
     QVERIFY(PausedShown(w));
+    QCOMPARE(w.form1.StatusText(), QString());
     // What the worker computed before the hold reaches the window at its
     // next take, a few milliseconds on; after that nothing more comes.
     QTest::qWait(30);
@@ -242,6 +246,7 @@ void TestForm1RunControl::pauseTwiceNeedsResumeTwice() {
     SpaceClick(w.ui().Button5);
     QCOMPARE(w.form1.worker->Holds(), 0);
     QVERIFY(!PausedShown(w));
+    QCOMPARE(w.form1.StatusText(), QStringLiteral("処理中・・・"));
     QTRY_VERIFY_WITH_TIMEOUT(Points(w) > held, kLong);
     QVERIFY(w.form1.RunActive());
 }

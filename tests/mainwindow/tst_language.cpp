@@ -4,6 +4,7 @@
 // Qt's own dialogs in Japanese and in English.
 #include "export/spreadsheet_export.h"
 #include "form1_fixture.h"
+#include "mainwindow/measured_import.h"
 #include "mainwindow/report_labels.h"
 #include "model/report_layout.h"
 #include "model/text_result.h"
@@ -266,6 +267,75 @@ class TestLanguage : public QObject {
             QCOMPARE(ShownReportText(text), text);
     }
 
+    // The header block in English: each value with its symbol and unit.
+    void reportLabelsInEnglish_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("donor level") << 0 << "Donor ΔEd=0(meV)";
+        QTest::newRow("electron mass") << 4 << "me/m0=0.33";
+        QTest::newRow("hole mass") << 5 << "mh/m0=0.55";
+        QTest::newRow("valleys") << 6 << "Mc=6";
+        QTest::newRow("gap") << 7 << "Eg(0)=1.170(eV)";
+        QTest::newRow("alpha") << 8 << "α=4.73×10^-4(eV/K)";
+        QTest::newRow("beta") << 9 << "β=636(K)";
+        QTest::newRow("step") << 12 << "Step ΔT=10[K]";
+    }
+    void reportLabelsInEnglish() {
+        QFETCH(int, row);
+        QFETCH(QString, shown);
+        const QString written =
+            QString::fromStdString(duva::ReportHeaderLabel(duva::FieldTexts::Defaults(), row));
+        QVERIFY(duva::ui::InstallLanguage(Language::English));
+        QCOMPARE(ShownReportText(written), shown);
+        QVERIFY(duva::ui::InstallLanguage(Language::Japanese));
+        QCOMPARE(ShownReportText(written), written);
+    }
+
+    // The counts of a measured-data file in the status bar: one and several
+    // in English, the Japanese as it was.
+    void measuredCounts_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("blank");
+        QTest::addColumn<int>("nonPositive");
+        QTest::addColumn<int>("mixedSign");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        QTest::newRow("one of each")
+            << 1 << 1 << 1 << 1
+            << "Measured data: 1 point (1 blank row, 1 row with a value of 0 or less, 1 row "
+               "whose R_H sign differs from the first row left out)"
+            << "測定データ: 1 点 (空欄の行 1、0 以下の値の行 1、R_H の符号が最初の行と違う行 1 "
+               "を除外)";
+        QTest::newRow("several of each")
+            << 38 << 2 << 3 << 4
+            << "Measured data: 38 points (2 blank rows, 3 rows with values of 0 or less, 4 rows "
+               "whose R_H sign differs from the first row left out)"
+            << "測定データ: 38 点 (空欄の行 2、0 以下の値の行 3、R_H の符号が最初の行と違う行 4 "
+               "を除外)";
+        QTest::newRow("nothing left out") << 2 << 0 << 0 << 0 << "Measured data: 2 points"
+                                          << "測定データ: 2 点";
+    }
+    void measuredCounts() {
+        QFETCH(int, points);
+        QFETCH(int, blank);
+        QFETCH(int, nonPositive);
+        QFETCH(int, mixedSign);
+        QFETCH(QString, english);
+        QFETCH(QString, japanese);
+        MeasuredImport import;
+        import.series.points.resize(std::size_t(points));
+        import.series.skippedEmpty = blank;
+        import.series.refusedNonPositive = nonPositive;
+        import.series.mixedSign = mixedSign;
+        QCOMPARE(MeasuredStatusText(import), japanese);
+        QVERIFY(IsMeasuredStatusText(japanese));
+        QVERIFY(duva::ui::InstallLanguage(Language::English));
+        QCOMPARE(MeasuredStatusText(import), english);
+        QVERIFY(IsMeasuredStatusText(english));
+        QVERIFY(!IsMeasuredStatusText(QStringLiteral("Finished")));
+        QVERIFY(duva::ui::InstallLanguage(Language::Japanese));
+    }
+
     // The command line's help before there is an application's translator.
     void commandLineTexts() {
         const char help[] = "使い方: duvadovudiva [オプション]\n";
@@ -305,15 +375,33 @@ class TestLanguage : public QObject {
             // The window itself stays Japanese until the next start.
             QCOMPARE(u.Label1->text(), QStringLiteral("ドナー準位"));
         }
-        // The next window (the next start) shows the choice checked.
+        // The next start shows the choice checked.
         {
+            QVERIFY(duva::ui::InstallLanguage(duva::ui::SavedLanguage()));
             Windows w;
             QVERIFY(w.ui().LanguageEnglish1->isChecked());
             // Back to the language in use: nothing to announce.
-            w.ui().LanguageJapanese1->trigger();
-            QCOMPARE(duva::ui::SavedLanguage(), Language::Japanese);
+            w.ui().LanguageEnglish1->trigger();
+            QCOMPARE(duva::ui::SavedLanguage(), Language::English);
             QCOMPARE(dialogs.calls.size(), size_t(1));
         }
+    }
+
+    // `--language en` with Japanese remembered: the menu shows the window's
+    // language, and choosing 日本語 remembers it for the next start.
+    void menuShowsTheCommandLineLanguage() {
+        ScriptedDialogs dialogs;
+        QCOMPARE(duva::ui::SavedLanguage(), Language::Japanese);
+        QVERIFY(duva::ui::InstallLanguage(Language::English));
+        Windows w;
+        auto& u = w.ui();
+        QVERIFY(u.LanguageEnglish1->isChecked());
+        QVERIFY(!u.LanguageJapanese1->isChecked());
+        u.LanguageJapanese1->trigger();
+        QVERIFY(u.LanguageJapanese1->isChecked());
+        QCOMPARE(duva::ui::SavedLanguage(), Language::Japanese);
+        QCOMPARE(dialogs.calls.size(), size_t(1));
+        QVERIFY(dialogs.calls[0].text.contains(QLatin1String("next start")));
     }
 
     void settingThatCannotBeSaved() {

@@ -25,6 +25,8 @@ class TestChartAxes : public QObject {
     void labelFormats_data();
     void labelFormats();
     void fixedIncrement();
+    void zoomedLogAxisLabels_data();
+    void zoomedLogAxisLabels();
 };
 
 void TestChartAxes::logRangeIsMadeValid_data() {
@@ -150,6 +152,46 @@ void TestChartAxes::fixedIncrement() {
     chart.LeftAxis().SetMinMax(0, 1000);
     chart.Plot()->replot();
     QVERIFY(chart.Plot()->yAxis->tickVector().size() <= 20);
+}
+
+// A density axis zoomed under 1.6 decades: linear ticks whose labels name
+// their values and do not crowd each other, on a tall chart and a short one.
+void TestChartAxes::zoomedLogAxisLabels_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("300 to 600, tall") << 400 << 280.0 << 640.0;
+    QTest::newRow("250 to 400, tall") << 400 << 230.0 << 410.0;
+    QTest::newRow("300 to 600, short") << 130 << 280.0 << 640.0;
+    QTest::newRow("1e16 to 3e16, short") << 160 << 1.05e16 << 3.1e16;
+}
+
+void TestChartAxes::zoomedLogAxisLabels() {
+    QFETCH(int, height);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    ChartWidget chart;
+    chart.resize(400, height);
+    chart.LeftAxis().SetLogarithmic(true);
+    chart.LeftAxis().SetLabelFormat(QStringLiteral("0.e+0"));
+    chart.LeftAxis().SetMinMax(minimum, maximum);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.Plot()->replot();
+    QCPAxis* axis = chart.Plot()->yAxis;
+    const QVector<double> ticks = axis->tickVector();
+    const QVector<QString> labels = axis->tickVectorLabels();
+    QVERIFY2(ticks.size() >= 2, qPrintable(QString::number(ticks.size())));
+    for (int i = 0; i < ticks.size(); ++i) {
+        bool ok = false;
+        const double read = labels[i].toDouble(&ok);
+        QVERIFY2(ok && std::abs(read - ticks[i]) <= 1e-9 * ticks[i],
+                 qPrintable(labels[i] + " for " + QString::number(ticks[i])));
+    }
+    // A power-of-ten label is about two lines tall.
+    const double spacing = std::abs(axis->coordToPixel(ticks[1]) - axis->coordToPixel(ticks[0]));
+    QVERIFY2(spacing >= 2 * QFontMetrics(axis->tickLabelFont()).height(),
+             qPrintable(QString::number(spacing)));
 }
 
 QTEST_MAIN(TestChartAxes)

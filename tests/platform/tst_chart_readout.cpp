@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hover readout of a chart.
+// The hover readout of a chart, and the note under it.
+#include "platform/chart_overlay.h"
 #include "platform/chart_widget.h"
 
 #include "chart_test_support.h"
@@ -18,6 +19,9 @@ class TestChartReadout : public QObject {
     void readoutFormats_data();
     void readoutFormats();
     void readoutPicksNearestVisiblePoint();
+    void noteKeepsFormulasWhole_data();
+    void noteKeepsFormulasWhole();
+    void noteShowsWhatWasGiven();
 };
 
 void TestChartReadout::readoutFormats_data() {
@@ -72,6 +76,45 @@ void TestChartReadout::readoutPicksNearestVisiblePoint() {
     QCOMPARE(c.chart.ReadoutText(QPoint(2, 2)), QString());
     c.chart.Series(0).Clear();
     QCOMPARE(c.chart.ReadoutText(at), QString());
+}
+
+// A note's lines break between its pieces only. In the expected texts `~`
+// stands for a space that does not break.
+void TestChartReadout::noteKeepsFormulasWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("formula and its value") << "ΔEd ≈ 2(E − ¾kT̄) = 44.9 meV"
+                                           << "ΔEd~≈~2(E~−~¾kT̄)~=~44.9~meV";
+    QTest::newRow("slope with count and mean temperature")
+        << "測定点 (n): E = −k·d(ln n)/d(1/T) = 45.1 meV  (12 points, T̄ = 80.0 K)"
+        << "測定点 (n): E~=~−k·d(ln~n)/d(1/T)~=~45.1~meV  (12~points, T̄~=~80.0~K)";
+    QTest::newRow("readings side by side")
+        << "if uncompensated freeze-out: ΔEd ≈ 2 meV  /  if intrinsic: Eg ≈ 1 meV"
+        << "if uncompensated freeze-out: ΔEd~≈~2~meV  /  if intrinsic: Eg~≈~1~meV";
+    QTest::newRow("Japanese readings")
+        << "補償のない凍結領域なら ΔEd ≈ 2 meV　／　真性領域なら Eg ≈ 1 meV"
+        << "補償のない凍結領域なら ΔEd~≈~2~meV　／　真性領域なら Eg~≈~1~meV";
+    QTest::newRow("brackets end at a line end") << "a (b c\nd e"
+                                                << "a (b~c\nd e";
+}
+
+void TestChartReadout::noteKeepsFormulasWhole() {
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QCOMPARE(ChartNote::KeepFormulasWhole(text), QString(kept).replace(u'~', QChar(0x00A0)));
+}
+
+// The note keeps the text given and shows it with the formulas whole.
+void TestChartReadout::noteShowsWhatWasGiven() {
+    ShownChart c;
+    ChartNote note(&c.chart);
+    const QString text = QStringLiteral("E = 45.1 meV");
+    note.SetNote(text);
+    QCOMPARE(note.Note(), text);
+    QCOMPARE(note.text(), ChartNote::KeepFormulasWhole(text));
+    note.SetNote({});
+    QCOMPARE(note.Note(), QString());
+    QVERIFY(note.isHidden());
 }
 
 QTEST_MAIN(TestChartReadout)

@@ -11,11 +11,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sstream>
+#include <streambuf>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -37,6 +39,8 @@ class TestSweepCli : public QObject {
     void listRunsOneSweepPerValue();
     void commentOnlyWhenAsked();
     void failedSweepOnStandardOutput();
+    void standardOutputInPieces_data();
+    void standardOutputInPieces();
     void outputWritesThroughLinks();
     void outputModes();
     void outputIntoPipeAndDescriptor();
@@ -101,6 +105,37 @@ int SignificantDigits(const std::string& number) {
         return 0;
     return static_cast<int>(digits.find_last_not_of('0') - first + 1);
 }
+// Keeps what is written to it and the largest piece that came between two
+// flushes: what the writer held before letting it go.
+class PieceRecorder : public std::streambuf {
+  public:
+    std::string all;
+    std::size_t largest = 0;
+    int flushes = 0;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (c != traits_type::eof()) {
+            all += traits_type::to_char_type(c);
+            ++pending_;
+        }
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        all.append(s, std::size_t(n));
+        pending_ += std::size_t(n);
+        return n;
+    }
+    int sync() override {
+        largest = std::max(largest, pending_);
+        pending_ = 0;
+        ++flushes;
+        return 0;
+    }
+
+  private:
+    std::size_t pending_ = 0;
+};
 // The sweep stops after its first point: the step cannot move T = 1e17 K.
 const std::vector<std::string> kStopsAfterOnePoint = {"--start", "1e17",   "--end",
                                                       "2e17",    "--step", "1"};
@@ -342,10 +377,14 @@ void TestSweepCli::commentOnlyWhenAsked() {
 
 void TestSweepCli::failedSweepOnStandardOutput() {
     auto args = kStopsAfterOnePoint;
-    // Text: nothing printed, as before.
+    // Text streams as the tables do: the fourteen input lines and the one
+    // point computed stay, and the exit status says the run failed.
     Run r = Cli(args);
     QCOMPARE(r.code, 3);
-    QVERIFY(r.out.empty());
+    const auto textLines = Lines(r.out);
+    QCOMPARE(textLines.size(), std::size_t(15));
+    QVERIFY(textLines[14].starts_with("1E17   "));
+    QVERIFY(r.out.ends_with("\r\n"));
     QVERIFY(QString::fromStdString(r.err).contains("変化幅が小さ過ぎて"));
     // csv: the rows already computed stay.
     args.insert(args.end(), {"--format", "csv"});
@@ -361,6 +400,37 @@ void TestSweepCli::failedSweepOnStandardOutput() {
     out.setstate(std::ios::badbit);
     QCOMPARE(RunSweepCli({"--format", "csv", "--end", "20"}, out, err), 4);
     QVERIFY(QString::fromStdString(err.str()).contains("標準出力に書き込めません"));
+}
+
+void TestSweepCli::standardOutputInPieces_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("text") << "text";
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("tsv") << "tsv";
+}
+
+// Every format goes to standard output as it is computed, in pieces of
+// about 64 KiB, so the memory of a sweep does not grow with its length; the
+// bytes are those of the -o file.
+void TestSweepCli::standardOutputInPieces() {
+    QFETCH(QString, format);
+    const std::vector<std::string> sweep{
+        "--format", format.toStdString(), "--start", "10", "--end", "30", "--step", "0.001"};
+    PieceRecorder recorder;
+    std::ostream out(&recorder);
+    std::ostringstream err;
+    QCOMPARE(RunSweepCli(sweep, out, err), 0);
+    QVERIFY(err.str().empty());
+    QVERIFY2(recorder.largest <= (1u << 16) + 1024, qPrintable(QString::number(recorder.largest)));
+    QVERIFY(recorder.all.size() > 8 * (1u << 16));
+    QVERIFY(recorder.flushes > 8);
+
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("sweep.out").toStdString();
+    auto toFile = sweep;
+    toFile.insert(toFile.end(), {"-o", file});
+    QCOMPARE(Cli(toFile).code, 0);
+    QVERIFY(recorder.all == ReadAll(file));
 }
 
 void TestSweepCli::outputWritesThroughLinks() {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <map>
+#include <sstream>
 
 using duva::ToolLanguage;
 
@@ -144,6 +145,44 @@ class TestToolLanguage : public QObject {
 
         duva::UseToolLanguage(ToolLanguage::English);
         QCOMPARE(QString::fromStdString(duva::SweepCliHelp()), english);
+    }
+
+    // A word an option does not take, in both languages: the choices are
+    // listed whether there are two or more.
+    void wordNotTaken_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        QTest::newRow("precision")
+            << QStringList{"--format", "csv", "--precision", "3"}
+            << "duvadovudiva-sweep: --precision: '3' must be one of: 15, round-trip\n"
+            << "duvadovudiva-sweep: --precision: '3' は 15, round-trip のどれでもありません\n";
+        QTest::newRow("statistics")
+            << QStringList{"--statistics", "x"}
+            << "duvadovudiva-sweep: --statistics: 'x' must be one of: boltzmann, fermi-dirac\n"
+            << "duvadovudiva-sweep: --statistics: 'x' は boltzmann, fermi-dirac "
+               "のどれでもありません\n";
+        QTest::newRow("material")
+            << QStringList{"--material", "diamond"}
+            << "duvadovudiva-sweep: --material: 'diamond' must be one of: si, ge, gaas\n"
+            << "duvadovudiva-sweep: --material: 'diamond' は si, ge, gaas のどれでもありません\n";
+        QTest::newRow("format") << QStringList{"--format", "xls"}
+                                << "duvadovudiva-sweep: --format: 'xls' must be one of: text, "
+                                   "csv, tsv\n"
+                                << "duvadovudiva-sweep: --format: 'xls' は text, csv, tsv "
+                                   "のどれでもありません\n";
+    }
+    void wordNotTaken() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, english);
+        QFETCH(QString, japanese);
+        for (const ToolLanguage language : {ToolLanguage::English, ToolLanguage::Japanese}) {
+            duva::UseToolLanguage(language);
+            std::ostringstream out, err;
+            QCOMPARE(duva::RunSweepCli(Args(args), out, err), 1);
+            QCOMPARE(QString::fromStdString(err.str()),
+                     language == ToolLanguage::English ? english : japanese);
+        }
     }
 };
 

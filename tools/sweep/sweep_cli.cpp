@@ -55,6 +55,8 @@ void RunSweep(const SweepOptions& o, std::size_t index, SweepWriter& writer) {
     NeutralityState endpointState;
     const BatchRunResult result =
         RunSweepStreaming(texts, endpointState, writer.Sink(index), o.statistics);
+    if (result.outcome == BatchRunResult::Outcome::Finished)
+        writer.EndSweep();
     switch (result.outcome) {
     case BatchRunResult::Outcome::Refused:
     case BatchRunResult::Outcome::NotANumber:
@@ -78,8 +80,7 @@ void RunSweeps(const SweepOptions& o, std::ostream& out) {
     OutputFile file;
     if (o.toFile)
         file.Open(o.outputPath);
-    Destination destination =
-        o.toFile ? Destination(file) : Destination(out, o.format == SweepFormat::Text);
+    Destination destination = o.toFile ? Destination(file) : Destination(out);
     try {
         SweepWriter writer(o, destination);
         writer.Begin();

@@ -89,7 +89,7 @@ void CheckMaterials(const SweepOptions& o) {
         return;
     const auto check = [](const std::string& key) {
         if (!FindPresetByKey(key))
-            throw NotOneOf("--material", key, "si, ge, gaas", false);
+            throw NotOneOf("--material", key, "si, ge, gaas");
     };
     if (!o.VariesMaterial())
         return check(o.material);
@@ -186,10 +186,9 @@ OptionArgument SplitOptionArgument(const std::string& arg) {
     return option;
 }
 
-ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices,
-                   bool two) {
+ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices) {
     return UsageError(
-        ModelText::Fill(two ? Tr("%1: '%2' is neither %3") : Tr("%1: '%2' is none of %3"),
+        ModelText::Fill(Tr("%1: '%2' must be one of: %3"),
                         {std::string(option), std::string(value), std::string(choices)}));
 }
 

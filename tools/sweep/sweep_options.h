@@ -84,10 +84,9 @@ OptionArgument SplitOptionArgument(const std::string& arg);
 // there is none.
 void TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option);
 
-// "<option>: '<value>' は <choices> のどれでもありません" (どちらでも for two
-// choices), for a word an option does not take.
-ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices,
-                   bool two);
+// "<option>: '<value>' must be one of: <choices>", for a word an option
+// does not take.
+ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices);
 
 // A word an option takes, and what it stands for.
 template <class T> struct Choice {
@@ -105,7 +104,7 @@ T Choose(std::string_view option, const std::string& word,
             return c.value;
         words += (words.empty() ? "" : ", ") + std::string(c.word);
     }
-    throw NotOneOf(option, word, words, choices.size() == 2);
+    throw NotOneOf(option, word, words);
 }
 
 // The parts of a comma list as given, blanks kept ("1, 2" gives "1" and " 2").

@@ -70,13 +70,18 @@ std::string CommentLines(const SweepOptions& o) {
 
 } // namespace
 
+namespace {
+// Standard output is written when this much has gathered.
+constexpr std::size_t kChunk = std::size_t(1) << 16;
+} // namespace
+
 void Destination::Append(std::string_view bytes) {
     if (file_) {
         file_->Write(bytes);
         return;
     }
     buffer_.append(bytes);
-    if (!holdAll_ && buffer_.size() >= (1u << 16))
+    if (buffer_.size() >= kChunk)
         FlushOut();
 }
 
@@ -91,10 +96,6 @@ void Destination::Finish() {
 void Destination::Stop() {
     if (file_) {
         file_->Abandon();
-        return;
-    }
-    if (holdAll_) {
-        buffer_.clear();
         return;
     }
     try {
@@ -170,22 +171,31 @@ BatchRunSink SweepWriter::Sink(std::size_t index) {
         return sink;
     }
     sink.start = [this](const FieldTexts& used) {
+        pendingHead_.clear();
         for (const auto& t : used.text) {
-            destination_.Append(t);
-            destination_.Append(kLineEnd);
+            pendingHead_ += t;
+            pendingHead_ += kLineEnd;
         }
         if (const std::string line = StatisticsLine(options_.statistics); !line.empty()) {
-            destination_.Append(line);
-            destination_.Append(kLineEnd);
+            pendingHead_ += line;
+            pendingHead_ += kLineEnd;
         }
     };
     sink.point = [this](const PointResult& p) {
+        WritePendingHead();
         row_.clear();
         AppendTextResultPointLine(row_, p);
         row_ += kLineEnd;
         destination_.Append(row_);
     };
     return sink;
+}
+
+void SweepWriter::WritePendingHead() {
+    if (pendingHead_.empty())
+        return;
+    destination_.Append(pendingHead_);
+    pendingHead_.clear();
 }
 
 void SweepWriter::AppendRow(const std::string& label, const PointResult& p,

@@ -14,13 +14,13 @@
 
 namespace duva {
 
-// Standard output or the -o file. Standard output is written in chunks as
-// the rows come, or held whole until the run has finished (the text format,
-// which prints nothing for a failed run). A write that fails throws
-// ToolError.
+// Standard output or the -o file. Standard output is written in chunks of
+// about 64 KiB as the lines come, whatever the format, so a sweep of any
+// length runs in the same memory; a run that stops keeps the lines already
+// written. A write that fails throws ToolError.
 class Destination {
   public:
-    Destination(std::ostream& out, bool holdAll) : out_(&out), holdAll_(holdAll) {}
+    explicit Destination(std::ostream& out) : out_(&out) {}
     explicit Destination(OutputFile& file) : file_(&file) {}
 
     void Append(std::string_view bytes);
@@ -34,7 +34,6 @@ class Destination {
 
     std::ostream* out_ = nullptr;
     OutputFile* file_ = nullptr;
-    bool holdAll_ = false;
     std::string buffer_;
 };
 
@@ -51,6 +50,8 @@ class SweepWriter {
     void Begin();
     // Receives the sweep `index` as it runs.
     BatchRunSink Sink(std::size_t index);
+    // The sweep received has finished: what it held back goes out.
+    void EndSweep() { WritePendingHead(); }
 
   private:
     // What a sweep's optional columns are computed with.
@@ -61,6 +62,7 @@ class SweepWriter {
     // The run's values and the transport parameters of the sweep `index`
     // (checked before anything was written).
     ColumnInputs PrepareColumns(std::size_t index) const;
+    void WritePendingHead();
     void AppendRow(const std::string& label, const PointResult& p, const ColumnInputs& inputs);
 
     const SweepOptions& options_;
@@ -68,6 +70,9 @@ class SweepWriter {
     char separator_;
     NumberWriter number_;
     std::string row_; // reused from point to point
+    // The text format's input lines, written with the first point: a sweep
+    // that stops before its first temperature writes nothing.
+    std::string pendingHead_;
 };
 
 } // namespace duva

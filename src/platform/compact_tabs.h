@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tab titles with half the room beside them that the style gives, for a tab
+// widget whose fixed width is too narrow for its titles otherwise: every tab
+// then shows, with no scroll arrows covering the last one.
+#pragma once
+
+class QTabWidget;
+
+void UseCompactTabs(QTabWidget* tabs);
