@@ -13,7 +13,9 @@
 
 namespace {
 
-// An entry drawn as a short piece of its line, then its text.
+// An entry drawn as a short piece of its line, then its text. A line of
+// text wider than the plot area loses its middle ("…"): the names of kept
+// runs differ at their ends, which stay in sight.
 class LineLegendItem : public QCPAbstractLegendItem {
   public:
     LineLegendItem(QCPLegend* legend, const LegendEntry& entry)
@@ -23,7 +25,7 @@ class LineLegendItem : public QCPAbstractLegendItem {
         const QSize icon = mParentLegend->iconSize();
         const QFontMetrics metrics(mFont);
         const QRect text =
-            metrics.boundingRect(0, 0, 0, icon.height(), Qt::TextDontClip, entry_.text);
+            metrics.boundingRect(0, 0, 0, icon.height(), Qt::TextDontClip, ShownText(metrics));
         return QSize(icon.width() + mParentLegend->iconTextPadding() + text.width(),
                      std::max(text.height(), icon.height())) +
                QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
@@ -34,12 +36,13 @@ class LineLegendItem : public QCPAbstractLegendItem {
         const QSize icon = mParentLegend->iconSize();
         painter->setFont(mFont);
         painter->setPen(QPen(mTextColor));
-        const QRectF text = painter->fontMetrics().boundingRect(0, 0, 0, icon.height(),
-                                                                Qt::TextDontClip, entry_.text);
+        const QString shown = ShownText(QFontMetrics(mFont));
+        const QRectF text =
+            painter->fontMetrics().boundingRect(0, 0, 0, icon.height(), Qt::TextDontClip, shown);
         const double height = std::max(text.height(), double(icon.height()));
         painter->drawText(QRectF(mRect.x() + icon.width() + mParentLegend->iconTextPadding(),
                                  mRect.y(), text.width(), height),
-                          Qt::TextDontClip, entry_.text);
+                          Qt::TextDontClip, shown);
         const double y = mRect.y() + height / 2;
         painter->setPen(entry_.pen);
         if (entry_.marker) {
@@ -52,6 +55,23 @@ class LineLegendItem : public QCPAbstractLegendItem {
     }
 
   private:
+    // The text as it fits the plot area beside the entry's line.
+    QString ShownText(const QFontMetrics& metrics) const {
+        const QCPAxisRect* area = mParentPlot ? mParentPlot->axisRect() : nullptr;
+        if (!area || entry_.text.contains(QLatin1Char('\n')))
+            return entry_.text;
+        const QMargins legend = mParentLegend->margins();
+        const int room = area->width() - mParentLegend->iconSize().width() -
+                         mParentLegend->iconTextPadding() - mMargins.left() - mMargins.right() -
+                         legend.left() - legend.right() - 2 * kLegendInset;
+        if (room <= 0 || metrics.horizontalAdvance(entry_.text) <= room)
+            return entry_.text;
+        return metrics.elidedText(entry_.text, Qt::ElideMiddle, room);
+    }
+
+    // Room kept between the legend and the plot area's edges.
+    static constexpr int kLegendInset = 4;
+
     LegendEntry entry_;
 };
 

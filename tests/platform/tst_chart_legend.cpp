@@ -17,6 +17,7 @@ class TestChartLegend : public QObject {
   private slots:
     void legendListsShownCurvesOnScreenOrInFigures();
     void legendTakesAnEmptyCornerAndCanBeDragged();
+    void longRunNamesKeepTheirEnds();
 };
 
 void TestChartLegend::legendListsShownCurvesOnScreenOrInFigures() {
@@ -104,4 +105,26 @@ void TestChartLegend::legendTakesAnEmptyCornerAndCanBeDragged() {
 }
 
 QTEST_MAIN(TestChartLegend)
+// Kept runs named by more inputs than the plot is wide: each name loses its
+// middle, not its end, where the runs differ, and the legend stays inside
+// the plot area.
+void TestChartLegend::longRunNamesKeepTheirEnds() {
+    ShownChart c;
+    ChartWidget& chart = c.chart;
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QString common = QStringLiteral(
+        "Si Nd=1E16 Na=1E10 ΔEd=39 meV ΔEa=45 meV me/m0=1.08 mh/m0=0.56 Mc=6 Eg(0)=1.170 ");
+    chart.KeepRun("first", 5);
+    for (int i = 1; i <= 100; ++i)
+        chart.Series(0).AddXY(i, i);
+    chart.SetRunNames(common + "β=636", {common + "β=700"});
+    chart.Plot()->replot();
+    QVERIFY(chart.Plot()->axisRect()->rect().contains(chart.Legend().Rect()));
+    // The entries keep their whole texts; what is drawn ends as they do.
+    QVERIFY(chart.LegendTexts().contains(common + "β=700"));
+    const QString svg = QString::fromUtf8(chart.ToSvg());
+    QVERIFY(svg.contains(QStringLiteral("…")));
+    QVERIFY(svg.contains(QStringLiteral("=636")) && svg.contains(QStringLiteral("=700")));
+}
+
 #include "tst_chart_legend.moc"
