@@ -357,191 +357,188 @@ void TestFitCli::hallReversalFittedAndReported() {
     QVERIFY2(slope.code == 2 && slope.err.find("2 つ以上ありません") != std::string::npos,
              slope.err.c_str());
     QCOMPARE(Fit({kPGe, "--slope", "100,200"}).code, 0);
-    // The n-Ge teaching board's U_H in mV at °C, read with its sample sheet,
-    // gives the same slope as the same run converted by hand into R_H in m³/C
-    // (R_H = -U_H d / (I B), n-type), and as its columns named by options.
-    void TestFitCli::rawColumnsReadAsTheirQuantity() {
-        QTemporaryDir dir;
-        const std::string board = DUVA_EXAMPLES "/nGe-teaching-board-27-125C.tsv";
-        QFile in(QString::fromStdString(board));
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        const std::vector<std::string> rows = Lines(in.readAll().toStdString());
-        std::string hall = "T/°C,R_H(m³/C)\n", bare;
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            const std::size_t tab = rows[i].find('\t');
-            const double uh = std::stod(rows[i].substr(tab + 1)) * 1e-3;
-            char line[80];
-            std::snprintf(line, sizeof line, ",%.17g\n", -uh * 1e-3 / (0.02 * 0.213));
-            hall += rows[i].substr(0, tab) + line;
-            bare += rows[i] + "\n";
-        }
-        const auto write = [&](const char* name, const std::string& text) {
-            const std::string path = (dir.path() + "/" + name).toStdString();
-            QFile f(QString::fromStdString(path));
-            f.open(QIODevice::WriteOnly);
-            f.write(text.c_str());
-            return path;
-        };
-        const std::vector<std::string> sheet = {"--current",   "20mA", "--field", "213 mT",
-                                                "--thickness", "1mm",  "--slope", "360,398"};
-        const auto with = [&](std::vector<std::string> args) {
-            args.insert(args.end(), sheet.begin(), sheet.end());
-            return args;
-        };
-        const Run converted = Fit({write("hall.csv", hall), "--slope", "360,398"});
-        QVERIFY2(converted.code == 0, converted.err.c_str());
-        QVERIFY(converted.out.find("E = ") != std::string::npos);
-        const Run raw = Fit(with({board, "--quantity", "hall-voltage", "--hall-sign", "n"}));
-        QVERIFY2(raw.code == 0, raw.err.c_str());
-        QCOMPARE(raw.out, converted.out);
-        const Run columns =
-            Fit(with({write("bare.tsv", bare), "--quantity", "hall-voltage", "--hall-sign", "n",
-                      "--temperature-column", "1", "--value-column", "2", "--temperature-unit", "C",
-                      "--value-unit", "mV"}));
-        QVERIFY2(columns.code == 0, columns.err.c_str());
-        QCOMPARE(columns.out, converted.out);
-    }
+}
 
-    void TestFitCli::rawColumnRefusals_data() {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("message");
-        const QString hall = "T,U_H(mV)\n300,25\n310,24\n";
-        QTest::newRow("unit of a Hall voltage unknown")
-            << "T,U_H\n300,25\n310,24\n"
-            << QStringList{"--current", "20mA"} << "--value-unit";
-        QTest::newRow("unit unknown, named") << "T,R_H(m^6/C)\n300,1\n310,2\n"
-                                             << QStringList{} << "2 列目 (\"R_H(m^6/C)\")";
-        QTest::newRow("temperature in Fahrenheit") << "T(°F),n\n80,1e15\n90,1e15\n"
-                                                   << QStringList{} << "--temperature-unit";
-        QTest::newRow("sample sheet missing")
-            << hall << QStringList{"--current", "20mA"} << "--field, --thickness";
-        QTest::newRow("column beyond the file")
-            << hall << QStringList{"--temperature-column", "1", "--value-column", "3"}
-            << "2 列しかありません";
-        QTest::newRow("value unit of another quantity")
-            << hall << QStringList{"--value-unit", "cm^-3"} << "'cm^-3'";
-        QTest::newRow("van der Pauw without R_B")
-            << "T,R_A(Ω)\n300,10\n310,11\n"
-            << QStringList{"--quantity", "van-der-pauw", "--fit", "acceptor-density"}
-            << "--second-column";
+// The n-Ge teaching board's U_H in mV at °C, read with its sample sheet,
+// gives the same slope as the same run converted by hand into R_H in m³/C
+// (R_H = -U_H d / (I B), n-type), and as its columns named by options.
+void TestFitCli::rawColumnsReadAsTheirQuantity() {
+    QTemporaryDir dir;
+    const std::string board = DUVA_EXAMPLES "/nGe-teaching-board-27-125C.tsv";
+    QFile in(QString::fromStdString(board));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const std::vector<std::string> rows = Lines(in.readAll().toStdString());
+    std::string hall = "T/°C,R_H(m³/C)\n", bare;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::size_t tab = rows[i].find('\t');
+        const double uh = std::stod(rows[i].substr(tab + 1)) * 1e-3;
+        char line[80];
+        std::snprintf(line, sizeof line, ",%.17g\n", -uh * 1e-3 / (0.02 * 0.213));
+        hall += rows[i].substr(0, tab) + line;
+        bare += rows[i] + "\n";
     }
-
-    void TestFitCli::rawColumnRefusals() {
-        QFETCH(QString, table);
-        QFETCH(QStringList, args);
-        QFETCH(QString, message);
-        QTemporaryDir dir;
-        const std::string path = (dir.path() + "/data.csv").toStdString();
+    const auto write = [&](const char* name, const std::string& text) {
+        const std::string path = (dir.path() + "/" + name).toStdString();
         QFile f(QString::fromStdString(path));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(table.toUtf8());
-        f.close();
-        // A slope where no fit is asked for.
-        std::vector<std::string> argv = {path};
-        if (!args.contains("--fit"))
-            argv.insert(argv.end(), {"--slope", "290,320"});
-        for (const QString& a : args)
-            argv.push_back(a.toStdString());
-        const Run r = Fit(argv);
-        QCOMPARE(r.code, 2);
-        QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
-    }
+        f.open(QIODevice::WriteOnly);
+        f.write(text.c_str());
+        return path;
+    };
+    const std::vector<std::string> sheet = {"--current",   "20mA", "--field", "213 mT",
+                                            "--thickness", "1mm",  "--slope", "360,398"};
+    const auto with = [&](std::vector<std::string> args) {
+        args.insert(args.end(), sheet.begin(), sheet.end());
+        return args;
+    };
+    const Run converted = Fit({write("hall.csv", hall), "--slope", "360,398"});
+    QVERIFY2(converted.code == 0, converted.err.c_str());
+    QVERIFY(converted.out.find("E = ") != std::string::npos);
+    const Run raw = Fit(with({board, "--quantity", "hall-voltage", "--hall-sign", "n"}));
+    QVERIFY2(raw.code == 0, raw.err.c_str());
+    QCOMPARE(raw.out, converted.out);
+    const Run columns = Fit(with({write("bare.tsv", bare), "--quantity", "hall-voltage",
+                                  "--hall-sign", "n", "--temperature-column", "1", "--value-column",
+                                  "2", "--temperature-unit", "C", "--value-unit", "mV"}));
+    QVERIFY2(columns.code == 0, columns.err.c_str());
+    QCOMPARE(columns.out, converted.out);
+}
 
-    void TestFitCli::refusals_data() {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no file") << QStringList{"--fit", "gap"} << 1 << "測定データのファイル";
-        QTest::newRow("nothing to do") << QStringList{"DATA"} << 1 << "--fit か --slope";
-        QTest::newRow("unknown parameter")
-            << QStringList{"DATA", "--fit", "alpha"} << 1 << "--fit: 'alpha'";
-        QTest::newRow("twice") << QStringList{"DATA", "--fit", "gap,gap"} << 1 << "二度";
-        QTest::newRow("sweep-only option") << QStringList{"DATA", "--fit", "gap", "--step", "1"}
-                                           << 1 << "不明なオプションです: --step";
-        QTest::newRow("list") << QStringList{"DATA", "--fit", "gap", "--donor-density", "1,2"} << 1
-                              << "--donor-density: 値を一つだけ";
-        QTest::newRow("bad number")
-            << QStringList{"DATA", "--fit", "gap", "--acceptor-density", "x"} << 2
-            << "duvadovudiva-fit: --acceptor-density: 'x'";
-        QTest::newRow("slope order") << QStringList{"DATA", "--slope", "30,20"} << 1 << "--slope";
-        QTest::newRow("range order")
-            << QStringList{"DATA", "--fit", "gap", "--tmin", "50", "--tmax", "40"} << 1 << "--tmax";
-        QTest::newRow("two files")
-            << QStringList{"DATA", "DATA", "--fit", "gap"} << 1 << "余分な引数";
-        QTest::newRow("missing file")
-            << QStringList{"MISSING", "--fit", "gap"} << 2 << "ファイルを開けません";
-        QTest::newRow("too few points in range")
-            << QStringList{"DATA",   "--fit", "donor-density,donor-level", "--tmin", "20",
-                           "--tmax", "21"}
-            << 2 << "測定点が必要です";
-        QTest::newRow("slope over one point")
-            << QStringList{"DATA", "--slope", "20,20.5"} << 2 << "2 つ以上ありません";
-        QTest::newRow("unknown quantity")
-            << QStringList{"DATA", "--fit", "gap", "--quantity", "rho"} << 1 << "resistivity";
-        QTest::newRow("resistivity slope")
-            << QStringList{"DATA", "--slope", "20,30", "--quantity", "resistivity"} << 1
-            << "--slope";
-        QTest::newRow("transport for n")
-            << QStringList{"DATA", "--fit", "gap", "--quantity", "n", "--transport"} << 1 << "hall";
-        QTest::newRow("transport for an n column")
-            << QStringList{"DATA", "--fit", "gap", "--hole-mobility", "400"} << 2
-            << "ホール係数か抵抗率";
-        QTest::newRow("no rho column")
-            << QStringList{"DATA", "--fit", "gap", "--quantity", "resistivity"} << 2
-            << "抵抗率の列";
-        QTest::newRow("bad transport value")
-            << QStringList{"DATA", "--fit", "gap", "--transport", "--permittivity", "-1"} << 2
-            << "--permittivity: ";
-        QTest::newRow("sample value without its unit's dimension")
-            << QStringList{"DATA", "--fit", "gap", "--current", "30mV"} << 1 << "30mA";
-        QTest::newRow("column alone") << QStringList{"DATA", "--fit", "gap", "--value-column", "2"}
-                                      << 1 << "--temperature-column";
-        QTest::newRow("column 0") << QStringList{"DATA", "--fit",
-                                                 "gap",  "--temperature-column",
-                                                 "0",    "--value-column",
-                                                 "2"}
-                                  << 1 << "1 から数えた";
-        QTest::newRow("curve not writable")
-            << QStringList{"DATA", "--fit", "donor-density", "--curve", "/nonexistent/dir/c.csv"}
-            << 4 << "/nonexistent/dir/c.csv' に書き込めません";
-    }
+void TestFitCli::rawColumnRefusals_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString hall = "T,U_H(mV)\n300,25\n310,24\n";
+    QTest::newRow("unit of a Hall voltage unknown")
+        << "T,U_H\n300,25\n310,24\n"
+        << QStringList{"--current", "20mA"} << "--value-unit";
+    QTest::newRow("unit unknown, named") << "T,R_H(m^6/C)\n300,1\n310,2\n"
+                                         << QStringList{} << "2 列目 (\"R_H(m^6/C)\")";
+    QTest::newRow("temperature in Fahrenheit") << "T(°F),n\n80,1e15\n90,1e15\n"
+                                               << QStringList{} << "--temperature-unit";
+    QTest::newRow("sample sheet missing")
+        << hall << QStringList{"--current", "20mA"} << "--field, --thickness";
+    QTest::newRow("column beyond the file")
+        << hall << QStringList{"--temperature-column", "1", "--value-column", "3"}
+        << "2 列しかありません";
+    QTest::newRow("value unit of another quantity")
+        << hall << QStringList{"--value-unit", "cm^-3"} << "'cm^-3'";
+    QTest::newRow("van der Pauw without R_B")
+        << "T,R_A(Ω)\n300,10\n310,11\n"
+        << QStringList{"--quantity", "van-der-pauw", "--fit", "acceptor-density"}
+        << "--second-column";
+}
 
-    void TestFitCli::refusals() {
-        QFETCH(QStringList, args);
-        QFETCH(int, code);
-        QFETCH(QString, message);
-        QTemporaryDir dir;
-        const std::string data =
-            SweepCsv(dir, {"--donor-level", "45", "--start", "20", "--end", "30", "--step", "10"});
-        std::vector<std::string> argv;
-        for (const QString& a : args)
-            argv.push_back(a == "DATA"      ? data
-                           : a == "MISSING" ? (dir.path() + "/missing.csv").toStdString()
-                                            : a.toStdString());
-        const Run r = Fit(argv);
-        QVERIFY2(r.code == code, r.err.c_str());
-        QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
-        QVERIFY(r.err.starts_with("duvadovudiva-fit: "));
-    }
+void TestFitCli::rawColumnRefusals() {
+    QFETCH(QString, table);
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/data.csv").toStdString();
+    QFile f(QString::fromStdString(path));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(table.toUtf8());
+    f.close();
+    // A slope where no fit is asked for.
+    std::vector<std::string> argv = {path};
+    if (!args.contains("--fit"))
+        argv.insert(argv.end(), {"--slope", "290,320"});
+    for (const QString& a : args)
+        argv.push_back(a.toStdString());
+    const Run r = Fit(argv);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
+}
 
-    void TestFitCli::helpAndVersion() {
-        for (const char* option : {"-h", "--help"}) {
-            const Run r = Fit({"DATA-NOT-READ", option});
-            QCOMPARE(r.code, 0);
-            QCOMPARE(r.out, FitCliHelp());
-        }
-        // Every line fits an 80-column terminal; a non-ASCII character takes two.
-        for (const std::string& line : Lines(FitCliHelp())) {
-            int width = 0;
-            for (const QChar c : QString::fromStdString(line))
-                width += c.unicode() < 0x80 ? 1 : 2;
-            QVERIFY2(width <= 80, line.c_str());
-        }
-        const Run version = Fit({"--version"});
-        QCOMPARE(version.code, 0);
-        QVERIFY(version.out.starts_with("duvadovudiva-fit "));
-    }
+void TestFitCli::refusals_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << QStringList{"--fit", "gap"} << 1 << "測定データのファイル";
+    QTest::newRow("nothing to do") << QStringList{"DATA"} << 1 << "--fit か --slope";
+    QTest::newRow("unknown parameter")
+        << QStringList{"DATA", "--fit", "alpha"} << 1 << "--fit: 'alpha'";
+    QTest::newRow("twice") << QStringList{"DATA", "--fit", "gap,gap"} << 1 << "二度";
+    QTest::newRow("sweep-only option") << QStringList{"DATA", "--fit", "gap", "--step", "1"} << 1
+                                       << "不明なオプションです: --step";
+    QTest::newRow("list") << QStringList{"DATA", "--fit", "gap", "--donor-density", "1,2"} << 1
+                          << "--donor-density: 値を一つだけ";
+    QTest::newRow("bad number") << QStringList{"DATA", "--fit", "gap", "--acceptor-density", "x"}
+                                << 2 << "duvadovudiva-fit: --acceptor-density: 'x'";
+    QTest::newRow("slope order") << QStringList{"DATA", "--slope", "30,20"} << 1 << "--slope";
+    QTest::newRow("range order") << QStringList{"DATA", "--fit",  "gap", "--tmin",
+                                                "50",   "--tmax", "40"}
+                                 << 1 << "--tmax";
+    QTest::newRow("two files") << QStringList{"DATA", "DATA", "--fit", "gap"} << 1 << "余分な引数";
+    QTest::newRow("missing file") << QStringList{"MISSING", "--fit", "gap"} << 2
+                                  << "ファイルを開けません";
+    QTest::newRow("too few points in range")
+        << QStringList{"DATA", "--fit", "donor-density,donor-level", "--tmin", "20", "--tmax", "21"}
+        << 2 << "測定点が必要です";
+    QTest::newRow("slope over one point")
+        << QStringList{"DATA", "--slope", "20,20.5"} << 2 << "2 つ以上ありません";
+    QTest::newRow("unknown quantity")
+        << QStringList{"DATA", "--fit", "gap", "--quantity", "rho"} << 1 << "resistivity";
+    QTest::newRow("resistivity slope")
+        << QStringList{"DATA", "--slope", "20,30", "--quantity", "resistivity"} << 1 << "--slope";
+    QTest::newRow("transport for n")
+        << QStringList{"DATA", "--fit", "gap", "--quantity", "n", "--transport"} << 1 << "hall";
+    QTest::newRow("transport for an n column")
+        << QStringList{"DATA", "--fit", "gap", "--hole-mobility", "400"} << 2
+        << "ホール係数か抵抗率";
+    QTest::newRow("no rho column")
+        << QStringList{"DATA", "--fit", "gap", "--quantity", "resistivity"} << 2 << "抵抗率の列";
+    QTest::newRow("bad transport value")
+        << QStringList{"DATA", "--fit", "gap", "--transport", "--permittivity", "-1"} << 2
+        << "--permittivity: ";
+    QTest::newRow("sample value without its unit's dimension")
+        << QStringList{"DATA", "--fit", "gap", "--current", "30mV"} << 1 << "30mA";
+    QTest::newRow("column alone") << QStringList{"DATA", "--fit", "gap", "--value-column", "2"} << 1
+                                  << "--temperature-column";
+    QTest::newRow("column 0") << QStringList{"DATA", "--fit",
+                                             "gap",  "--temperature-column",
+                                             "0",    "--value-column",
+                                             "2"}
+                              << 1 << "1 から数えた";
+    QTest::newRow("curve not writable")
+        << QStringList{"DATA", "--fit", "donor-density", "--curve", "/nonexistent/dir/c.csv"} << 4
+        << "/nonexistent/dir/c.csv' に書き込めません";
+}
 
-    QTEST_GUILESS_MAIN(TestFitCli)
+void TestFitCli::refusals() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const std::string data =
+        SweepCsv(dir, {"--donor-level", "45", "--start", "20", "--end", "30", "--step", "10"});
+    std::vector<std::string> argv;
+    for (const QString& a : args)
+        argv.push_back(a == "DATA"      ? data
+                       : a == "MISSING" ? (dir.path() + "/missing.csv").toStdString()
+                                        : a.toStdString());
+    const Run r = Fit(argv);
+    QVERIFY2(r.code == code, r.err.c_str());
+    QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
+    QVERIFY(r.err.starts_with("duvadovudiva-fit: "));
+}
+
+void TestFitCli::helpAndVersion() {
+    for (const char* option : {"-h", "--help"}) {
+        const Run r = Fit({"DATA-NOT-READ", option});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, FitCliHelp());
+    }
+    // Every line fits an 80-column terminal; a non-ASCII character takes two.
+    for (const std::string& line : Lines(FitCliHelp())) {
+        int width = 0;
+        for (const QChar c : QString::fromStdString(line))
+            width += c.unicode() < 0x80 ? 1 : 2;
+        QVERIFY2(width <= 80, line.c_str());
+    }
+    const Run version = Fit({"--version"});
+    QCOMPARE(version.code, 0);
+    QVERIFY(version.out.starts_with("duvadovudiva-fit "));
+}
+
+QTEST_GUILESS_MAIN(TestFitCli)
 #include "tst_fit_cli.moc"
