@@ -1045,6 +1045,10 @@ Turn the transport calculation on?</translation>
         <source>&lt;p&gt;ホール係数の符号反転 (R_H = 0): モデル %1、測定値 %2&lt;/p&gt;</source>
         <translation>&lt;p&gt;Hall reversal (R_H = 0): model %1, data %2&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;ホール係数を一種類のキャリアの密度 r_H/(q|R_H|) として合わせました。両方のキャリアが伝導する温度 (真性領域に近いところ) では、「移動度」ページで輸送特性の計算をオンにして二種キャリアのモデルで合わせてください。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The Hall coefficient was fitted as the density r_H/(q|R_H|) of one carrier. Where both carriers conduct (towards the intrinsic range), turn on the transport calculation on the &quot;Mobility&quot; page and fit with the two-carrier model.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -1330,12 +1334,15 @@ To sweep without a window, use duvadovudiva-sweep.
         <translation>Reading &quot;%1&quot;…</translation>
     </message>
     <message>
-        <source>、R_H の符号が逆の行 %1 を含みます</source>
-        <translation>, including %1 rows where R_H has the other sign</translation>
-    </message>
-    <message>
         <source>  (小数点のコンマを読みました)</source>
         <translation>  (decimal commas read)</translation>
+    </message>
+    <message numerus="yes">
+        <source>、R_H の符号が逆の行 %n を含みます</source>
+        <translation>
+            <numerusform>, including %n row where R_H has the other sign</numerusform>
+            <numerusform>, including %n rows where R_H has the other sign</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -119,9 +119,10 @@ void FitPanel::StartFit() {
     SetFitting(true);
     worker_ = std::thread([this, request, model, inverse, transport = transport_]() mutable {
         FitResult result = duva::FitWithRestarts(request);
-        // Points without a value may end the iteration they fell in: a
-        // fit stopped that way is still one that was stopped.
-        if (stopRequested_ && result.status == FitResult::Status::NotConverged)
+        // Points without a value may end the iteration they fell in (or,
+        // stopped at once, leave the start without a value): a fit stopped
+        // that way is still one that was stopped.
+        if (stopRequested_ && result.status != FitResult::Status::Converged)
             result.status = FitResult::Status::Stopped;
         // The residuals too are worked out here, not on the window thread.
         Residuals residuals;
@@ -250,6 +251,7 @@ void FitPanel::FinishFit(FitResult result, duva::FitRequest request, Residuals r
         emit FitFinished();
         return;
     }
+
     // The rows take the fitted (or last) values; the curve follows.
     for (const duva::FittedValue& v : result.values)
         SetRowValue(int(v.parameter), v.value);
@@ -314,6 +316,10 @@ void FitPanel::ShowResult(const FitResult& r) {
     case FitResult::Status::Failed:
         break;
     }
+    if (measured_.quantity == duva::QuantityKind::Hall && !TransportModel())
+        html += tr("<p>ホール係数を一種類のキャリアの密度 r_H/(q|R_H|) として合わせました。"
+                   "両方のキャリアが伝導する温度 (真性領域に近いところ) では、「移動度」ページで"
+                   "輸送特性の計算をオンにして二種キャリアのモデルで合わせてください。</p>");
     html += tr("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
                "<tr><th>パラメータ</th><th>値</th><th>標準誤差</th><th>単位</th></tr>");
     for (const duva::FittedValue& v : r.values)

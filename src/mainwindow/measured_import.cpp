@@ -250,6 +250,11 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
                          }
                          if (r.sheet == 0)
                              r.recognised = Recognise(r.table, hallFactor);
+                         // A raw quantity needs the sample sheet: the
+                         // dialog asks for it.
+                         if (r.recognised && duva::IsRawQuantity(r.recognised->quantity) &&
+                             r.recognised->quantity != QuantityKind::Conductivity)
+                             r.recognised.reset();
                          if (r.recognised)
                              r.series = ReadPoints(r.table, *r.recognised);
                      });
@@ -265,9 +270,6 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
     // Taken without asking: a header whose columns and units are all known,
     // of a quantity that needs no sample sheet, whose values look right.
     std::optional<ColumnChoice> recognised = reading->recognised;
-    if (recognised && duva::IsRawQuantity(recognised->quantity) &&
-        recognised->quantity != QuantityKind::Conductivity)
-        recognised.reset();
     if (recognised) {
         used = *recognised;
         import.series = std::move(reading->series);
@@ -325,8 +327,8 @@ QString MeasuredStatusText(const MeasuredImport& import) {
     if (!counts.isEmpty())
         text += QCoreApplication::translate("MeasuredImport", " (%1 を除外)").arg(counts);
     if (import.series.mixedSign > 0)
-        text += QCoreApplication::translate("MeasuredImport", "、R_H の符号が逆の行 %1 を含みます")
-                    .arg(import.series.mixedSign);
+        text += QCoreApplication::translate("MeasuredImport", "、R_H の符号が逆の行 %n を含みます",
+                                            nullptr, import.series.mixedSign);
     if (const QString sample = SampleSheetText(import.series); !sample.isEmpty())
         text += QStringLiteral("  ") + sample;
     if (import.decimalComma)

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <algorithm>
 #include <qcustomplot.h>
 
 #include <cmath>
@@ -109,6 +110,7 @@ class TestFitPanel : public QObject {
     void badFitsNeverSayConverged_data();
     void badFitsNeverSayConverged();
     void hallReversalNeedsTheTwoCarrierModel();
+    void oneCarrierHallFitSaysItsModel();
     void hallReversalFittedWithItsSign();
     void estimateFillsTheRows();
     void refusals_data();
@@ -352,6 +354,31 @@ void TestFitPanel::hallReversalNeedsTheTwoCarrierModel() {
     QCOMPARE(wanted.count(), 1); // the user agreed to turn it on
     QVERIFY(!panel.FitRunning());
     QVERIFY(!panel.LastResult());
+}
+
+void TestFitPanel::oneCarrierHallFitSaysItsModel() {
+    // Hall coefficients of one sign, transport off: fitted as the Hall
+    // density of one carrier, and the result says so and what fits better.
+    RecordedMessages messages;
+    const TransportParameters t = *TransportDefaults(2);
+    duva::MeasuredSeries below = HallThroughReversal(t);
+    below.points.erase(std::remove_if(below.points.begin(), below.points.end(),
+                                      [](const duva::MeasuredPoint& p) {
+                                          return !(p.hallCoefficient > 0) || p.temperature > 250;
+                                      }),
+                       below.points.end());
+    for (const bool transport : {false, true}) {
+        FitPanel panel;
+        panel.SetStart(GeStart(1e15));
+        panel.SetMeasured(below, false);
+        panel.SetTransport(t, transport);
+        for (int i = 0; i < FitPanel::kParameterCount; ++i)
+            panel.FitBox(FitParameter(i))
+                ->setChecked(FitParameter(i) == FitParameter::AcceptorDensity);
+        QVERIFY(RunAndWait(panel));
+        QCOMPARE(panel.ResultText().contains(QStringLiteral("二種キャリアのモデルで合わせて")),
+                 !transport);
+    }
 }
 
 void TestFitPanel::hallReversalFittedWithItsSign() {

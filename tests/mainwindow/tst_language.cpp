@@ -302,16 +302,16 @@ class TestLanguage : public QObject {
         QTest::addColumn<QString>("japanese");
         QTest::newRow("one of each")
             << 1 << 1 << 1 << 1
-            << "Measured data: 1 point (1 blank row, 1 row with a value of 0 or less, 1 row "
-               "whose R_H sign differs from the first row left out)"
-            << "測定データ: 1 点 (空欄の行 1、0 以下の値の行 1、R_H の符号が最初の行と違う行 1 "
-               "を除外)";
+            << "Measured data: 1 point (1 blank row, 1 row with a value of 0 or less left out), "
+               "including 1 row where R_H has the other sign"
+            << "測定データ: 1 点 (空欄の行 1、0 以下の値の行 1 を除外)、R_H の符号が逆の行 1 "
+               "を含みます";
         QTest::newRow("several of each")
             << 38 << 2 << 3 << 4
-            << "Measured data: 38 points (2 blank rows, 3 rows with values of 0 or less, 4 rows "
-               "whose R_H sign differs from the first row left out)"
-            << "測定データ: 38 点 (空欄の行 2、0 以下の値の行 3、R_H の符号が最初の行と違う行 4 "
-               "を除外)";
+            << "Measured data: 38 points (2 blank rows, 3 rows with values of 0 or less left out), "
+               "including 4 rows where R_H has the other sign"
+            << "測定データ: 38 点 (空欄の行 2、0 以下の値の行 3 を除外)、R_H の符号が逆の行 4 "
+               "を含みます";
         QTest::newRow("nothing left out") << 2 << 0 << 0 << 0 << "Measured data: 2 points"
                                           << "測定データ: 2 点";
     }
