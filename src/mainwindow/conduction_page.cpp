@@ -98,7 +98,8 @@ void SetupHallLinearChart(ChartWidget* chart) {
     bottom.SetMinMax(0, 1000);
     ChartAxis& left = chart->LeftAxis();
     left.SetTitle(QStringLiteral("R_H (cm^3/C)"));
-    left.SetLabelFormat(QStringLiteral("0.e+0"));
+    // Steps of a linear axis: 2.5·10^6 beside 3·10^6, never two labels "3·10^6".
+    left.SetLabelFormat(QStringLiteral("0.######"));
     left.SetMinMax(-1, 1);
     ChartSeries& hall = chart->AddSeries(QColor(128, 0, 128));
     hall.SetLegendText(QCoreApplication::translate("ConductionPage", "R_H ホール係数"));

@@ -252,7 +252,8 @@ HeaderReading ReadHeader(const std::vector<std::string>& header,
         SplitName(header[i], split[i].first, split[i].second);
 
     for (int i = 0; i < int(header.size()); ++i) {
-        const auto& [name, unit] = split[size_t(i)];
+        const std::string& name = split[size_t(i)].first;
+        const std::string& unit = split[size_t(i)].second;
         if (choice.temperatureColumn < 0 &&
             std::any_of(std::begin(kTemperatureNames), std::end(kTemperatureNames),
                         [&](const char* n) { return name == n; })) {
