@@ -184,6 +184,7 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     split->addWidget(residuals_);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
+    split->setSizes({1, 1}); // half each, whatever their size hints
     layout->addWidget(split, 1);
 
     connect(pick_, &QPushButton::clicked, this, &FitPanel::RangePickRequested);

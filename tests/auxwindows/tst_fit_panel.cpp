@@ -174,6 +174,8 @@ void TestFitPanel::fitsALowScreen() {
     // The result text and the residual plot keep a useful height.
     QVERIFY(result->height() >= FitPanel::kResultMinimumHeight);
     QVERIFY(panel.ResidualPlot()->height() >= FitPanel::kResultMinimumHeight);
+    // Neither takes the other's room: the text's size hint is tall.
+    QVERIFY(qAbs(result->height() - panel.ResidualPlot()->height()) <= 2);
 }
 
 void TestFitPanel::startValuesFillTheRows() {
