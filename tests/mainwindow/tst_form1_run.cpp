@@ -207,6 +207,11 @@ void TestForm1Run::holeDensityShowsItsExponent() {
                          shown.endsWith(QChar(0x2026) + e.captured()),
                      qPrintable(cell + QStringLiteral(" shown as ") + shown));
     }
+    // The window as designed cuts the hole column at the view's edge.
+    const QString hole = grid->ShownText(2, row);
+    QVERIFY2(hole != grid->Cell(2, row) &&
+                 hole.endsWith(QChar(0x2026) + exponent.match(grid->Cell(2, row)).captured()),
+             qPrintable(hole));
 }
 
 QTEST_MAIN(TestForm1Run)
