@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -92,7 +95,20 @@ const duva::MaterialPreset* PresetOf(const duva::MaterialParameters& m) {
 FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FitPanel"));
     setWindowTitle(tr("フィット - duvadovudiva"));
-    auto* layout = new QVBoxLayout(this);
+    // Everything scrolls in one area, so on a low screen the panel can be
+    // shorter than its contents and every control stays reachable.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("FitScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(scroll);
+    auto* contents = new QWidget(scroll);
+    contents->setObjectName(QStringLiteral("FitContents"));
+    auto* layout = new QVBoxLayout(contents);
+    scroll->setWidget(contents);
 
     material_ = new QLabel(this);
     material_->setObjectName(QStringLiteral("FitMaterial"));
@@ -139,17 +155,22 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(stop_);
     buttons->addWidget(apply_);
     state_ = new QLabel(this);
+    state_->setWordWrap(true); // a long state takes lines, not width
     buttons->addWidget(state_, 1);
     layout->addLayout(buttons);
 
-    result_ = new QTextBrowser(this);
+    // The result text and the residual plot share what is left, the line
+    // between them dragged to give one more room.
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("FitSplit"));
+    split->setChildrenCollapsible(false);
+    result_ = new QTextBrowser(split);
     result_->setObjectName(QStringLiteral("FitResult"));
-    result_->setMinimumHeight(150);
-    layout->addWidget(result_, 2);
+    result_->setMinimumHeight(kResultMinimumHeight);
 
-    residuals_ = new QCustomPlot(this);
+    residuals_ = new QCustomPlot(split);
     residuals_->setObjectName(QStringLiteral("FitResiduals"));
-    residuals_->setMinimumHeight(150);
+    residuals_->setMinimumHeight(kResultMinimumHeight);
     residuals_->xAxis->setLabel(tr("1000/T (1/K)"));
     residuals_->yAxis->setLabel(tr("測定値/モデル"));
     residuals_->addGraph(); // ratio 1
@@ -159,7 +180,12 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     residuals_->graph(1)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
     residuals_->graph(1)->setPen(QPen(Qt::blue));
     residuals_->yAxis->setRange(0.5, 1.5);
-    layout->addWidget(residuals_, 2);
+    split->addWidget(result_);
+    split->addWidget(residuals_);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({1, 1}); // half each, whatever their size hints
+    layout->addWidget(split, 1);
 
     connect(pick_, &QPushButton::clicked, this, &FitPanel::RangePickRequested);
     connect(run_, &QPushButton::clicked, this, &FitPanel::StartFit);
@@ -176,7 +202,24 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
         }
         emit ApplyRequested();
     });
-    resize(520, 760);
+    // As wide as the rows need with the vertical scroll bar beside them, so
+    // that only the height ever scrolls where the screen is wide enough.
+    scroll->setMinimumWidth(contents->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    resize(kPreferredSize.expandedTo(minimumSizeHint()));
+}
+
+void FitPanel::FitInto(const QRect& available) {
+    // The window frame around the panel: known once shown, else a title
+    // bar's worth.
+    const QRect frame = frameGeometry();
+    const bool framed = isVisible() && frame.height() > height();
+    const int frameWidth = framed ? frame.width() - width() : 0;
+    const int frameHeight = framed ? frame.height() - height() : kFrameAllowance;
+    const int w =
+        std::min(std::max(width(), kPreferredSize.width()), available.width() - frameWidth);
+    const int h = std::min(kPreferredSize.height(), available.height() - frameHeight);
+    resize(std::max(w, 1), std::max(h, 1));
 }
 
 FitPanel::~FitPanel() {

@@ -44,6 +44,8 @@
 #include "model/measured_table.h"
 #include "model/transport_fit.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -67,10 +69,21 @@ class FitPanel : public QWidget {
   public:
     static constexpr int kParameterCount = 7;
     static constexpr int kCurvePoints = 200;
+    // The size the panel opens at where the screen has room, and the least
+    // height of the result text and of the residual plot.
+    static constexpr QSize kPreferredSize{520, 760};
+    static constexpr int kResultMinimumHeight = 80;
+    // Taken for the window frame while the panel has not been shown.
+    static constexpr int kFrameAllowance = 40;
 
     explicit FitPanel(QWidget* parent = nullptr);
     // Stops a running fit and waits for its thread.
     ~FitPanel() override;
+
+    // Sizes the panel, its frame included, to fit in `available` (a
+    // screen's free area): the preferred size where there is room, else as
+    // high or wide as there is; the rest scrolls.
+    void FitInto(const QRect& available);
 
     // The model: the seven rows take their values from `run`, the other
     // members (alpha, beta, Mc, statistics) are kept for the curve and fit.

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 using duva::Field;
@@ -148,15 +149,32 @@ void TForm1::Fit1Click() {
         fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());
         fitPanel_->SetCurveRange(start.sweep.startTemperature, start.sweep.endTemperature);
         fitPanel_->SetStart(start);
-        // Beside the window, on its screen.
+        // Beside the window where its screen has room; else where the panel
+        // covers the least of the result pages, whose chart it draws on.
         const QRect outer = frameGeometry();
         QPoint at(outer.right() + 8, outer.top());
         if (const QScreen* screen = this->screen()) {
             const QRect free = screen->availableGeometry();
-            if (at.x() + fitPanel_->width() > free.right())
-                at.setX(std::max(free.left(), free.right() - fitPanel_->width()));
-            at.setY(std::clamp(at.y(), free.top(),
-                               std::max(free.top(), free.bottom() - fitPanel_->height())));
+            fitPanel_->FitInto(free);
+            const QSize panel = fitPanel_->frameGeometry().size().expandedTo(
+                fitPanel_->size() + QSize(0, FitPanel::kFrameAllowance));
+            const QRect pages(ui->PageControl1->mapToGlobal(QPoint(0, 0)),
+                              ui->PageControl1->size());
+            const int top = std::clamp(outer.top(), free.top(),
+                                       std::max(free.top(), free.bottom() + 1 - panel.height()));
+            const int lastX = std::max(free.left(), free.right() + 1 - panel.width());
+            long long least = -1;
+            for (int x :
+                 {outer.right() + 8, outer.left() - 8 - panel.width(), free.left(), lastX}) {
+                const QRect place(QPoint(std::clamp(x, free.left(), lastX), top), panel);
+                const QRect covered = place.intersected(pages);
+                const long long area =
+                    covered.isEmpty() ? 0 : (long long)covered.width() * covered.height();
+                if (least < 0 || area < least) {
+                    least = area;
+                    at = place.topLeft();
+                }
+            }
         }
         fitPanel_->move(at);
     }

@@ -10,8 +10,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -22,8 +25,35 @@ constexpr int kEdgeGrip = 3;
 constexpr int kMinimumColumnWidth = 8;
 } // namespace
 
+// Draws a cell's text fitted to the part of the cell the view shows.
+class ReportCellDelegate : public QStyledItemDelegate {
+  public:
+    explicit ReportCellDelegate(ReportGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QRect visible = grid_->VisibleCellRect(cell.rect);
+        if (visible.isEmpty())
+            return;
+        const QString fitted = grid_->TextForWidth(cell.text, visible.width());
+        if (fitted != cell.text) {
+            cell.text = fitted;
+            cell.rect = visible;
+        }
+        const QWidget* widget = cell.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
+
+  private:
+    ReportGrid* grid_;
+};
+
 ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent) {
     setModel(new ReportGridModel(this));
+    setItemDelegate(new ReportCellDelegate(this));
     QFont cellFont = font();
     cellFont.setPixelSize(12);
     setFont(cellFont);
@@ -137,6 +167,52 @@ int ReportGrid::ColumnWidthFor(const QString& text) const {
     option.text = text;
     const QSize cell = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
     return cell.width() + (showGrid() ? 1 : 0);
+}
+
+QString ReportGrid::FittedNumberText(const QString& text, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    static const QRegularExpression number(
+        QStringLiteral("^([-+]?(?:\\d+\\.?\\d*|\\.\\d+))([eE][-+]?\\d+)?$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    const QString mantissa = match.captured(1);
+    const QString exponent = match.captured(2);
+    for (qsizetype keep = mantissa.size() - 1; keep > 0; --keep) {
+        QString head = mantissa.left(keep);
+        if (head.endsWith(QLatin1Char('.')))
+            head.chop(1);
+        if (head.isEmpty() || head == QLatin1String("-") || head == QLatin1String("+"))
+            break;
+        const QString candidate = head + ellipsis + exponent;
+        if (metrics.horizontalAdvance(candidate) <= width)
+            return candidate;
+    }
+    return ellipsis;
+}
+
+QRect ReportGrid::VisibleCellRect(const QRect& cell) const {
+    return cell.intersected(viewport()->rect());
+}
+
+QString ReportGrid::TextForWidth(const QString& text, int visible) const {
+    // The style's margins around the text, as ColumnWidthFor counts them.
+    const int margins =
+        ColumnWidthFor(text) - (showGrid() ? 1 : 0) - fontMetrics().horizontalAdvance(text);
+    return FittedNumberText(text, fontMetrics(), visible - margins);
+}
+
+QString ReportGrid::ShownText(int col, int row) const {
+    const QModelIndex index = model()->index(row, col);
+    if (!index.isValid())
+        return {};
+    const QString text = model()->data(index).toString();
+    const QRect visible = VisibleCellRect(visualRect(index));
+    if (visible.isEmpty())
+        return {};
+    return TextForWidth(text, visible.width());
 }
 
 void ReportGrid::SizeColumns() {

@@ -17,6 +17,11 @@
 // ("-1.57472702753103E-100"), so no number is ever cut off; a change of font
 // sizes them again. The user widens or narrows a column by dragging the grid
 // line at its right edge, as in a spreadsheet.
+//
+// A number the cell cannot show whole, in a narrowed column or cut by the
+// view's edge, never loses its power of ten: the mantissa is shortened in
+// the middle ("2.2154…E-271"); a number without one ends in "…". What is
+// shown changes only; Cell, copying and saving keep the whole text.
 #pragma once
 
 #include "model/carrier_model.h"
@@ -72,6 +77,13 @@ class ReportGrid : public QTableView {
     QString WidestNumberText() const;
     // The width a column needs to show `text` whole in a cell.
     int ColumnWidthFor(const QString& text) const;
+    // The text the cell shows in the part of it the view shows now.
+    QString ShownText(int col, int row) const;
+    // `text` as it fits in `width` pixels of `metrics`: whole where it fits;
+    // a number ("-1.5E-271", "0.0258") with its mantissa cut short and "…"
+    // before its exponent or at its end ("-1.5…E-271", "0.02…"), or "…"
+    // alone where not even one digit fits; any other text as it is.
+    static QString FittedNumberText(const QString& text, const QFontMetrics& metrics, int width);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +93,11 @@ class ReportGrid : public QTableView {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    friend class ReportCellDelegate;
+    // The text of a cell whose visible part is `visible` pixels wide.
+    QString TextForWidth(const QString& text, int visible) const;
+    // The part of a cell's rectangle that the viewport shows.
+    QRect VisibleCellRect(const QRect& cell) const;
     // Designed widths, widened to the widest number where needed.
     void SizeColumns();
     // The column whose right grid line is within reach of viewport x, or -1.

@@ -11,9 +11,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTextBrowser>
 #include <algorithm>
 #include <qcustomplot.h>
 
@@ -97,6 +100,8 @@ bool RunAndWait(FitPanel& panel) {
 class TestFitPanel : public QObject {
     Q_OBJECT
   private slots:
+    void fitsALowScreen_data();
+    void fitsALowScreen();
     void startValuesFillTheRows();
     void fieldTextIsWhatAUserTypes_data();
     void fieldTextIsWhatAUserTypes();
@@ -117,6 +122,63 @@ class TestFitPanel : public QObject {
     void refusals();
     void closingDuringAFitIsSafe();
 };
+
+void TestFitPanel::fitsALowScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<int>("height");
+    // The free area of a screen, and the panel's height in it (0: lower
+    // than designed, by as much as the screen needs).
+    QTest::newRow("1024x768, taskbar") << QRect(0, 0, 1024, 728) << 0;
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << 0;
+    QTest::newRow("1280x800, top bar") << QRect(0, 32, 1280, 768) << 0;
+    QTest::newRow("1280x1024: as designed") << QRect(0, 0, 1280, 1024) << 760;
+    QTest::newRow("second screen, offset") << QRect(1280, 100, 1024, 668) << 0;
+}
+
+// The panel, frame included, is never taller than the screen's free area,
+// and every control can be scrolled into view.
+void TestFitPanel::fitsALowScreen() {
+    QFETCH(QRect, available);
+    QFETCH(int, height);
+    FitPanel panel;
+    panel.FitInto(available);
+    QVERIFY(panel.height() + FitPanel::kFrameAllowance <= available.height());
+    QVERIFY(panel.width() <= available.width());
+    if (height)
+        QCOMPARE(panel.height(), height);
+    // A window manager keeps a window at least its minimum size.
+    QVERIFY(panel.minimumSizeHint().height() + FitPanel::kFrameAllowance <= available.height());
+    QVERIFY(panel.minimumSizeHint().height() <= 768 - FitPanel::kFrameAllowance);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.height() + FitPanel::kFrameAllowance <= available.height());
+
+    auto* scroll = panel.findChild<QScrollArea*>(QStringLiteral("FitScroll"));
+    QVERIFY(scroll);
+    auto* result = panel.findChild<QTextBrowser*>(QStringLiteral("FitResult"));
+    QVERIFY(result);
+    const QList<QWidget*> controls{panel.ValueField(duva::FitParameter::GapAtZero),
+                                   panel.ValueSlider(duva::FitParameter::GapAtZero),
+                                   panel.RangeHighField(),
+                                   panel.PickButton(),
+                                   panel.EstimateButton(),
+                                   panel.RunButton(),
+                                   panel.StopButton(),
+                                   panel.ApplyButton(),
+                                   result,
+                                   panel.ResidualPlot()};
+    const QRect view = scroll->viewport()->rect();
+    for (QWidget* control : controls) {
+        scroll->ensureWidgetVisible(control, 0, 0);
+        const QRect at(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+        QVERIFY2(view.contains(at), qPrintable(control->objectName()));
+    }
+    // The result text and the residual plot keep a useful height.
+    QVERIFY(result->height() >= FitPanel::kResultMinimumHeight);
+    QVERIFY(panel.ResidualPlot()->height() >= FitPanel::kResultMinimumHeight);
+    // Neither takes the other's room: the text's size hint is tall.
+    QVERIFY(qAbs(result->height() - panel.ResidualPlot()->height()) <= 2);
+}
 
 void TestFitPanel::startValuesFillTheRows() {
     FitPanel panel;

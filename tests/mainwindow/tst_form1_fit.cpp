@@ -122,13 +122,25 @@ void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
     QVERIFY(!panel->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(panel->isWindow());
-    // Beside the window where the screen has room, else at the screen's
-    // right edge (give or take the frame).
+    // Beside the window where the screen has room, else on the screen where
+    // it covers no more of the result pages (the chart it draws on) than at
+    // the screen's right edge.
     const QRect screen = w.form1.screen()->availableGeometry();
-    if (w.form1.frameGeometry().right() + 8 + panel->frameGeometry().width() <= screen.right())
-        QVERIFY(panel->frameGeometry().left() > w.form1.frameGeometry().right());
-    else
-        QVERIFY(std::abs(panel->frameGeometry().right() - screen.right()) < 20);
+    const QRect placed = panel->frameGeometry();
+    QVERIFY(screen.contains(placed));
+    if (w.form1.frameGeometry().right() + 8 + placed.width() <= screen.right()) {
+        QVERIFY(placed.left() > w.form1.frameGeometry().right());
+    } else {
+        const QRect pages(w.ui().PageControl1->mapToGlobal(QPoint(0, 0)),
+                          w.ui().PageControl1->size());
+        const auto covered = [&](const QRect& r) {
+            const QRect c = r.intersected(pages);
+            return c.isEmpty() ? 0 : c.width() * c.height();
+        };
+        const QRect atRightEdge(QPoint(screen.right() + 1 - placed.width(), placed.top()),
+                                placed.size());
+        QVERIFY(covered(placed) <= covered(atRightEdge));
+    }
     // Start values from the fields; the window still takes input.
     QCOMPARE(panel->ValueField(FitParameter::DonorDensity)->text(), QStringLiteral("1E15"));
     QCOMPARE(panel->ValueField(FitParameter::DonorLevel)->text(), QStringLiteral("45"));

@@ -8,6 +8,7 @@
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 
+#include <QRegularExpression>
 #include <QStatusBar>
 
 class TestForm1Run : public QObject {
@@ -18,6 +19,7 @@ class TestForm1Run : public QObject {
     void axesFollowEachRun_data();
     void axesFollowEachRun();
     void errorEndedSweep();
+    void holeDensityShowsItsExponent();
 
   private:
     static bool RunAndWait(Windows& w);
@@ -171,6 +173,45 @@ void TestForm1Run::errorEndedSweep() {
     QVERIFY(u.N10->isVisible());
     QVERIFY(!u.N11->isVisible());
     QVERIFY(!w.form1.RunActive());
+}
+
+// Si, 1e15 cm^-3 donors, from 20 K: the hole densities have three-digit
+// negative exponents. On the report page as the window lays it out, every
+// number keeps its exponent where the view cuts it, and the cells keep the
+// whole numbers.
+void TestForm1Run::holeDensityShowsItsExponent() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    SetTexts(w, {"Edit2=1E15", "Edit14=20", "Edit15=40"});
+    QVERIFY(RunAndWait(w));
+    QVERIFY(dialogs.calls.empty());
+    Ui::TForm1& u = w.ui();
+    u.PageControl1->setCurrentWidget(u.TabSheet6);
+    ReportGrid* grid = u.StringGrid1;
+    QTRY_VERIFY(grid->isVisible());
+    const int row = 23; // the first point
+    QCOMPARE(grid->Cell(0, row), QStringLiteral("20"));
+    static const QRegularExpression threeDigitNegative(QStringLiteral("E-\\d{3}$"));
+    QVERIFY2(threeDigitNegative.match(grid->Cell(2, row)).hasMatch(),
+             qPrintable(grid->Cell(2, row)));
+    static const QRegularExpression exponent(QStringLiteral("E[-+]?\\d+$"));
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        const QString cell = grid->Cell(c, row);
+        const QString shown = grid->ShownText(c, row);
+        if (shown.isEmpty() || shown == cell)
+            continue;
+        const QRegularExpressionMatch e = exponent.match(cell);
+        if (e.hasMatch())
+            QVERIFY2(shown == QString(QChar(0x2026)) ||
+                         shown.endsWith(QChar(0x2026) + e.captured()),
+                     qPrintable(cell + QStringLiteral(" shown as ") + shown));
+    }
+    // The window as designed cuts the hole column at the view's edge.
+    const QString hole = grid->ShownText(2, row);
+    QVERIFY2(hole != grid->Cell(2, row) &&
+                 hole.endsWith(QChar(0x2026) + exponent.match(grid->Cell(2, row)).captured()),
+             qPrintable(hole));
 }
 
 QTEST_MAIN(TestForm1Run)

@@ -33,6 +33,9 @@ class TestReportGrid : public QObject {
     void numbersShowWhole_data();
     void numbersShowWhole();
     void columnWidenedByDraggingItsGridLine();
+    void cutNumberKeepsItsExponent_data();
+    void cutNumberKeepsItsExponent();
+    void cellCutByTheViewKeepsItsExponent();
 };
 
 void TestReportGrid::startsAsDesigned() {
@@ -303,6 +306,79 @@ void TestReportGrid::columnWidenedByDraggingItsGridLine() {
     QCOMPARE(grid.columnWidth(2), widthOf2);
     QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(grid.selectionModel()->selectedIndexes().first().column(), 2);
+}
+
+void TestReportGrid::cutNumberKeepsItsExponent_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("room"); // a text exactly as wide as the room
+    QTest::addColumn<QString>("shown");
+    const QString whole = "2.21547263989408E-271";
+    QTest::newRow("fits") << whole << whole << whole;
+    QTest::newRow("mantissa cut") << whole << "2.2154…E-271"
+                                  << "2.2154…E-271";
+    QTest::newRow("no point left dangling") << whole << "2.…E-271"
+                                            << "2…E-271";
+    QTest::newRow("only the exponent has room") << whole << "…E-271"
+                                                << "…";
+    QTest::newRow("negative") << "-1.57472702753103E-100"
+                              << "-1.57…E-100"
+                              << "-1.57…E-100";
+    QTest::newRow("no exponent") << "0.0258520309163723"
+                                 << "0.025…"
+                                 << "0.025…";
+    QTest::newRow("positive exponent") << "2.85E19"
+                                       << "2…E19"
+                                       << "2…E19";
+    QTest::newRow("one digit") << "1E16"
+                               << "1E1"
+                               << "…";
+    QTest::newRow("text stays as it is") << "温度Ｔ(K)"
+                                         << "温"
+                                         << "温度Ｔ(K)";
+}
+
+void TestReportGrid::cutNumberKeepsItsExponent() {
+    QFETCH(QString, text);
+    QFETCH(QString, room);
+    QFETCH(QString, shown);
+    ReportGrid grid;
+    const QFontMetrics metrics = grid.fontMetrics();
+    QCOMPARE(ReportGrid::FittedNumberText(text, metrics, metrics.horizontalAdvance(room)), shown);
+}
+
+// Hole densities near 20 K: a column narrowed by hand, or cut by the view's
+// right edge, shows the exponent; the cell itself keeps the whole number.
+void TestReportGrid::cellCutByTheViewKeepsItsExponent() {
+    ReportGrid grid;
+    grid.resize(900, 200);
+    grid.SetResultRow(3, PointResult{20, 1e15, 2.21547263989408e-271, 0.57, 1.17});
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QString whole = "2.21547263989408E-271";
+    QCOMPARE(grid.Cell(2, 3), whole);
+    QCOMPARE(grid.ShownText(2, 3), whole);
+
+    // The view's edge in the middle of the hole column.
+    const int viewWidth = grid.viewport()->width();
+    const int cut = grid.columnViewportPosition(2) + 60;
+    grid.resize(grid.width() - viewWidth + cut, 200);
+    QTRY_COMPARE(grid.viewport()->width(), cut);
+    QString shown = grid.ShownText(2, 3);
+    QVERIFY2(shown != whole && shown.endsWith(QString::fromUtf8("…E-271")), qPrintable(shown));
+    QVERIFY(grid.fontMetrics().horizontalAdvance(shown) <= 60);
+
+    // A column narrowed by hand.
+    grid.resize(458, 200);
+    grid.setColumnWidth(2, 70);
+    shown = grid.ShownText(2, 3);
+    QVERIFY2(shown.endsWith(QString::fromUtf8("…E-271")), qPrintable(shown));
+    QCOMPARE(grid.Cell(2, 3), whole);
+    grid.selectionModel()->select(grid.model()->index(3, 2), QItemSelectionModel::Select);
+    QCOMPARE(grid.SelectionText(), whole + "\n");
+
+    // A cell out of view shows nothing; one in view, whole.
+    QCOMPARE(grid.ShownText(2, 500), QString());
+    QCOMPARE(grid.ShownText(0, 3), QString("20"));
 }
 
 QTEST_MAIN(TestReportGrid)
