@@ -10,15 +10,6 @@
 namespace duva {
 namespace {
 
-std::string Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
 std::string Lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z')
@@ -30,7 +21,7 @@ std::string Lower(std::string s) {
 // "u_h", "mV"; "温度℃" -> "温度", "℃". The name is lower case without
 // blanks; the unit keeps its case (mega and milli differ).
 void SplitName(const std::string& header, std::string& name, std::string& unit) {
-    std::string h = Trim(header);
+    std::string h = TrimBlanks(header);
     unit.clear();
     const size_t open = h.find_first_of("([");
     if (open != std::string::npos) {
@@ -38,11 +29,11 @@ void SplitName(const std::string& header, std::string& name, std::string& unit) 
         size_t close = h.find_last_of(")]");
         if (close == std::string::npos || close < open)
             close = h.size();
-        unit = Trim(h.substr(open + 1, close - open - 1));
-        h = Trim(h.substr(0, open));
+        unit = TrimBlanks(h.substr(open + 1, close - open - 1));
+        h = TrimBlanks(h.substr(0, open));
     } else if (const size_t slash = h.find('/'); slash != std::string::npos && slash > 0) {
-        unit = Trim(h.substr(slash + 1));
-        h = Trim(h.substr(0, slash));
+        unit = TrimBlanks(h.substr(slash + 1));
+        h = TrimBlanks(h.substr(0, slash));
     }
     static const std::string kCelsiusSign = "\u2103";
     if (unit.empty() && h.size() > kCelsiusSign.size() &&
@@ -335,7 +326,7 @@ void TakeUnitsRow(MeasuredTable& table) {
         std::string name, unit;
         SplitName(table.header[i], name, unit);
         if (!units[i].empty() && unit.empty())
-            table.header[i] = Trim(table.header[i]) + " [" + Trim(units[i]) + "]";
+            table.header[i] = TrimBlanks(table.header[i]) + " [" + TrimBlanks(units[i]) + "]";
     }
     table.rows.erase(table.rows.begin());
     if (!table.rowNumbers.empty())

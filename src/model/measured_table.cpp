@@ -60,15 +60,6 @@ std::optional<std::string> FromShiftJis(std::string_view s) {
     return out;
 }
 
-std::string Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
 enum class Separator { Tab, Comma, Semicolon, Blank };
 
 // One line in cells; comma fields may be quoted as CSV quotes them.
@@ -101,18 +92,18 @@ std::vector<std::string> SplitLine(std::string_view line, Separator separator) {
             } else {
                 cell += c;
             }
-        } else if (c == '"' && Trim(cell).empty()) {
+        } else if (c == '"' && TrimBlanks(cell).empty()) {
             quoted = wasQuoted = true;
             cell.clear();
         } else if (c == sep) {
-            cells.push_back(wasQuoted ? cell : Trim(cell));
+            cells.push_back(wasQuoted ? cell : TrimBlanks(cell));
             cell.clear();
             wasQuoted = false;
         } else {
             cell += c;
         }
     }
-    cells.push_back(wasQuoted ? cell : Trim(cell));
+    cells.push_back(wasQuoted ? cell : TrimBlanks(cell));
     return cells;
 }
 
@@ -138,6 +129,15 @@ std::string CellMessage(const std::string& message, int row, int column, const s
 }
 
 } // namespace
+
+std::string TrimBlanks(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return std::string(s);
+}
 
 std::optional<std::string> DecodeTableText(std::string_view bytes) {
     if (bytes.find('\0') != std::string_view::npos)
@@ -167,7 +167,7 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
             rest = {};
         else
             rest.remove_prefix(end + (rest.substr(end, 2) == "\r\n" ? 2 : 1));
-        const std::string trimmed = Trim(line);
+        const std::string trimmed = TrimBlanks(line);
         if (!trimmed.empty() && trimmed[0] != '#')
             lines.emplace_back(number, line);
     }

@@ -52,6 +52,9 @@ class TableError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// `text` without the blanks, tabs and carriage returns around it.
+std::string TrimBlanks(std::string_view text);
+
 // Splits text into a table. Throws TableError for a file that is empty,
 // binary (a NUL byte or bytes that are neither UTF-8 nor Shift_JIS), or has
 // no row of two or more cells.

@@ -12,6 +12,8 @@
 #include "ui_form3.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -79,3 +81,13 @@ struct Windows {
 
     Ui::TForm1& ui() { return *form1.ui; }
 };
+
+// Writes `bytes` to the file `name` in `dir`; the test stops if it cannot.
+inline QString WriteTestFile(const QTemporaryDir& dir, const QString& name,
+                             const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}

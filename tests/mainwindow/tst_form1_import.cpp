@@ -27,14 +27,6 @@ namespace {
 
 const char kBoard[] = DUVA_EXAMPLES "/nGe-teaching-board-27-125C.tsv";
 
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 void Type(ImportDialog& dialog, const char* field, const QString& text) {
     dialog.findChild<QLineEdit*>(QLatin1String(field))->setText(text);
 }
@@ -135,7 +127,7 @@ void TestForm1Import::boardReadAsKelvinAndDensityWarns() {
 void TestForm1Import::unknownUnitAsksAndSheetIsReadAnew() {
     QTemporaryDir dir;
     // A unit the reader does not know is not guessed: the dialog asks.
-    const QString odd = WriteFile(dir, "odd.csv", "T(K),n(1/ccm)\n300,1e15\n310,1e15\n");
+    const QString odd = WriteTestFile(dir, "odd.csv", "T(K),n(1/ccm)\n300,1e15\n310,1e15\n");
     ScriptedDialogs dialogs;
     Windows w;
     int asked = 0;
@@ -167,7 +159,8 @@ void TestForm1Import::unknownUnitAsksAndSheetIsReadAnew() {
 
 void TestForm1Import::decimalCommasSaidInTheStatusBar() {
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, "euro.csv", "T (K);n (cm^-3)\n300;1,5e15\n310;1,6e15\n");
+    const QString path =
+        WriteTestFile(dir, "euro.csv", "T (K);n (cm^-3)\n300;1,5e15\n310;1,6e15\n");
     ScriptedDialogs dialogs;
     Windows w;
     w.form1.OpenMeasuredFile(path);

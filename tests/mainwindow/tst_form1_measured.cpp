@@ -38,14 +38,6 @@ using duva::QuantityKind;
 
 namespace {
 
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 // What opening measurements must leave alone.
 struct WindowState {
     std::array<std::string, duva::kFieldCount> fields;
@@ -201,7 +193,7 @@ void TestForm1Measured::recognisedFiles() {
     QFETCH(QString, status);
 
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, QStringLiteral("試料1.csv"), bytes);
+    const QString path = WriteTestFile(dir, QStringLiteral("試料1.csv"), bytes);
     ScriptedDialogs dialogs;
     Windows w;
     const WindowState before(w);
@@ -234,8 +226,8 @@ void TestForm1Measured::spreadsheetFixture() {
 
 void TestForm1Measured::dialogAnswered() {
     QTemporaryDir dir;
-    const QString first = WriteFile(dir, "hall.dat", "77 -2.5e3 5\n300 -5e3 4\n");
-    const QString second = WriteFile(dir, "other.dat", "1 2 3\n4 5 6\n");
+    const QString first = WriteTestFile(dir, "hall.dat", "77 -2.5e3 5\n300 -5e3 4\n");
+    const QString second = WriteTestFile(dir, "other.dat", "1 2 3\n4 5 6\n");
     ScriptedDialogs dialogs;
     Windows w;
     const WindowState before(w);
@@ -290,7 +282,7 @@ void TestForm1Measured::dialogAnswered() {
 
 void TestForm1Measured::dialogRefusesSameColumn() {
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, "plain.txt", "10,1e14\n20,2e14\n");
+    const QString path = WriteTestFile(dir, "plain.txt", "10,1e14\n20,2e14\n");
     ScriptedDialogs dialogs;
     Windows w;
     bool closed = true;
@@ -386,10 +378,10 @@ void TestForm1Measured::badFilesRefused() {
     QFETCH(QString, reason);
 
     QTemporaryDir dir;
-    const QString good = WriteFile(dir, "good.csv", kSweepCsvNType);
+    const QString good = WriteTestFile(dir, "good.csv", kSweepCsvNType);
     const QString bad = dir.filePath("bad.csv");
     if (kind == "file")
-        WriteFile(dir, "bad.csv", bytes);
+        WriteTestFile(dir, "bad.csv", bytes);
     else if (kind == "fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
     else if (kind == "folder")
@@ -414,8 +406,8 @@ void TestForm1Measured::badFilesRefused() {
 
 void TestForm1Measured::clearAndReplace() {
     QTemporaryDir dir;
-    const QString a = WriteFile(dir, "a.csv", kSweepCsvNType);
-    const QString b = WriteFile(dir, "b.csv", "T,p\n10,1e12\n20,1e13\n30,1e14\n");
+    const QString a = WriteTestFile(dir, "a.csv", kSweepCsvNType);
+    const QString b = WriteTestFile(dir, "b.csv", "T,p\n10,1e12\n20,1e13\n30,1e14\n");
     ScriptedDialogs dialogs;
     Windows w;
     int changes = 0;
@@ -435,7 +427,7 @@ void TestForm1Measured::clearAndReplace() {
 
 void TestForm1Measured::droppedFile() {
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, "dropped.csv", kSweepCsvPType);
+    const QString path = WriteTestFile(dir, "dropped.csv", kSweepCsvPType);
     ScriptedDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
@@ -474,7 +466,7 @@ void TestForm1Measured::droppedFile() {
 
 void TestForm1Measured::pointsOnTheCarrierChart() {
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, "sample.csv", kWithUncertainty);
+    const QString path = WriteTestFile(dir, "sample.csv", kWithUncertainty);
     ScriptedDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
@@ -555,7 +547,7 @@ void TestForm1Measured::pointsOnTheCarrierChart() {
 void TestForm1Measured::pointsBesideRunsAndKeptRuns() {
     // Points far outside the default run's range: 1000/T from 1 to 40.
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, "wide.csv", "T,n\n25,1e10\n1000,1e19\n");
+    const QString path = WriteTestFile(dir, "wide.csv", "T,n\n25,1e10\n1000,1e19\n");
     ScriptedDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
@@ -599,7 +591,7 @@ void TestForm1Measured::pointsBesideRunsAndKeptRuns() {
     QCOMPARE(lines.filter("電子濃度 測定値").size(), 1);
 
     // A new file replaces the points; after 消去 the runs stay as they were.
-    w.form1.OpenMeasuredFile(WriteFile(dir, "next.csv", "T,n\n100,1e15\n"));
+    w.form1.OpenMeasuredFile(WriteTestFile(dir, "next.csv", "T,n\n100,1e15\n"));
     QCOMPARE(chart->Measured().Count(), 1);
     QCOMPARE(chart->LegendTexts().first(), QString("n(T) 測定値（next.csv）"));
     u.ClearMeasured1->trigger();
@@ -613,7 +605,7 @@ void TestForm1Measured::holesGoWithThePCurve() {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     Windows w;
-    w.form1.OpenMeasuredFile(WriteFile(dir, "p.csv", kSweepCsvPType));
+    w.form1.OpenMeasuredFile(WriteTestFile(dir, "p.csv", kSweepCsvPType));
     const MeasuredMarks& marks = w.ui().Chart1->Measured();
     QCOMPARE(marks.Color(), w.ui().Chart1->Series(1).Color());
     QCOMPARE(marks.LegendText(), QString("p(T) 測定値（p.csv）"));
@@ -633,7 +625,7 @@ void TestForm1Measured::largeFileReadOffTheWindowThread() {
     for (int i = 0; i < rows; ++i)
         text += QByteArray::number(20 + i * 1e-4, 'f', 4) + ',' +
                 QByteArray::number(1e14 + i * 1e9, 'e', 6) + '\n';
-    const QString path = WriteFile(dir, QStringLiteral("large.csv"), text);
+    const QString path = WriteTestFile(dir, QStringLiteral("large.csv"), text);
     text.clear();
 
     ScriptedDialogs dialogs;

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// duvadovudiva-fit --help: the usage text, in the language of the messages.
+#include "tools/fit/fit_cli.h"
+#include "tools/i18n/tool_language.h"
+
+#include <string>
+
+namespace duva {
+
+std::string FitCliHelp() {
+    return std::string(Tr(
+               "Usage: duvadovudiva-fit [OPTION...] MEASURED-DATA\n"
+               "\n"
+               "Fits the carrier model of the window by least squares to a table of measured\n"
+               "electron density n(T), hole density p(T) or Hall coefficient R_H(T) (csv, tsv,\n"
+               "whitespace-separated, .xls, .xlsx, .ods). The material and impurity options\n"
+               "are those of duvadovudiva-sweep and give the fit's start values.\n"
+               "\n"
+               "  --fit NAME,...          parameters to fit: donor-density,\n"
+               "                          acceptor-density, donor-level, acceptor-level,\n"
+               "                          electron-mass, hole-mass, gap\n"
+               "  --quantity QUANTITY     measured quantity: n, p, hall, resistivity (rho,\n"
+               "                          Ohm cm or Ohm m) (default: from the headers)\n"
+               "  --hall-factor VALUE     Hall factor r_H (default: 1)\n"
+               "  --transport             fit hall with the two-carrier R_H\n"
+               "                          (always this model for resistivity)\n"
+               "  --permittivity VALUE etc.  values of the transport model (as\n"
+               "                          duvadovudiva-sweep --columns transport; implies "
+               "--transport)\n"
+               "  --tmin VALUE, --tmax VALUE  temperature range of the fit (K)\n"
+               "  --sheet NUMBER          sheet of a spreadsheet file (from 1, default: 1)\n"
+               "  --format text|csv       format of the result (default: text)\n"
+               "  --curve FILE            write the fitted model at the measured temperatures as "
+               "csv\n"
+               "  --slope T1,T2           activation energy from the slope of the points in T1-T2 "
+               "K\n"
+               "  --material si|ge|gaas   material (as in duvadovudiva-sweep)\n"
+               "  --donor-level VALUE etc.  start values (see duvadovudiva-sweep --help)\n"
+               "  --start auto|given      auto: the dopants' start values from the data (carrier\n"
+               "                          type and |Nd - Na| from the plateau, the level from the\n"
+               "                          freeze-out slope); default: auto without a dopant "
+               "option\n"
+               "  --statistics STATISTICS  boltzmann or fermi-dirac\n"
+               "  --language ja|en        language of the help and the messages\n"
+               "                          (default: from the locale)\n"
+               "  -h, --help              show this help\n"
+               "  --version               show the version\n"
+               "\n"
+               "A Hall coefficient is fitted with its sign; a run through the Hall reversal\n"
+               "needs --transport. The csv result ends in the rows \"status,STATUS,\" (converged,\n"
+               "not-converged, at-bound) and, for a Hall fit with --transport,\n"
+               "\"reversal,MODEL,DATA\": the temperatures (K) where R_H is 0 (empty: none).\n"
+               "\n"
+               "Exit status: 0 success (converged), 1 usage error, 2 input refused,\n"
+               "3 the fit did not converge (or ended at a bound), 4 cannot write\n")) +
+           Tr("\n"
+              "Columns as a lab records them (units written with the number, as 30mA):\n"
+              "  --quantity hall-voltage  Hall voltage U_H; R_H = U_H d / (I B)\n"
+              "  --quantity sample-voltage  voltage U_p along a bar; rho = U_p w d / (I L)\n"
+              "  --quantity resistance  resistance R of a bar; rho = R w d / L\n"
+              "  --quantity van-der-pauw  R_A and R_B; rho from the van der Pauw equation\n"
+              "  --quantity conductivity  sigma (S/cm or S/m); rho = 1 / sigma\n"
+              "  --current I, --field B   sample current (A, mA, uA) and field (T, mT, G)\n"
+              "  --thickness d, --length L, --width w  sample sizes (m, mm, um)\n"
+              "  --hall-sign measured|n|p  sign of R_H: as measured, or negative (n) or\n"
+              "                          positive (p) at the first row\n"
+              "  --temperature-column N, --value-column N  the columns (from 1); they\n"
+              "                          override the headers\n"
+              "  --second-column N       R_B of van der Pauw\n"
+              "  --offset-column N       U_H at B = 0, subtracted from U_H\n"
+              "  --temperature-unit K|C  unit of the temperature column\n"
+              "  --value-unit UNIT       unit of the value column (mV, m^3/C, Ohm m, ...)\n");
+}
+
+} // namespace duva
