@@ -212,11 +212,12 @@ class FitPanel : public QWidget {
     struct Residuals {
         QVector<double> x, ratio;
     };
-    static Residuals
-    ResidualsOf(const duva::FitResult& result, const duva::FitRequest& request,
-                const std::function<double(const duva::RunParameters&, double)>& logModel,
-                const std::optional<duva::TransportParameters>& transport, bool inverse,
-                const std::atomic<bool>& abandoned);
+    using LogModel =
+        std::function<double(const duva::RunParameters&, const duva::TransportParameters&, double)>;
+    static Residuals ResidualsOf(const duva::FitResult& result, const duva::FitRequest& request,
+                                 const LogModel& logModel,
+                                 const std::optional<duva::TransportParameters>& transport,
+                                 bool inverse, const std::atomic<bool>& abandoned);
     void FinishFit(duva::FitResult result, duva::FitRequest request, Residuals residuals);
     // The points of the range the fit takes, as the model compares them.
     std::vector<duva::MeasuredPoint> PointsInRange(double low, double high) const;

@@ -104,15 +104,26 @@ void FitPanel::StartFit() {
     // The fit looks at the stop once an iteration, and an iteration over
     // many points takes long: once stopped, every further point of it has
     // no model value, so the iteration ends at once.
-    std::function<double(const duva::RunParameters&, double)> model = request.logModel;
+    LogModel model = request.logModel;
     if (!model)
-        model = [quantity = request.quantity](const duva::RunParameters& run, double t) {
+        model = [quantity = request.quantity](const duva::RunParameters& run,
+                                              const duva::TransportParameters&, double t) {
             return duva::ModelLogDensity(quantity, run, t);
         };
     request.logModel = [stop = &stopRequested_, model](const duva::RunParameters& run,
+                                                       const duva::TransportParameters& transport,
                                                        double temperature) {
-        return stop->load(std::memory_order_relaxed) ? std::nan("") : model(run, temperature);
+        return stop->load(std::memory_order_relaxed) ? std::nan("")
+                                                     : model(run, transport, temperature);
     };
+    if (request.residual)
+        request.residual = [stop = &stopRequested_,
+                            residual = request.residual](const duva::RunParameters& run,
+                                                         const duva::TransportParameters& transport,
+                                                         const duva::MeasuredPoint& point) {
+            return stop->load(std::memory_order_relaxed) ? std::nan("")
+                                                         : residual(run, transport, point);
+        };
     // A Hall coefficient is fitted as its Hall density, which goes as
     // 1 / |R_H|: its ratio is model over measured.
     const bool inverse = transport == duva::TransportQuantity::Hall;
@@ -364,11 +375,10 @@ void FitPanel::ShowResult(const FitResult& r) {
     result_->setHtml(html);
 }
 
-FitPanel::Residuals
-FitPanel::ResidualsOf(const FitResult& result, const duva::FitRequest& request,
-                      const std::function<double(const duva::RunParameters&, double)>& logModel,
-                      const std::optional<duva::TransportParameters>& transport, bool inverse,
-                      const std::atomic<bool>& abandoned) {
+FitPanel::Residuals FitPanel::ResidualsOf(const FitResult& result, const duva::FitRequest& request,
+                                          const LogModel& logModel,
+                                          const std::optional<duva::TransportParameters>& transport,
+                                          bool inverse, const std::atomic<bool>& abandoned) {
     Residuals r;
     for (const duva::MeasuredPoint& p : request.points) {
         if (abandoned.load(std::memory_order_relaxed))
@@ -378,14 +388,16 @@ FitPanel::ResidualsOf(const FitResult& result, const duva::FitRequest& request,
                 // A signed R_H: |R_H| measured / model where both have
                 // the same sign, as the Hall density's model / measured.
                 const double model =
-                    duva::ModelTransport(result.fitted, *transport, p.temperature).hallCoefficient;
+                    duva::ModelTransport(result.fitted, result.fittedTransport, p.temperature)
+                        .hallCoefficient;
                 if (model * p.hallCoefficient > 0) {
                     r.x.push_back(1000 / p.temperature);
                     r.ratio.push_back(p.hallCoefficient / model);
                 }
                 continue;
             }
-            const double model = std::exp(logModel(result.fitted, p.temperature));
+            const double model =
+                std::exp(logModel(result.fitted, result.fittedTransport, p.temperature));
             if (model > 0 && std::isfinite(model)) {
                 r.x.push_back(1000 / p.temperature);
                 r.ratio.push_back(inverse ? model / p.density : p.density / model);

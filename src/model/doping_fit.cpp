@@ -28,13 +28,13 @@ bool IsDensity(FitParameter p) {
     return p == FitParameter::DonorDensity || p == FitParameter::AcceptorDensity;
 }
 
-// The value v the bounds apply to: log10 of a density, the parameter itself
-// otherwise.
+// The value v the bounds apply to: log10 of a density or a mobility, the
+// parameter itself otherwise.
 double ToLinear(FitParameter p, double value) {
-    return IsDensity(p) ? std::log10(value) : value;
+    return IsLogarithmicParameter(p) ? std::log10(value) : value;
 }
 double FromLinear(FitParameter p, double v) {
-    return IsDensity(p) ? std::pow(10.0, v) : v;
+    return IsLogarithmicParameter(p) ? std::pow(10.0, v) : v;
 }
 
 // v from the solver's unbounded u, and back; dv/du.
@@ -69,26 +69,33 @@ struct Problem {
     bool lastValid = false;
 };
 
-RunParameters WithInternal(const Problem& problem, const gsl_vector* x) {
-    RunParameters run = problem.request->start;
+// The request's model with the values at x put in.
+struct Values {
+    RunParameters run;
+    TransportParameters transport;
+};
+
+Values WithInternal(const Problem& problem, const gsl_vector* x) {
+    Values values{problem.request->start, problem.request->transport};
     const auto& fitted = problem.request->fitted;
     for (size_t i = 0; i < fitted.size(); ++i)
         SetFitParameterValue(
             fitted[i],
-            FromLinear(fitted[i], FromUnbounded(gsl_vector_get(x, i), problem.bounds[i])), run);
-    return run;
+            FromLinear(fitted[i], FromUnbounded(gsl_vector_get(x, i), problem.bounds[i])),
+            values.run, values.transport);
+    return values;
 }
 
 // The weighted residual of point i; NaN where the model has no value.
-double PointResidual(const Problem& problem, const RunParameters& run, size_t i) {
+double PointResidual(const Problem& problem, const Values& values, size_t i) {
     const FitRequest& request = *problem.request;
     const MeasuredPoint& point = request.points[i];
     try {
         if (request.residual)
-            return request.residual(run, point);
+            return request.residual(values.run, values.transport, point);
         const double model = request.logModel
-                                 ? request.logModel(run, point.temperature)
-                                 : ModelLogDensity(request.quantity, run, point.temperature);
+                                 ? request.logModel(values.run, values.transport, point.temperature)
+                                 : ModelLogDensity(request.quantity, values.run, point.temperature);
         return (problem.logMeasured[i] - model) * problem.weight[i];
     } catch (const std::domain_error&) {
         return NAN;
@@ -98,11 +105,11 @@ double PointResidual(const Problem& problem, const RunParameters& run, size_t i)
 // The residuals at x; false, with every residual kFailedStepResidual, when
 // some point has no value there. `firstFailed` is that point's index.
 bool Evaluate(Problem& problem, const gsl_vector* x, gsl_vector* f, size_t* firstFailed = nullptr) {
-    const RunParameters run = WithInternal(problem, x);
+    const Values values = WithInternal(problem, x);
     const size_t n = problem.request->points.size();
     bool valid = true;
     for (size_t i = 0; i < n && valid; ++i) {
-        const double r = PointResidual(problem, run, i);
+        const double r = PointResidual(problem, values, i);
         valid = std::isfinite(r);
         if (!valid && firstFailed)
             *firstFailed = i;
@@ -220,7 +227,7 @@ VectorPtr StartingPoint(const FitRequest& request, const Problem& problem, std::
     VectorPtr x(gsl_vector_alloc(p), &gsl_vector_free);
     for (size_t i = 0; i < p; ++i) {
         const FitParameter parameter = request.fitted[i];
-        double start = FitParameterValue(parameter, request.start);
+        double start = FitParameterValue(parameter, request.start, request.transport);
         if (IsDensity(parameter) && !(start > 0)) {
             // No density to start a logarithm from: a small fraction of the
             // other dopant, which the fit can raise or lower by decades.
@@ -315,14 +322,14 @@ std::vector<bool> TakeErrors(const FitRequest& request, const Problem& problem,
     result.correlation.assign(p, std::vector<double>(p, 0.0));
     for (size_t i = 0; i < p; ++i) {
         const FitParameter parameter = request.fitted[i];
-        const double value = FitParameterValue(parameter, result.fitted);
+        const double value = FitParameterValue(parameter, result.fitted, result.fittedTransport);
         const double v = FromUnbounded(gsl_vector_get(position, i), problem.bounds[i]);
         const double linearError = vanishing[i]
                                        ? INFINITY
                                        : Slope(v, problem.bounds[i]) * scale *
                                              std::sqrt(gsl_matrix_get(covariance.get(), i, i));
         const double error =
-            IsDensity(parameter) ? value * std::log(10.0) * linearError : linearError;
+            IsLogarithmicParameter(parameter) ? value * std::log(10.0) * linearError : linearError;
         result.values.push_back({parameter, value, error});
         for (size_t j = 0; j < p; ++j) {
             const double denominator = std::sqrt(gsl_matrix_get(covariance.get(), i, i) *
@@ -365,7 +372,8 @@ void Judge(const FitRequest& request, const Problem& problem, const gsl_vector* 
             result.reason = ModelText::Fill(
                 ModelText::Tr("%1 = %2 が許される範囲 (%3 〜 %4) の端にあり、"
                               "測定値はこの範囲の中では説明できません"),
-                {FitParameterName(parameter), Shown(FitParameterValue(parameter, result.fitted)),
+                {FitParameterName(parameter),
+                 Shown(FitParameterValue(parameter, result.fitted, result.fittedTransport)),
                  Shown(range.low), Shown(range.high)});
             return;
         }
@@ -377,6 +385,52 @@ void Judge(const FitRequest& request, const Problem& problem, const gsl_vector* 
 }
 
 } // namespace
+
+bool IsTransportParameter(FitParameter parameter) {
+    return int(parameter) >= int(FitParameter::ElectronMobility);
+}
+
+bool IsLogarithmicParameter(FitParameter parameter) {
+    return IsDensity(parameter) || parameter == FitParameter::ElectronMobility ||
+           parameter == FitParameter::HoleMobility;
+}
+
+namespace {
+
+// The member of TransportParameters a transport parameter is.
+double TransportParameters::*TransportMember(FitParameter parameter) {
+    switch (parameter) {
+    case FitParameter::ElectronMobility:
+        return &TransportParameters::electronMobility;
+    case FitParameter::HoleMobility:
+        return &TransportParameters::holeMobility;
+    case FitParameter::ElectronMobilityExponent:
+        return &TransportParameters::electronMobilityExponent;
+    case FitParameter::HoleMobilityExponent:
+        return &TransportParameters::holeMobilityExponent;
+    case FitParameter::HallFactor:
+        return &TransportParameters::hallFactor;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+double FitParameterValue(FitParameter parameter, const RunParameters& run,
+                         const TransportParameters& transport) {
+    if (const auto member = TransportMember(parameter))
+        return transport.*member;
+    return FitParameterValue(parameter, run);
+}
+
+void SetFitParameterValue(FitParameter parameter, double value, RunParameters& run,
+                          TransportParameters& transport) {
+    if (const auto member = TransportMember(parameter))
+        transport.*member = value;
+    else
+        SetFitParameterValue(parameter, value, run);
+}
 
 double FitParameterValue(FitParameter parameter, const RunParameters& run) {
     switch (parameter) {
@@ -394,8 +448,9 @@ double FitParameterValue(FitParameter parameter, const RunParameters& run) {
         return run.material.holeMass;
     case FitParameter::GapAtZero:
         return run.material.gapAtZero;
+    default:
+        return NAN; // a transport parameter: not the carrier model's
     }
-    return 0;
 }
 
 void SetFitParameterValue(FitParameter parameter, double value, RunParameters& run) {
@@ -421,6 +476,8 @@ void SetFitParameterValue(FitParameter parameter, double value, RunParameters& r
     case FitParameter::GapAtZero:
         run.material.gapAtZero = value;
         break;
+    default:
+        break;
     }
 }
 
@@ -437,6 +494,14 @@ FitBounds FitParameterBounds(FitParameter parameter, const RunParameters& start)
         return {0.01, 10};
     case FitParameter::GapAtZero:
         return {0.05, 5};
+    case FitParameter::ElectronMobility:
+    case FitParameter::HoleMobility:
+        return {1, 1e6};
+    case FitParameter::ElectronMobilityExponent:
+    case FitParameter::HoleMobilityExponent:
+        return {0, 5};
+    case FitParameter::HallFactor:
+        return {0.1, 10};
     }
     return {};
 }
@@ -457,6 +522,16 @@ const char* FitParameterName(FitParameter p) {
         return "mh/m0";
     case FitParameter::GapAtZero:
         return "Eg(0)";
+    case FitParameter::ElectronMobility:
+        return "μn(300 K)";
+    case FitParameter::HoleMobility:
+        return "μp(300 K)";
+    case FitParameter::ElectronMobilityExponent:
+        return "an";
+    case FitParameter::HoleMobilityExponent:
+        return "ap";
+    case FitParameter::HallFactor:
+        return "rH";
     }
     return "";
 }
@@ -487,6 +562,7 @@ FitResult FitDoping(const FitRequest& request) {
     (void)kGslHandlerOff;
     FitResult result;
     result.fitted = request.start;
+    result.fittedTransport = request.transport;
     const size_t n = request.points.size();
     const size_t p = request.fitted.size();
     if (p == 0) {
@@ -554,7 +630,9 @@ FitResult FitDoping(const FitRequest& request) {
     Iterate(request, work.get(), result);
 
     const gsl_vector* best = gsl_multifit_nlinear_position(work.get());
-    result.fitted = WithInternal(problem, best);
+    const Values fittedValues = WithInternal(problem, best);
+    result.fitted = fittedValues.run;
+    result.fittedTransport = fittedValues.transport;
     const bool finalValid = Evaluate(problem, best, f.get());
     gsl_blas_ddot(f.get(), f.get(), &result.chi2);
     if (!finalValid)
@@ -567,16 +645,24 @@ FitResult FitDoping(const FitRequest& request) {
     for (size_t i = 0; i < p; ++i) {
         const FittedValue& v = result.values[i];
         if (vanishing[i]) {
-            result.warnings.push_back(
+            // No point depends on it: its value is the start's, not a
+            // result, and its error is infinite.
+            std::string undetermined =
                 ModelText::Fill(ModelText::Tr("%1 は範囲内の測定点に影響しないため決まりません"),
-                                {FitParameterName(v.parameter)}));
+                                {FitParameterName(v.parameter)});
+            if (result.status == FitResult::Status::Converged) {
+                result.status = FitResult::Status::NotConverged;
+                result.reason = std::move(undetermined);
+            } else if (result.reason != undetermined) {
+                result.warnings.push_back(std::move(undetermined));
+            }
             continue;
         }
-        // A density is fitted in log10: its one-sigma range is N / f .. N f
+        // A density (or mobility) is fitted in log10: its one-sigma range is N / f .. N f
         // with f = 10^sigma_log10, and it is read as f - 1 (the linearised
         // error understates the upper side of a barely bounded density).
         const double relative =
-            IsDensity(v.parameter)
+            IsLogarithmicParameter(v.parameter)
                 ? std::expm1(v.standardError / v.value)
                 : (v.value != 0 ? std::fabs(v.standardError / v.value) : INFINITY);
         if (!(relative <= kPoorRelativeError))

@@ -136,9 +136,8 @@ FitResult FitWithRestarts(const FitRequest& request, int* restarts) {
         return best;
     int tried = 0;
     for (FitParameter parameter : request.fitted) {
-        const double value = FitParameterValue(parameter, request.start);
-        const bool density =
-            parameter == FitParameter::DonorDensity || parameter == FitParameter::AcceptorDensity;
+        const double value = FitParameterValue(parameter, request.start, request.transport);
+        const bool density = IsLogarithmicParameter(parameter);
         const double low = density ? 0.1 : IsLevel(parameter) ? 0.5 : 0.8;
         const double high = density ? 10 : IsLevel(parameter) ? 2 : 1.25;
         for (double factor : {low, high}) {
@@ -150,7 +149,7 @@ FitResult FitWithRestarts(const FitRequest& request, int* restarts) {
             const double moved =
                 std::clamp(value > 0 ? value * factor : bounds.low, bounds.low, bounds.high);
             FitRequest again = request;
-            SetFitParameterValue(parameter, moved, again.start);
+            SetFitParameterValue(parameter, moved, again.start, again.transport);
             FitResult result = FitDoping(again);
             ++tried;
             if (Better(result, best))

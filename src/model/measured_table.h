@@ -26,6 +26,7 @@
 
 #include "model/doping_fit.h"
 #include "model/raw_quantities.h"
+#include "model/transport.h"
 
 #include <optional>
 #include <stdexcept>
@@ -201,7 +202,5 @@ std::vector<MeasuredPoint> SameSignPoints(const MeasuredSeries& series);
 std::vector<std::string> PlausibilityWarnings(const MeasuredSeries& series,
                                               const ColumnChoice& choice,
                                               bool temperatureUnitGiven);
-
-inline constexpr double kElementaryCharge = 1.602176634e-19; // C
 
 } // namespace duva

@@ -22,14 +22,12 @@
 // with no carriers at all (sigma = 0) rho is +inf and R_H is NaN.
 #pragma once
 
-#include "model/measured_table.h"
-
 #include <string>
 
 namespace duva {
 
-// CODATA 2018 values (exact for q and k); q is kElementaryCharge of
-// measured_table.h.
+// CODATA 2018 values (exact for q and k).
+inline constexpr double kElementaryCharge = 1.602176634e-19;    // q, C
 inline constexpr double kBoltzmannSI = 1.380649e-23;            // k, J/K
 inline constexpr double kVacuumPermittivity = 8.8541878128e-12; // eps_0, F/m
 inline constexpr double kElectronMass = 9.1093837015e-31;       // m0, kg

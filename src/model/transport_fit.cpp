@@ -62,31 +62,79 @@ double HallScale(const std::vector<double>& hallCoefficients) {
     return *middle / 10;
 }
 
-FitRequest WithTransportModel(FitRequest request, TransportQuantity quantity,
-                              const TransportParameters& transport) {
-    if (quantity == TransportQuantity::Resistivity) {
-        request.logModel = [transport](const RunParameters& run, double t) {
-            return ModelLogTransport(TransportQuantity::Resistivity, MeasuredQuantity::Holes, run,
-                                     transport, t);
-        };
-        return request;
+namespace {
+
+// The residual of a point of a transport fit: the signed Hall residual of
+// the header, or ln rho (the plain (rho - rho_model)/sigma when weighted).
+struct TransportResidual {
+    double scale = 1;      // s of the Hall residual
+    bool weighted = false; // every point has an uncertainty
+
+    double operator()(const RunParameters& run, const TransportParameters& transport,
+                      const MeasuredPoint& point) const {
+        const TransportPoint t = ModelTransport(run, transport, point.temperature);
+        if (point.resistivity) {
+            const double r = std::log(point.density) - std::log(t.resistivity);
+            return weighted ? r * point.density / point.sigma : r;
+        }
+        const double model = t.hallCoefficient;
+        const double r = point.hallCoefficient;
+        if (weighted)
+            return (r - model) / (std::fabs(r) * point.sigma / point.density);
+        return std::asinh(r / scale) - std::asinh(model / scale);
     }
+};
+
+// The Hall points of `request` with their R_H; whether every one has an
+// uncertainty.
+bool TakeHallCoefficients(FitRequest& request) {
     const std::vector<double> measured =
-        HallCoefficients(request.points, request.quantity, transport.hallFactor);
+        HallCoefficients(request.points, request.quantity, request.transport.hallFactor);
     bool weighted = !request.points.empty();
     for (std::size_t i = 0; i < request.points.size(); ++i) {
         request.points[i].hallCoefficient = measured[i];
         weighted = weighted && request.points[i].sigma > 0 && request.points[i].density > 0;
     }
+    return weighted;
+}
+
+} // namespace
+
+FitRequest WithTransportModel(FitRequest request, TransportQuantity quantity,
+                              const TransportParameters& transport) {
+    request.transport = transport;
+    if (quantity == TransportQuantity::Resistivity) {
+        request.logModel = [](const RunParameters& run, const TransportParameters& t,
+                              double temperature) {
+            return ModelLogTransport(TransportQuantity::Resistivity, MeasuredQuantity::Holes, run,
+                                     t, temperature);
+        };
+        return request;
+    }
+    const bool weighted = TakeHallCoefficients(request);
+    std::vector<double> measured;
+    for (const MeasuredPoint& p : request.points)
+        measured.push_back(p.hallCoefficient);
+    request.residual = TransportResidual{HallScale(measured), weighted};
+    return request;
+}
+
+FitRequest WithJointTransportModel(FitRequest request,
+                                   const std::vector<MeasuredPoint>& resistivity,
+                                   const TransportParameters& transport) {
+    request.transport = transport;
+    bool weighted = TakeHallCoefficients(request);
+    std::vector<double> measured;
+    for (const MeasuredPoint& p : request.points)
+        measured.push_back(p.hallCoefficient);
     const double scale = HallScale(measured);
-    request.residual = [transport, scale, weighted](const RunParameters& run,
-                                                    const MeasuredPoint& point) {
-        const double model = ModelTransport(run, transport, point.temperature).hallCoefficient;
-        const double r = point.hallCoefficient;
-        if (weighted)
-            return (r - model) / (std::fabs(r) * point.sigma / point.density);
-        return std::asinh(r / scale) - std::asinh(model / scale);
-    };
+    for (MeasuredPoint p : resistivity) {
+        p.resistivity = true;
+        p.hallCoefficient = 0;
+        weighted = weighted && p.sigma > 0 && p.density > 0;
+        request.points.push_back(p);
+    }
+    request.residual = TransportResidual{scale, weighted};
     return request;
 }
 

@@ -45,10 +45,24 @@ double ModelLogTransport(TransportQuantity quantity, MeasuredQuantity carrier,
                          const RunParameters& run, const TransportParameters& transport,
                          double temperature);
 
-// `request` with its model replaced by the two-carrier one: the signed Hall
-// residual above, or ln rho; the points hold R_H (and n_H) or rho.
+// `request` with its model replaced by the two-carrier one with `transport`
+// (the request's transport values): the signed Hall residual above, or
+// ln rho; the points hold R_H (and n_H) or rho.
 FitRequest WithTransportModel(FitRequest request, TransportQuantity quantity,
                               const TransportParameters& transport);
+
+// A Hall coefficient and a resistivity measured on the same sample, fitted
+// together: the request's points are the Hall points, `resistivity` the
+// rho points (Ohm cm in `density`), appended to them marked as such. The
+// Hall points keep the residual above (its scale from them alone), the
+// resistivity points have ln rho - ln rho_model; both are relative
+// residuals of about the same size, so neither quantity needs a weight of
+// its own. With an uncertainty on every point of both, each is weighted
+// by it instead. The mobilities are fixed by rho and the Hall factor by
+// R_H, which a Hall run alone cannot tell apart from the densities.
+FitRequest WithJointTransportModel(FitRequest request,
+                                   const std::vector<MeasuredPoint>& resistivity,
+                                   const TransportParameters& transport);
 
 // The points' R_H, cm^3/C: hallCoefficient, or from the Hall density with
 // the sign of `carrier` and the Hall factor where it is 0.

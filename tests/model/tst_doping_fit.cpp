@@ -188,17 +188,18 @@ void TestDopingFit::flagsPoorlyDeterminedCompensation() {
 
 void TestDopingFit::parameterWithoutEffectIsUndetermined() {
     // An undoped crystal: the donor level moves nothing. It must not come out
-    // with a zero error.
+    // with a zero error, nor as a converged result: its value is only the
+    // start's.
     const RunParameters truth = Run(kSi, 0, 45, 0, 0);
     FitRequest request;
     request.start = Run(kSi, 0, 40, 0, 0);
     request.fitted = {FitParameter::DonorLevel};
     request.points = ModelPoints(truth, 300, 600, 10);
     const FitResult r = FitDoping(request);
-    QCOMPARE(r.status, FitResult::Status::Converged);
+    QCOMPARE(r.status, FitResult::Status::NotConverged);
     QVERIFY(std::isinf(r.values[0].standardError));
-    QCOMPARE(int(r.warnings.size()), 1);
-    QVERIFY2(r.warnings[0].find("決まりません") != std::string::npos, r.warnings[0].c_str());
+    QVERIFY2(r.reason.find("決まりません") != std::string::npos, r.reason.c_str());
+    QVERIFY(r.warnings.empty()); // said once, as the reason
 }
 
 void TestDopingFit::stopsWhenAsked() {

@@ -193,7 +193,8 @@ void TestFitStatus::neverStopsInsideTheModelsHole() {
         request.start = Run(kSi, 1.9e15, 45, 0, 45);
         request.fitted = {FitParameter::DonorDensity};
         request.points = ModelPoints(truth, MeasuredQuantity::Electrons, 20, 400, 20);
-        request.residual = [](const RunParameters& run, const MeasuredPoint& p) {
+        request.residual = [](const RunParameters& run, const TransportParameters&,
+                              const MeasuredPoint& p) {
             if (run.doping.donorDensity > 2e15)
                 return std::nan("");
             return std::log(p.density) -

@@ -79,6 +79,7 @@ class TestFitCli : public QObject {
     void neverASuccessItCannotStandBehind_data();
     void neverASuccessItCannotStandBehind();
     void hallReversalFittedAndReported();
+    void transportValuesFittedWithBothQuantities();
     void rawColumnsReadAsTheirQuantity();
     void rawColumnRefusals_data();
     void rawColumnRefusals();
@@ -359,6 +360,40 @@ void TestFitCli::hallReversalFittedAndReported() {
     QCOMPARE(Fit({kPGe, "--slope", "100,200"}).code, 0);
 }
 
+void TestFitCli::transportValuesFittedWithBothQuantities() {
+    // The example run's R_H and rho together, the mobilities fitted beside
+    // Na: the reversal of the model meets the data's.
+    const Run csv = Fit({kPGe, "--material", "ge", "--joint", "--fit",
+                         "acceptor-density,electron-mobility,hole-mobility,hole-mobility-exponent",
+                         "--format", "csv"});
+    QVERIFY2(csv.code == 0, csv.err.c_str());
+    QCOMPARE(Row(csv.out, "status")[1], std::string("converged"));
+    const std::vector<std::string> reversal = Row(csv.out, "reversal");
+    QCOMPARE(int(reversal.size()), 3);
+    QVERIFY2(std::fabs(std::stod(reversal[1]) - std::stod(reversal[2])) < 3, csv.out.c_str());
+    const double mu = std::stod(Row(csv.out, "electron-mobility")[1]);
+    QVERIFY2(mu > 1000 && mu < 10000, csv.out.c_str());
+    // 55 rows of each quantity, four parameters.
+    QCOMPARE(Row(csv.out, "dof")[1], std::string("106"));
+
+    // The text names the unit of a mobility.
+    const Run text =
+        Fit({kPGe, "--material", "ge", "--joint", "--fit", "acceptor-density,hole-mobility"});
+    QVERIFY2(text.code == 0, text.err.c_str());
+    QVERIFY2(text.out.find("cm^2/(V s)") != std::string::npos, text.out.c_str());
+
+    // The resistivity column named by its number: the same fit.
+    const Run named =
+        Fit({kPGe, "--material", "ge", "--joint", "--resistivity-column", "3", "--fit",
+             "acceptor-density,electron-mobility,hole-mobility,hole-mobility-exponent", "--format",
+             "csv"});
+    QCOMPARE(named.out, csv.out);
+    // A column that is the Hall one is no resistivity.
+    const Run same = Fit({kPGe, "--material", "ge", "--joint", "--resistivity-column", "2", "--fit",
+                          "acceptor-density"});
+    QVERIFY2(same.code == 2 && same.err.find("--joint") != std::string::npos, same.err.c_str());
+}
+
 // The n-Ge teaching board's U_H in mV at °C, read with its sample sheet,
 // gives the same slope as the same run converted by hand into R_H in m³/C
 // (R_H = -U_H d / (I B), n-type), and as its columns named by options.
@@ -499,6 +534,15 @@ void TestFitCli::refusals_data() {
                                              "0",    "--value-column",
                                              "2"}
                               << 1 << "1 から数えた";
+    QTest::newRow("transport value without the transport model")
+        << QStringList{"DATA", "--fit", "hole-mobility"} << 1 << "--transport を付けて";
+    QTest::newRow("resistivity column without --joint")
+        << QStringList{"DATA", "--fit", "gap", "--transport", "--resistivity-column", "3"} << 1
+        << "--joint";
+    QTest::newRow("joint with a density column")
+        << QStringList{"DATA", "--fit", "gap", "--joint"} << 2 << "ホール係数か抵抗率";
+    QTest::newRow("joint of a density quantity")
+        << QStringList{"DATA", "--fit", "gap", "--joint", "--quantity", "p"} << 1 << "hall";
     QTest::newRow("curve not writable")
         << QStringList{"DATA", "--fit", "donor-density", "--curve", "/nonexistent/dir/c.csv"} << 4
         << "/nonexistent/dir/c.csv' に書き込めません";

@@ -47,6 +47,13 @@ const char* UnitOf(FitParameter p) {
         return "m0";
     case FitParameter::GapAtZero:
         return "eV";
+    case FitParameter::ElectronMobility:
+    case FitParameter::HoleMobility:
+        return "cm^2/(V s)";
+    case FitParameter::ElectronMobilityExponent:
+    case FitParameter::HoleMobilityExponent:
+    case FitParameter::HallFactor:
+        return "";
     }
     return "";
 }
@@ -360,8 +367,53 @@ ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
     return choice;
 }
 
-// The measured points of the data file, in its columns.
-MeasuredSeries ReadSeries(const FitOptions& o) {
+// The resistivity column of --joint beside the Hall one of `hall`: found by
+// its header, or --resistivity-column with the unit its header writes.
+ColumnChoice ResistivityColumnOf(const FitOptions& o, const MeasuredTable& table,
+                                 const ColumnChoice& hall) {
+    const std::string file = "'" + o.dataPath + "': ";
+    const HeaderReading header = ReadHeader(table.header, QuantityKind::Resistivity);
+    ColumnChoice choice = header.found;
+    bool unsure = header.unsureColumn >= 0 && header.unsureColumn == choice.quantityColumn;
+    if (o.resistivityColumn) {
+        choice.quantityColumn = *o.resistivityColumn;
+        choice.quantity = QuantityKind::Resistivity;
+        choice.valueScale = 1;
+        const std::string unit =
+            std::size_t(choice.quantityColumn) < table.header.size()
+                ? HeaderUnitText(table.header[std::size_t(choice.quantityColumn)])
+                : std::string();
+        unsure = !SetQuantityUnitText(choice, unit);
+    }
+    if (choice.quantityColumn < 0 || choice.quantityColumn == hall.quantityColumn)
+        throw ToolError(kExitRefused,
+                        file + Tr("--joint: no resistivity column beside the Hall one (use a "
+                                  "header such as rho, or --resistivity-column)"));
+    if (unsure || choice.valueScale == 0)
+        throw ToolError(kExitRefused,
+                        file + ModelText::Fill(Tr("%1: the unit is not known; write the unit in "
+                                                  "the header"),
+                                               {ColumnText(table, choice.quantityColumn)}));
+    if (const std::string missing = MissingSampleOptions(o, choice.quantity); !missing.empty())
+        throw ToolError(kExitRefused,
+                        file +
+                            ModelText::Fill(Tr("%1 needs %2"),
+                                            {ColumnText(table, choice.quantityColumn), missing}));
+    choice.temperatureColumn = hall.temperatureColumn;
+    choice.temperatureUnit = hall.temperatureUnit;
+    choice.uncertaintyColumn = -1;
+    choice.sample = o.sample;
+    return choice;
+}
+
+// The measured points of the data file, in its columns; with --joint, the
+// resistivity's too.
+struct MeasuredInput {
+    MeasuredSeries series;
+    std::optional<MeasuredSeries> resistivity;
+};
+
+MeasuredInput ReadSeries(const FitOptions& o) {
     try {
         const MeasuredTable table = ReadMeasuredFile(o.dataPath, o.sheet);
         const ColumnChoice choice = ColumnsOf(o, table);
@@ -371,7 +423,15 @@ MeasuredSeries ReadSeries(const FitOptions& o) {
                             "'" + o.dataPath + "': " +
                                 Tr("the transport model is for measured Hall coefficients or "
                                    "resistivities"));
-        return ReadMeasuredSeries(table, choice);
+        MeasuredInput input{ReadMeasuredSeries(table, choice), std::nullopt};
+        if (o.joint) {
+            if (fitted != QuantityKind::Hall)
+                throw ToolError(kExitRefused,
+                                "'" + o.dataPath + "': " +
+                                    Tr("--joint needs a Hall coefficient or Hall voltage column"));
+            input.resistivity = ReadMeasuredSeries(table, ResistivityColumnOf(o, table, choice));
+        }
+        return input;
     } catch (const TableError& e) {
         throw ToolError(kExitRefused, "'" + o.dataPath + "': " + e.what());
     }
@@ -380,7 +440,9 @@ MeasuredSeries ReadSeries(const FitOptions& o) {
 // The fit's table; writes the --curve file. A fit that did not converge
 // adds its warning to `err` and sets `status`.
 std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredSeries& series,
-                const std::vector<MeasuredPoint>& points, std::ostream& err, int& status) {
+                const std::vector<MeasuredPoint>& points,
+                const std::vector<MeasuredPoint>& resistivityPoints, std::ostream& err,
+                int& status) {
     RunParameters start = given;
     std::string startText;
     if (o.autoStart) {
@@ -404,7 +466,10 @@ std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredS
     request.quantity = series.carrier;
     request.points = points;
     std::optional<TransportParameters> transport;
-    if (o.transport) {
+    if (o.joint) {
+        transport = TransportValues(o);
+        request = WithJointTransportModel(request, resistivityPoints, *transport);
+    } else if (o.transport) {
         transport = TransportValues(o);
         request = WithTransportModel(
             request, o.resistivity ? TransportQuantity::Resistivity : TransportQuantity::Hall,
@@ -444,20 +509,24 @@ std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredS
         status = kExitArithmetic;
     }
     std::optional<Reversal> reversal;
-    if (hall && transport && !request.points.empty()) {
+    std::vector<MeasuredPoint> hallPoints;
+    for (const MeasuredPoint& p : request.points)
+        if (!p.resistivity)
+            hallPoints.push_back(p);
+    if (hall && transport && !hallPoints.empty()) {
         const auto [low, high] =
-            std::minmax_element(request.points.begin(), request.points.end(),
+            std::minmax_element(hallPoints.begin(), hallPoints.end(),
                                 [](const MeasuredPoint& a, const MeasuredPoint& b) {
                                     return a.temperature < b.temperature;
                                 });
-        reversal = Reversal{
-            ModelHallReversal(result.fitted, *transport, low->temperature, high->temperature),
-            DataHallReversal(request.points)};
+        reversal = Reversal{ModelHallReversal(result.fitted, result.fittedTransport,
+                                              low->temperature, high->temperature),
+                            DataHallReversal(hallPoints)};
     }
     if (!o.curvePath.empty()) {
         OutputFile file;
         file.Open(o.curvePath);
-        file.Write(CurveTable(result, points, transport ? &*transport : nullptr));
+        file.Write(CurveTable(result, points, transport ? &result.fittedTransport : nullptr));
         file.Commit();
     }
     return (o.format == FitOptions::Format::Text ? startText : std::string()) +
@@ -491,12 +560,19 @@ int RunFit(const FitOptions& o, std::ostream& out, std::ostream& err) {
     const RunParameters start = StartValues(o); // checked before the file is read
     if (o.transport)
         TransportValues(o);
-    const MeasuredSeries series = ReadSeries(o);
-    std::vector<MeasuredPoint> points;
-    for (const MeasuredPoint& p : series.points)
-        if ((!o.minTemperature || p.temperature >= *o.minTemperature) &&
-            (!o.maxTemperature || p.temperature <= *o.maxTemperature))
-            points.push_back(p);
+    const MeasuredInput input = ReadSeries(o);
+    const MeasuredSeries& series = input.series;
+    const auto inRange = [&](const MeasuredSeries& s) {
+        std::vector<MeasuredPoint> points;
+        for (const MeasuredPoint& p : s.points)
+            if ((!o.minTemperature || p.temperature >= *o.minTemperature) &&
+                (!o.maxTemperature || p.temperature <= *o.maxTemperature))
+                points.push_back(p);
+        return points;
+    };
+    const std::vector<MeasuredPoint> points = inRange(series);
+    const std::vector<MeasuredPoint> resistivityPoints =
+        input.resistivity ? inRange(*input.resistivity) : std::vector<MeasuredPoint>{};
     if (series.skippedEmpty + series.refusedNonPositive > 0)
         err << kProgram
             << ModelText::Fill(
@@ -508,7 +584,7 @@ int RunFit(const FitOptions& o, std::ostream& out, std::ostream& err) {
     std::string text;
     int status = kExitOk;
     if (!o.fitted.empty())
-        text += Fit(o, start, series, points, err, status);
+        text += Fit(o, start, series, points, resistivityPoints, err, status);
     if (o.slope)
         text += Slope(o, series);
     WriteAll(out, text);

@@ -69,7 +69,17 @@ std::string FitCliHelp() {
               "  --second-column N       R_B of van der Pauw\n"
               "  --offset-column N       U_H at B = 0, subtracted from U_H\n"
               "  --temperature-unit K|C  unit of the temperature column\n"
-              "  --value-unit UNIT       unit of the value column (mV, m^3/C, Ohm m, ...)\n");
+              "  --value-unit UNIT       unit of the value column (mV, m^3/C, Ohm m, ...)\n") +
+           Tr("\n"
+              "The transport model's values (with --transport):\n"
+              "  --fit also takes electron-mobility, hole-mobility (mu_L300, cm^2/(V s)),\n"
+              "                          electron-mobility-exponent, hole-mobility-exponent\n"
+              "                          (a of mu_L300 (T/300)^-a) and hall-factor (r_H)\n"
+              "  --joint                 fit the Hall coefficient (or Hall voltage) and the\n"
+              "                          resistivity of the same file together (implies\n"
+              "                          --transport)\n"
+              "  --resistivity-column N  the resistivity column of --joint (from 1; default:\n"
+              "                          from the headers)\n");
 }
 
 } // namespace duva

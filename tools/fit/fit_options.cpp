@@ -24,6 +24,11 @@ const ParameterOption kParameterOptions[] = {
     {"electron-mass", FitParameter::ElectronMass},
     {"hole-mass", FitParameter::HoleMass},
     {"gap", FitParameter::GapAtZero},
+    {"electron-mobility", FitParameter::ElectronMobility},
+    {"hole-mobility", FitParameter::HoleMobility},
+    {"electron-mobility-exponent", FitParameter::ElectronMobilityExponent},
+    {"hole-mobility-exponent", FitParameter::HoleMobilityExponent},
+    {"hall-factor", FitParameter::HallFactor},
 };
 
 // Options of the sweep tool that the fit takes as start values: the
@@ -63,7 +68,7 @@ const SampleOption kSampleOptions[] = {
 };
 
 const char* const kColumnOptions[] = {"--temperature-column", "--value-column", "--second-column",
-                                      "--offset-column"};
+                                      "--offset-column", "--resistivity-column"};
 
 bool IsFitValueOption(std::string_view name) {
     for (const SampleOption& o : kSampleOptions)
@@ -103,7 +108,8 @@ void SetFitted(FitOptions& o, const std::string& value) {
             throw UsageError(ModelText::Fill(
                 Tr("--fit: '%1' is not a parameter that can be fitted (donor-density, "
                    "acceptor-density, donor-level, acceptor-level, electron-mass, hole-mass, "
-                   "gap)"),
+                   "gap; with --transport also electron-mobility, hole-mobility, "
+                   "electron-mobility-exponent, hole-mobility-exponent, hall-factor)"),
                 {part}));
         for (FitParameter p : o.fitted)
             if (p == *parameter)
@@ -129,6 +135,8 @@ std::optional<int>* ColumnOption(FitOptions& o, const std::string& name) {
         return &o.secondColumn;
     if (name == "--offset-column")
         return &o.offsetColumn;
+    if (name == "--resistivity-column")
+        return &o.resistivityColumn;
     return nullptr;
 }
 
@@ -223,6 +231,18 @@ void CheckTogether(const FitOptions& o) {
         throw UsageError(Tr("the transport model is for --quantity hall or resistivity"));
     if (o.temperatureColumn.has_value() != o.valueColumn.has_value())
         throw UsageError(Tr("give --temperature-column and --value-column together"));
+    for (std::size_t i = 0; i < o.fitted.size(); ++i)
+        if (IsTransportParameter(o.fitted[i]) && !o.transport)
+            throw UsageError(ModelText::Fill(
+                Tr("--fit: '%1' is a value of the transport model: add --transport"),
+                {o.fittedNames[i]}));
+    if (o.joint && o.quantity && FittedQuantity(*o.quantity) != QuantityKind::Hall)
+        throw UsageError(Tr("--joint fits a Hall coefficient (--quantity hall or "
+                            "hall-voltage) together with the resistivity"));
+    if (o.resistivityColumn && !o.joint)
+        throw UsageError(Tr("--resistivity-column is the resistivity of --joint"));
+    if (o.joint && o.slope)
+        throw UsageError(Tr("--slope cannot be used with --joint"));
 }
 
 } // namespace
@@ -270,6 +290,11 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
             return o;
         }
         if (arg == "--transport") {
+            o.transport = true;
+            continue;
+        }
+        if (arg == "--joint") {
+            o.joint = true;
             o.transport = true;
             continue;
         }

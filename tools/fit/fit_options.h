@@ -34,6 +34,11 @@ struct FitOptions {
     // The columns (0-based) and units given on the command line; they
     // override what the header says.
     std::optional<int> temperatureColumn, valueColumn, secondColumn, offsetColumn;
+    // --joint: the Hall coefficient and the resistivity of the file fitted
+    // together (implies --transport); the resistivity's column, else found
+    // by its header.
+    bool joint = false;
+    std::optional<int> resistivityColumn;
     std::optional<TemperatureUnit> temperatureUnit;
     std::optional<std::string> valueUnit; // as written: "mV", "m^3/C"
     // --current, --field, --thickness, --length, --width (SI) and
