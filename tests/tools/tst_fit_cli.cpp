@@ -376,11 +376,13 @@ void TestFitCli::transportValuesFittedWithBothQuantities() {
     // 55 rows of each quantity, four parameters.
     QCOMPARE(Row(csv.out, "dof")[1], std::string("106"));
 
-    // The text names the unit of a mobility.
-    const Run text =
-        Fit({kPGe, "--material", "ge", "--joint", "--fit", "acceptor-density,hole-mobility"});
+    // The text names the unit of a mobility, and a name longer than its
+    // column stays apart from its value.
+    const Run text = Fit({kPGe, "--material", "ge", "--joint", "--fit",
+                          "acceptor-density,hole-mobility,hole-mobility-exponent"});
     QVERIFY2(text.code == 0, text.err.c_str());
     QVERIFY2(text.out.find("cm^2/(V s)") != std::string::npos, text.out.c_str());
+    QVERIFY2(text.out.find("\nhole-mobility-exponent 2.") != std::string::npos, text.out.c_str());
 
     // The resistivity column named by its number: the same fit.
     const Run named =

@@ -70,10 +70,11 @@ std::size_t DisplayWidth(const std::string& s) {
     return width;
 }
 
+// `s` filled with blanks to `width` columns; a longer one gets one blank, so
+// that the next column stays apart ("hole-mobility-exponent 2.3").
 std::string Padded(std::string s, std::size_t width) {
     const std::size_t used = DisplayWidth(s);
-    if (used < width)
-        s.append(width - used, ' ');
+    s.append(used < width ? width - used : 1, ' ');
     return s;
 }
 
