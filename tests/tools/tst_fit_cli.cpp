@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -390,6 +391,56 @@ void TestFitCli::transportValuesFittedWithBothQuantities() {
              "acceptor-density,electron-mobility,hole-mobility,hole-mobility-exponent", "--format",
              "csv"});
     QCOMPARE(named.out, csv.out);
+    // A teaching board's raw columns, as a European spreadsheet writes them:
+    // U_H in mV and U_p in V at °C, decimal commas, both through the
+    // reversal of a p-Ge bar (I = 30 mA, B = 300 mT, d = 1 mm, L = 20 mm,
+    // w = 10 mm). The model's own values come back.
+    QTemporaryDir dir;
+    const std::string model =
+        SweepCsv(dir, {"--material", "ge", "--acceptor-density", "3e15", "--acceptor-level", "11",
+                       "--start", "298", "--end", "445", "--step", "7", "--columns", "transport"});
+    QFile in(QString::fromStdString(model));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    std::string board = "Temperatur/°C;U_H/mV;U_p/V\n";
+    for (const std::string& line : Lines(in.readAll().toStdString())) {
+        std::vector<double> cells;
+        std::istringstream cellsIn(line);
+        for (std::string cell; std::getline(cellsIn, cell, ',');)
+            cells.push_back(std::atof(cell.c_str()));
+        if (line.starts_with("T"))
+            continue;
+        const double rH = cells[11] * 1e-6, rho = cells[10] * 1e-2; // m^3/C, Ohm m
+        char row[96];
+        std::snprintf(row, sizeof row, "%.2f;%.9g;%.9g\n", cells[0] - 273.15,
+                      rH * 0.03 * 0.3 / 1e-3 * 1e3, rho * 0.02 / (0.01 * 1e-3) * 0.03);
+        std::string text = row;
+        std::replace(text.begin(), text.end(), '.', ',');
+        board += text;
+    }
+    const std::string boardPath = (dir.path() + "/board.csv").toStdString();
+    QFile out(QString::fromStdString(boardPath));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(board.c_str());
+    out.close();
+    const Run raw = Fit({boardPath,     "--material",
+                         "ge",          "--acceptor-level",
+                         "11",          "--start",
+                         "auto",        "--joint",
+                         "--current",   "30mA",
+                         "--field",     "300mT",
+                         "--thickness", "1mm",
+                         "--length",    "20mm",
+                         "--width",     "10mm",
+                         "--fit",       "acceptor-density,electron-mobility,hole-mobility",
+                         "--format",    "csv"});
+    QVERIFY2(raw.code == 0, (raw.err + raw.out).c_str());
+    QVERIFY2(std::fabs(std::stod(Row(raw.out, "acceptor-density")[1]) / 3e15 - 1) < 1e-4,
+             raw.out.c_str());
+    QVERIFY2(std::fabs(std::stod(Row(raw.out, "electron-mobility")[1]) / 3900 - 1) < 1e-4,
+             raw.out.c_str());
+    QVERIFY2(std::fabs(std::stod(Row(raw.out, "hole-mobility")[1]) / 1900 - 1) < 1e-4,
+             raw.out.c_str());
+
     // A column that is the Hall one is no resistivity.
     const Run same = Fit({kPGe, "--material", "ge", "--joint", "--resistivity-column", "2", "--fit",
                           "acceptor-density"});

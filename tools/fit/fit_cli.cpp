@@ -373,7 +373,12 @@ ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
 ColumnChoice ResistivityColumnOf(const FitOptions& o, const MeasuredTable& table,
                                  const ColumnChoice& hall) {
     const std::string file = "'" + o.dataPath + "': ";
-    const HeaderReading header = ReadHeader(table.header, QuantityKind::Resistivity);
+    // rho itself, else the first of its raw quantities the header names.
+    HeaderReading header = ReadHeader(table.header, QuantityKind::Resistivity);
+    for (QuantityKind kind : {QuantityKind::SampleVoltage, QuantityKind::Resistance,
+                              QuantityKind::VanDerPauw, QuantityKind::Conductivity})
+        if (header.found.quantityColumn < 0)
+            header = ReadHeader(table.header, kind);
     ColumnChoice choice = header.found;
     bool unsure = header.unsureColumn >= 0 && header.unsureColumn == choice.quantityColumn;
     if (o.resistivityColumn) {
