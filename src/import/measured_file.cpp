@@ -121,6 +121,7 @@ MeasuredTable FromCells(std::vector<std::vector<std::string>> cells,
     if (table.rows.empty())
         throw TableError(ModelText::Tr("シートに測定値の行がありません"));
     TakeUnitsRow(table);
+    TakeDecimalCommaCells(table);
     return table;
 }
 

@@ -130,6 +130,15 @@ std::string CellMessage(const std::string& message, int row, int column, const s
 
 } // namespace
 
+void TakeDecimalCommaCells(MeasuredTable& table) {
+    for (std::vector<std::string>& row : table.rows)
+        for (std::string& cell : row)
+            if (IsDecimalCommaNumber(cell)) {
+                cell[cell.find(',')] = '.';
+                table.decimalComma = true;
+            }
+}
+
 std::string TrimBlanks(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!s.empty() && blank(s.front()))

@@ -67,6 +67,13 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes);
 // ParseMeasuredTable does this; the spreadsheet readers call it too.
 void TakeUnitsRow(MeasuredTable& table);
 
+// A spreadsheet's cells written as text with a decimal comma ("24,9", as a
+// semicolon file opened by a spreadsheet program set for points keeps
+// them) read as numbers, and the table marked `decimalComma`. A spreadsheet
+// number has no comma: a text with one is no thousands separator. The
+// spreadsheet readers call it.
+void TakeDecimalCommaCells(MeasuredTable& table);
+
 // Latin and Japanese text of a cell as UTF-8; Shift_JIS (CP932) when the
 // bytes are not valid UTF-8. std::nullopt when they are neither.
 std::optional<std::string> DecodeTableText(std::string_view bytes);

@@ -3,7 +3,17 @@
 // with an empty cell, numbers of 17 digits) and a second sheet "メモ";
 // measured.xls was written by Python's xlwt, measured.ods by odfpy and
 // measured.xlsx by libxlsxwriter. openpyxl.xlsx and libreoffice-like.xlsx
-// are made by data/make_xlsx_fixtures.py.
+// are made by data/make_xlsx_fixtures.py. The files of the real writers
+// hold the example p-Ge run (data/examples) and a teaching board's
+// semicolon file with decimal commas (board-decimal-comma.csv):
+//   pGe-libreoffice.xlsx, .ods   soffice --headless --convert-to xlsx|ods
+//                                (LibreOffice 7.4)
+//   pGe-pandas.xlsx              pandas 1.5 read_csv(...).to_excel(index=False)
+//                                (openpyxl 3.0)
+//   board-decimal-comma-libreoffice.xlsx
+//                                soffice --infilter="CSV:59,34,76,1"
+//                                --convert-to xlsx: without a decimal-comma
+//                                locale its numbers stay text ("24,9")
 #include "import/measured_file.h"
 
 #include <QTemporaryDir>
@@ -21,6 +31,8 @@ class TestMeasuredFile : public QObject {
     void textFileAndRefusals();
     void xlsxOfOtherWriters();
     void exampleMeasurements();
+    void filesOfRealWriters_data();
+    void filesOfRealWriters();
 };
 
 void TestMeasuredFile::spreadsheets_data() {
@@ -155,6 +167,39 @@ void TestMeasuredFile::exampleMeasurements() {
     const MeasuredSeries rho =
         ReadMeasuredSeries(table, *RecogniseColumns(table.header, QuantityKind::Resistivity));
     QCOMPARE(rho.points[0].density, 123.253);
+}
+
+void TestMeasuredFile::filesOfRealWriters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("original"); // the text file it was made from
+    QTest::addColumn<bool>("decimalComma");
+    const QString pGe = QStringLiteral(DUVA_EXAMPLES "/pGe-van-der-Pauw-100-347K.csv");
+    const QString board = QStringLiteral(DUVA_IMPORT_DATA "/board-decimal-comma.csv");
+    QTest::newRow("LibreOffice .xlsx") << "pGe-libreoffice.xlsx" << pGe << false;
+    QTest::newRow("LibreOffice .ods") << "pGe-libreoffice.ods" << pGe << false;
+    QTest::newRow("pandas .xlsx") << "pGe-pandas.xlsx" << pGe << false;
+    QTest::newRow("decimal commas left as text")
+        << "board-decimal-comma-libreoffice.xlsx" << board << true;
+}
+
+void TestMeasuredFile::filesOfRealWriters() {
+    // Each reads as the text file it was made from: the same header, and
+    // every cell the same number.
+    QFETCH(QString, name);
+    QFETCH(QString, original);
+    QFETCH(bool, decimalComma);
+    const MeasuredTable table =
+        ReadMeasuredFile((QStringLiteral(DUVA_IMPORT_DATA "/") + name).toStdString());
+    const MeasuredTable text = ReadMeasuredFile(original.toStdString());
+    QCOMPARE(table.header, text.header);
+    QCOMPARE(table.decimalComma, decimalComma);
+    QCOMPARE(table.rows.size(), text.rows.size());
+    for (std::size_t r = 0; r < text.rows.size(); ++r) {
+        QCOMPARE(table.rows[r].size(), text.rows[r].size());
+        for (std::size_t c = 0; c < text.rows[r].size(); ++c)
+            QVERIFY2(std::stod(table.rows[r][c]) == std::stod(text.rows[r][c]),
+                     (table.rows[r][c] + " / " + text.rows[r][c]).c_str());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMeasuredFile)
