@@ -434,6 +434,7 @@ void TestFitCli::transportValuesFittedWithBothQuantities() {
                          "--fit",       "acceptor-density,electron-mobility,hole-mobility",
                          "--format",    "csv"});
     QVERIFY2(raw.code == 0, (raw.err + raw.out).c_str());
+    QVERIFY2(raw.err.find("コンマ") != std::string::npos, raw.err.c_str());
     QVERIFY2(std::fabs(std::stod(Row(raw.out, "acceptor-density")[1]) / 3e15 - 1) < 1e-4,
              raw.out.c_str());
     QVERIFY2(std::fabs(std::stod(Row(raw.out, "electron-mobility")[1]) / 3900 - 1) < 1e-4,

@@ -417,6 +417,7 @@ ColumnChoice ResistivityColumnOf(const FitOptions& o, const MeasuredTable& table
 struct MeasuredInput {
     MeasuredSeries series;
     std::optional<MeasuredSeries> resistivity;
+    bool decimalComma = false; // the file wrote decimal commas
 };
 
 MeasuredInput ReadSeries(const FitOptions& o) {
@@ -429,7 +430,7 @@ MeasuredInput ReadSeries(const FitOptions& o) {
                             "'" + o.dataPath + "': " +
                                 Tr("the transport model is for measured Hall coefficients or "
                                    "resistivities"));
-        MeasuredInput input{ReadMeasuredSeries(table, choice), std::nullopt};
+        MeasuredInput input{ReadMeasuredSeries(table, choice), std::nullopt, table.decimalComma};
         if (o.joint) {
             if (fitted != QuantityKind::Hall)
                 throw ToolError(kExitRefused,
@@ -579,6 +580,9 @@ int RunFit(const FitOptions& o, std::ostream& out, std::ostream& err) {
     const std::vector<MeasuredPoint> points = inRange(series);
     const std::vector<MeasuredPoint> resistivityPoints =
         input.resistivity ? inRange(*input.resistivity) : std::vector<MeasuredPoint>{};
+    if (input.decimalComma)
+        err << kProgram << Tr("note: the file writes decimal commas; they were read as points")
+            << "\n";
     if (series.skippedEmpty + series.refusedNonPositive > 0)
         err << kProgram
             << ModelText::Fill(
