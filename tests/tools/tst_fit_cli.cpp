@@ -81,6 +81,7 @@ class TestFitCli : public QObject {
     void neverASuccessItCannotStandBehind();
     void hallReversalFittedAndReported();
     void transportValuesFittedWithBothQuantities();
+    void resistivityAsItsRawQuantities();
     void rawColumnsReadAsTheirQuantity();
     void rawColumnRefusals_data();
     void rawColumnRefusals();
@@ -446,6 +447,57 @@ void TestFitCli::transportValuesFittedWithBothQuantities() {
     const Run same = Fit({kPGe, "--material", "ge", "--joint", "--resistivity-column", "2", "--fit",
                           "acceptor-density"});
     QVERIFY2(same.code == 2 && same.err.find("--joint") != std::string::npos, same.err.c_str());
+}
+
+void TestFitCli::resistivityAsItsRawQuantities() {
+    // The p-Ge run's rho, written as rho, as sigma in S/cm and in S/m: with
+    // --quantity resistivity all three are the same fit. Without it, a
+    // resistivity alone is named, not guessed.
+    QTemporaryDir dir;
+    QFile in(QString::fromStdString(kPGe));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    std::string rho = "T(K),rho(Ohm cm)\n", sigma = "T(K),sigma(S/cm)\n",
+                siemens = "T(K),conductivity(S/m)\n";
+    for (const std::string& line : Lines(in.readAll().toStdString())) {
+        if (line.starts_with("T"))
+            continue;
+        const std::size_t first = line.find(','), last = line.rfind(',');
+        const std::string t = line.substr(0, first);
+        const double r = std::stod(line.substr(last + 1));
+        char cells[96];
+        std::snprintf(cells, sizeof cells, ",%.17g\n", r);
+        rho += t + cells;
+        std::snprintf(cells, sizeof cells, ",%.17g\n", 1 / r);
+        sigma += t + cells;
+        std::snprintf(cells, sizeof cells, ",%.17g\n", 100 / r);
+        siemens += t + cells;
+    }
+    const auto write = [&](const char* name, const std::string& text) {
+        const std::string path = (dir.path() + "/" + name).toStdString();
+        QFile f(QString::fromStdString(path));
+        f.open(QIODevice::WriteOnly);
+        f.write(text.c_str());
+        return path;
+    };
+    const std::vector<std::string> fit = {
+        "--material",       "ge", "--quantity", "resistivity", "--fit",    "acceptor-density",
+        "--acceptor-level", "11", "--start",    "auto",        "--format", "csv"};
+    double values[3];
+    int i = 0;
+    for (const std::string& path :
+         {write("rho.csv", rho), write("sigma.csv", sigma), write("siemens.csv", siemens)}) {
+        std::vector<std::string> args = {path};
+        args.insert(args.end(), fit.begin(), fit.end());
+        const Run r = Fit(args);
+        QVERIFY2(r.code == 0 || r.code == 3, r.err.c_str());
+        values[i++] = std::stod(Row(r.out, "acceptor-density")[1]);
+    }
+    QVERIFY2(std::fabs(values[1] / values[0] - 1) < 1e-9, QByteArray::number(values[1]));
+    QVERIFY2(std::fabs(values[2] / values[0] - 1) < 1e-9, QByteArray::number(values[2]));
+
+    const Run unasked = Fit({write("sigma2.csv", sigma), "--fit", "acceptor-density"});
+    QCOMPARE(unasked.code, 2);
+    QVERIFY2(unasked.err.find("--quantity resistivity") != std::string::npos, unasked.err.c_str());
 }
 
 // The n-Ge teaching board's U_H in mV at °C, read with its sample sheet,

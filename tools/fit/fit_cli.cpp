@@ -279,12 +279,26 @@ std::string ColumnText(const MeasuredTable& table, int column) {
     return text;
 }
 
+// The header's reading of a resistivity: rho itself, else the first of its
+// raw quantities the header names.
+HeaderReading ReadResistivityHeader(const std::vector<std::string>& header) {
+    HeaderReading reading = ReadHeader(header, QuantityKind::Resistivity);
+    for (QuantityKind kind : {QuantityKind::SampleVoltage, QuantityKind::Resistance,
+                              QuantityKind::VanDerPauw, QuantityKind::Conductivity})
+        if (reading.found.quantityColumn < 0)
+            reading = ReadHeader(header, kind);
+    return reading;
+}
+
 // The columns to read: recognised from the header, then overridden by the
 // column, unit and sample options. A unit the header writes and the reader
 // does not know is refused unless an option gives it.
 ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
     const std::string file = "'" + o.dataPath + "': ";
-    const HeaderReading header = ReadHeader(table.header, o.quantity);
+    // --quantity resistivity takes any column of the resistivity's family.
+    const HeaderReading header = o.quantity == QuantityKind::Resistivity
+                                     ? ReadResistivityHeader(table.header)
+                                     : ReadHeader(table.header, o.quantity);
     ColumnChoice choice = header.found;
     if (table.header.empty()) {
         choice = ColumnChoice{};
@@ -293,7 +307,11 @@ ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
         if (choice.quantity == QuantityKind::HallVoltage ||
             choice.quantity == QuantityKind::SampleVoltage)
             choice.valueScale = 0;
-    } else if (o.quantity) {
+    } else if (o.quantity &&
+               !(*o.quantity == QuantityKind::Resistivity && choice.quantityColumn >= 0 &&
+                 FittedQuantity(choice.quantity) == QuantityKind::Resistivity)) {
+        // (A raw quantity of rho found for --quantity resistivity stays
+        // what it is: a conductivity is no resistivity.)
         choice.quantity = *o.quantity;
     }
     int columns = int(table.header.size());
@@ -341,6 +359,17 @@ ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
             throw ToolError(kExitRefused,
                             file + Tr("the headers do not show the temperature and "
                                       "resistivity columns (use headers such as T and rho)"));
+        // A file of a resistivity alone is fitted only when asked to: it
+        // needs the transport model.
+        if (!o.quantity && choice.temperatureColumn >= 0)
+            if (const HeaderReading rho = ReadResistivityHeader(table.header);
+                rho.found.quantityColumn >= 0)
+                throw ToolError(kExitRefused,
+                                file +
+                                    ModelText::Fill(Tr("%1 is a resistivity (or a quantity "
+                                                       "of it): give --quantity resistivity "
+                                                       "or its raw quantity"),
+                                                    {ColumnText(table, rho.found.quantityColumn)}));
         throw ToolError(kExitRefused,
                         file + Tr("the headers do not show the temperature and measured "
                                   "columns (use headers such as T and n, p, R_H)"));
@@ -373,12 +402,7 @@ ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
 ColumnChoice ResistivityColumnOf(const FitOptions& o, const MeasuredTable& table,
                                  const ColumnChoice& hall) {
     const std::string file = "'" + o.dataPath + "': ";
-    // rho itself, else the first of its raw quantities the header names.
-    HeaderReading header = ReadHeader(table.header, QuantityKind::Resistivity);
-    for (QuantityKind kind : {QuantityKind::SampleVoltage, QuantityKind::Resistance,
-                              QuantityKind::VanDerPauw, QuantityKind::Conductivity})
-        if (header.found.quantityColumn < 0)
-            header = ReadHeader(table.header, kind);
+    const HeaderReading header = ReadResistivityHeader(table.header);
     ColumnChoice choice = header.found;
     bool unsure = header.unsureColumn >= 0 && header.unsureColumn == choice.quantityColumn;
     if (o.resistivityColumn) {
