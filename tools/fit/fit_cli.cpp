@@ -476,7 +476,8 @@ std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredS
                 int& status) {
     RunParameters start = given;
     std::string startText;
-    if (o.autoStart) {
+    // A resistivity says nothing of the carrier type: the start stays given.
+    if (o.autoStart && series.quantity != QuantityKind::Resistivity) {
         if (const std::optional<StartEstimate> e = EstimateStart(given, points, series.carrier)) {
             start = e->start;
             const bool electrons = e->carrier == MeasuredQuantity::Electrons;
