@@ -219,6 +219,14 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
             table.header = std::move(cells);
             continue;
         }
+        // Empty cells at a row's end hold nothing, and a row of separators
+        // alone is a blank row (as a spreadsheet's empty rows are): neither
+        // takes memory, however many separators a file writes.
+        while (!cells.empty() && cells.back().empty())
+            cells.pop_back();
+        if (cells.empty())
+            continue;
+        cells.shrink_to_fit();
         table.rows.push_back(std::move(cells));
         table.rowNumbers.push_back(lines[i].first);
     }

@@ -58,6 +58,11 @@ void TestMeasuredTable::recognisedFiles_data() {
         << int(QuantityKind::Hall) << 1 << 20.0 << 1 / (kElementaryCharge * 6250);
     QTest::newRow("Celsius") << QByteArray("T(℃),n\n26.85,1e15\n") << 0 << 1
                              << int(QuantityKind::Electrons) << 1 << 300.0 << 1e15;
+    // A spreadsheet's export of empty rows and columns: rows of separators
+    // alone are blank rows, trailing empty cells nothing.
+    QTest::newRow("rows of separators, trailing separators")
+        << QByteArray("T,n,,,,\n,,,,,\n20,1e15,,,,\n , ,\n30,2e15,,,,\n") << 0 << 1
+        << int(QuantityKind::Electrons) << 2 << 20.0 << 1e15;
 }
 
 void TestMeasuredTable::recognisedFiles() {
@@ -76,6 +81,9 @@ void TestMeasuredTable::recognisedFiles() {
     QCOMPARE(int(choice->quantity), quantity);
     const MeasuredSeries series = ReadMeasuredSeries(table, *choice);
     QCOMPARE(int(series.points.size()), points);
+    QCOMPARE(series.skippedEmpty, 0);
+    for (const auto& row : table.rows)
+        QVERIFY(!row.empty() && !row.back().empty());
     QVERIFY(std::fabs(series.points[0].temperature - firstTemperature) < 1e-9);
     QVERIFY(std::fabs(series.points[0].density / firstDensity - 1) < 1e-12);
 }
