@@ -22,8 +22,9 @@ packages=(
   qt6-l10n-tools qt6-tools-dev gettext locales
 )
 bash scripts/install-packages.sh "${packages[@]}"
-# Both languages are tested: the Japanese locale is made where it is missing.
-bash scripts/make-locale.sh ja_JP.UTF-8
+# Both languages are tested: the Japanese locale is made where it is missing,
+# and a German one, whose decimal comma the number tests must not pick up.
+bash scripts/make-locale.sh ja_JP.UTF-8 de_DE.UTF-8
 
 # ccache, where it is installed, makes rebuilds of unchanged files quick.
 launcher=()
