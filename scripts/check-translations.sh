@@ -80,6 +80,16 @@ if [ "$unfinished" -ne 0 ]; then
   status=1
 fi
 
+# A model text whose namespace lupdate lost lands in a context "ModelText",
+# which neither the window nor the tools look up: it would stay Japanese.
+# Writing the call as duva::ModelText::Tr(...) gives lupdate the namespace.
+if grep -q '<name>ModelText</name>' "$tmp/duvadovudiva_en.ts"; then
+  echo "check-translations: texts in the context ModelText (write duva::ModelText::Tr):" >&2
+  awk '/<name>ModelText<\/name>/{on=1} on && /<\/context>/{on=0} on && /<source>/' \
+    "$tmp/duvadovudiva_en.ts" >&2
+  status=1
+fi
+
 # The tools: every marked text has its Japanese text (gettext's msgcmp).
 LC_ALL=C.UTF-8 xgettext --from-code=UTF-8 --keyword=Tr --keyword=N_ \
   --package-name=duvadovudiva -o "$tmp/duvadovudiva.pot" \

@@ -1346,49 +1346,6 @@ To sweep without a window, use duvadovudiva-sweep.
     </message>
 </context>
 <context>
-    <name>ModelText</name>
-    <message>
-        <source>ファイルを開けません</source>
-        <translation>Cannot open the file</translation>
-    </message>
-    <message>
-        <source>通常のファイルではありません</source>
-        <translation>Not a regular file</translation>
-    </message>
-    <message>
-        <source>ファイルを読めません</source>
-        <translation>The file cannot be read</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます (64 MB まで)</source>
-        <translation>The file is too large (64 MB at most)</translation>
-    </message>
-    <message>
-        <source>試料電流 I を入力してください</source>
-        <translation>Enter the sample current I</translation>
-    </message>
-    <message>
-        <source>磁束密度 B を入力してください</source>
-        <translation>Enter the magnetic field B</translation>
-    </message>
-    <message>
-        <source>試料の厚さ d を入力してください</source>
-        <translation>Enter the sample thickness d</translation>
-    </message>
-    <message>
-        <source>試料の長さ L (電圧端子の間) を入力してください</source>
-        <translation>Enter the sample length L (between the voltage contacts)</translation>
-    </message>
-    <message>
-        <source>試料の幅 w を入力してください</source>
-        <translation>Enter the sample width w</translation>
-    </message>
-    <message>
-        <source>van der Pauw の R_B の列を選んでください</source>
-        <translation>Choose the column of the van der Pauw R_B</translation>
-    </message>
-</context>
-<context>
     <name>OffThread</name>
     <message>
         <source>取り消し</source>
@@ -2712,6 +2669,42 @@ m_c/m0</translation>
     <message>
         <source>密度 %1 cm^-3 は半導体のキャリア密度としてありそうにありません。測定値の列、量と単位を確かめてください</source>
         <translation>A density of %1 cm^-3 is unlikely for the carriers of a semiconductor; check the measured column, its quantity and its unit</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>The file cannot be read</translation>
+    </message>
+    <message>
+        <source>モデルは測定値から系統的にずれています (残差の大きさ %1、残差がすべてほぼ同じ符号)。値はあまり意味を持ちません。フィットするパラメータやモデルを見直してください</source>
+        <translation>The model misses the measured values systematically (residual size %1, nearly all residuals of one sign). The values mean little; check the parameters fitted or the model</translation>
+    </message>
+    <message>
+        <source>モデルは測定値から系統的にずれています (残差の大きさ %1、符号の連 %2 個、偶然なら約 %3 個)。値はあまり意味を持ちません。フィットするパラメータやモデルを見直してください</source>
+        <translation>The model misses the measured values systematically (residual size %1, %2 runs of one sign where chance gives about %3). The values mean little; check the parameters fitted or the model</translation>
+    </message>
+    <message>
+        <source>試料電流 I を入力してください</source>
+        <translation>Enter the sample current I</translation>
+    </message>
+    <message>
+        <source>磁束密度 B を入力してください</source>
+        <translation>Enter the magnetic field B</translation>
+    </message>
+    <message>
+        <source>試料の厚さ d を入力してください</source>
+        <translation>Enter the sample thickness d</translation>
+    </message>
+    <message>
+        <source>試料の長さ L (電圧端子の間) を入力してください</source>
+        <translation>Enter the sample length L (between the voltage contacts)</translation>
+    </message>
+    <message>
+        <source>試料の幅 w を入力してください</source>
+        <translation>Enter the sample width w</translation>
+    </message>
+    <message>
+        <source>van der Pauw の R_B の列を選んでください</source>
+        <translation>Choose the column of the van der Pauw R_B</translation>
     </message>
 </context>
 </TS>

@@ -52,13 +52,13 @@ Kind KindOf(const std::string& path) {
 void CheckRegularFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        throw TableError(ModelText::Tr("ファイルを開けません"));
+        throw TableError(duva::ModelText::Tr("ファイルを開けません"));
     if (S_ISDIR(st.st_mode))
-        throw TableError(ModelText::Tr("フォルダは開けません"));
+        throw TableError(duva::ModelText::Tr("フォルダは開けません"));
     if (!S_ISREG(st.st_mode))
-        throw TableError(ModelText::Tr("通常のファイルではありません"));
+        throw TableError(duva::ModelText::Tr("通常のファイルではありません"));
     if (st.st_size > kMeasuredFileLimit)
-        throw TableError(ModelText::Tr("ファイルが大きすぎます (64 MB まで)"));
+        throw TableError(duva::ModelText::Tr("ファイルが大きすぎます (64 MB まで)"));
 }
 
 // The name is opened without waiting and the opened file itself is looked
@@ -66,11 +66,11 @@ void CheckRegularFile(const std::string& path) {
 std::string ReadAll(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw TableError(ModelText::Tr("ファイルを開けません"));
+        throw TableError(duva::ModelText::Tr("ファイルを開けません"));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMeasuredFileLimit) {
         ::close(fd);
-        throw TableError(ModelText::Tr("通常のファイルではありません"));
+        throw TableError(duva::ModelText::Tr("通常のファイルではありません"));
     }
     std::string bytes;
     char buffer[65536];
@@ -80,8 +80,8 @@ std::string ReadAll(const std::string& path) {
             continue;
         if (got < 0 || bytes.size() + size_t(got) > size_t(kMeasuredFileLimit)) {
             ::close(fd);
-            throw TableError(got < 0 ? ModelText::Tr("ファイルを読めません")
-                                     : ModelText::Tr("ファイルが大きすぎます (64 MB まで)"));
+            throw TableError(got < 0 ? duva::ModelText::Tr("ファイルを読めません")
+                                     : duva::ModelText::Tr("ファイルが大きすぎます (64 MB まで)"));
         }
         if (got == 0)
             break;
@@ -119,7 +119,7 @@ MeasuredTable FromCells(std::vector<std::vector<std::string>> cells,
         table.rowNumbers.push_back(int(r) + 1);
     }
     if (table.rows.empty())
-        throw TableError(ModelText::Tr("シートに測定値の行がありません"));
+        throw TableError(duva::ModelText::Tr("シートに測定値の行がありません"));
     TakeUnitsRow(table);
     TakeDecimalCommaCells(table);
     return table;
@@ -135,7 +135,7 @@ struct XlsHandle {
 
 void OpenXls(const std::string& path, XlsHandle& xls) {
     if (freexl_open(path.c_str(), &xls.handle) != FREEXL_OK)
-        throw TableError(ModelText::Tr("Excel 97-2003 のブックとして読めません"));
+        throw TableError(duva::ModelText::Tr("Excel 97-2003 のブックとして読めません"));
 }
 
 std::vector<std::string> XlsSheetNames(const std::string& path) {
@@ -156,11 +156,11 @@ MeasuredTable ReadXls(const std::string& path, int sheet) {
     XlsHandle xls;
     OpenXls(path, xls);
     if (freexl_select_active_worksheet(xls.handle, static_cast<unsigned short>(sheet)) != FREEXL_OK)
-        throw TableError(ModelText::Tr("そのシートはありません"));
+        throw TableError(duva::ModelText::Tr("そのシートはありません"));
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(xls.handle, &rows, &columns) != FREEXL_OK)
-        throw TableError(ModelText::Tr("シートを読めません"));
+        throw TableError(duva::ModelText::Tr("シートを読めません"));
     std::vector<std::vector<std::string>> cells(rows);
     std::vector<bool> text(rows, false);
     for (unsigned int r = 0; r < rows; ++r) {
@@ -204,9 +204,10 @@ struct OrcusBook {
                 reader.read_file(path);
             }
         } catch (const std::exception&) {
-            throw TableError(kind == Kind::Ods
-                                 ? ModelText::Tr("OpenDocument の表計算ファイルとして読めません")
-                                 : ModelText::Tr("Excel のブック (.xlsx) として読めません"));
+            throw TableError(
+                kind == Kind::Ods
+                    ? duva::ModelText::Tr("OpenDocument の表計算ファイルとして読めません")
+                    : duva::ModelText::Tr("Excel のブック (.xlsx) として読めません"));
         }
     }
 };
@@ -222,11 +223,11 @@ std::vector<std::string> OrcusSheetNames(const std::string& path, Kind kind) {
 MeasuredTable ReadOrcus(const std::string& path, Kind kind, int sheet) {
     OrcusBook book(path, kind);
     if (sheet < 0 || size_t(sheet) >= book.document.get_sheet_count())
-        throw TableError(ModelText::Tr("そのシートはありません"));
+        throw TableError(duva::ModelText::Tr("そのシートはありません"));
     const ixion::abs_range_t range =
         book.document.get_sheet(orcus::spreadsheet::sheet_t(sheet))->get_data_range();
     if (!range.valid() || range.first.row < 0 || range.first.column < 0)
-        throw TableError(ModelText::Tr("シートに測定値の行がありません"));
+        throw TableError(duva::ModelText::Tr("シートに測定値の行がありません"));
     const ixion::model_context& context = book.document.get_model_context();
     const int rows = range.last.row + 1, columns = range.last.column + 1;
     std::vector<std::vector<std::string>> cells(static_cast<size_t>(rows));
@@ -285,7 +286,7 @@ MeasuredTable ReadMeasuredFile(const std::string& path, int sheet) {
         break;
     }
     if (sheet != 0)
-        throw TableError(ModelText::Tr("そのシートはありません"));
+        throw TableError(duva::ModelText::Tr("そのシートはありません"));
     return ParseMeasuredTable(ReadAll(path));
 }
 

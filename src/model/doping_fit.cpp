@@ -239,7 +239,7 @@ VectorPtr StartingPoint(const FitRequest& request, const Problem& problem, std::
         const FitBounds bounds = FitParameterBounds(parameter, request.start);
         if (!(start >= bounds.low && start <= bounds.high)) {
             error = ModelText::Fill(
-                ModelText::Tr("%1 の初期値 %2 は許される範囲 (%3 〜 %4) の外です"),
+                duva::ModelText::Tr("%1 の初期値 %2 は許される範囲 (%3 〜 %4) の外です"),
                 {FitParameterName(parameter), Shown(start), Shown(bounds.low), Shown(bounds.high)});
             return x;
         }
@@ -258,7 +258,7 @@ VectorPtr StartingPoint(const FitRequest& request, const Problem& problem, std::
 void Iterate(const FitRequest& request, gsl_multifit_nlinear_workspace* work, FitResult& result) {
     const double xtol = 1e-10, gtol = kGradientTolerance, ftol = 1e-12;
     result.status = FitResult::Status::NotConverged;
-    result.reason = ModelText::Fill(ModelText::Tr("%1 回の反復で収束しませんでした"),
+    result.reason = ModelText::Fill(duva::ModelText::Tr("%1 回の反復で収束しませんでした"),
                                     {std::to_string(request.maxIterations)});
     for (int iteration = 0; iteration < request.maxIterations; ++iteration) {
         if (request.stop && request.stop->load(std::memory_order_relaxed)) {
@@ -280,15 +280,15 @@ void Iterate(const FitRequest& request, gsl_multifit_nlinear_workspace* work, Fi
             } else {
                 result.reason =
                     iteration == 0
-                        ? ModelText::Tr("初期値から χ² を下げる一歩が見つかりませんでした")
-                        : ModelText::Tr("χ² をこれ以上下げる一歩が見つかりませんが、"
-                                        "最小値ではありません (モデルが値を持たない領域の"
-                                        "境にあります)");
+                        ? duva::ModelText::Tr("初期値から χ² を下げる一歩が見つかりませんでした")
+                        : duva::ModelText::Tr("χ² をこれ以上下げる一歩が見つかりませんが、"
+                                              "最小値ではありません (モデルが値を持たない領域の"
+                                              "境にあります)");
             }
             break;
         }
         if (status != GSL_SUCCESS) {
-            result.reason = ModelText::Tr("反復が数値の誤りで止まりました");
+            result.reason = duva::ModelText::Tr("反復が数値の誤りで止まりました");
             break;
         }
         int info = 0;
@@ -299,8 +299,8 @@ void Iterate(const FitRequest& request, gsl_multifit_nlinear_workspace* work, Fi
                 result.reason.clear();
             } else {
                 result.reason =
-                    ModelText::Tr("反復の歩幅は小さくなりましたが、最小値ではありません "
-                                  "(モデルが値を持たない領域の境にあります)");
+                    duva::ModelText::Tr("反復の歩幅は小さくなりましたが、最小値ではありません "
+                                        "(モデルが値を持たない領域の境にあります)");
             }
             break;
         }
@@ -355,12 +355,13 @@ void Judge(const FitRequest& request, const Problem& problem, const gsl_vector* 
     };
     for (const FittedValue& v : result.values)
         if (!std::isfinite(v.value))
-            return notConverged(ModelText::Fill(ModelText::Tr("%1 の値が有限ではありません"),
+            return notConverged(ModelText::Fill(duva::ModelText::Tr("%1 の値が有限ではありません"),
                                                 {FitParameterName(v.parameter)}));
     if (!std::isfinite(result.chi2))
-        return notConverged(ModelText::Tr("χ² が有限ではありません"));
+        return notConverged(duva::ModelText::Tr("χ² が有限ではありません"));
     if (!finalValid)
-        return notConverged(ModelText::Tr("最後の値ではモデルがすべての測定点で値を持ちません"));
+        return notConverged(
+            duva::ModelText::Tr("最後の値ではモデルがすべての測定点で値を持ちません"));
     for (size_t i = 0; i < request.fitted.size(); ++i) {
         const FitBounds& b = problem.bounds[i];
         const double v = FromUnbounded(gsl_vector_get(position, i), b);
@@ -370,8 +371,8 @@ void Judge(const FitRequest& request, const Problem& problem, const gsl_vector* 
             const FitBounds range = FitParameterBounds(parameter, request.start);
             result.status = FitResult::Status::AtBound;
             result.reason = ModelText::Fill(
-                ModelText::Tr("%1 = %2 が許される範囲 (%3 〜 %4) の端にあり、"
-                              "測定値はこの範囲の中では説明できません"),
+                duva::ModelText::Tr("%1 = %2 が許される範囲 (%3 〜 %4) の端にあり、"
+                                    "測定値はこの範囲の中では説明できません"),
                 {FitParameterName(parameter),
                  Shown(FitParameterValue(parameter, result.fitted, result.fittedTransport)),
                  Shown(range.low), Shown(range.high)});
@@ -380,8 +381,60 @@ void Judge(const FitRequest& request, const Problem& problem, const gsl_vector* 
     }
     if (result.chi2 > result.startChi2 * (1 + 1e-12))
         return notConverged(
-            ModelText::Fill(ModelText::Tr("χ² (%1) が初期値の χ² (%2) より大きくなりました"),
+            ModelText::Fill(duva::ModelText::Tr("χ² (%1) が初期値の χ² (%2) より大きくなりました"),
                             {Shown(result.chi2), Shown(result.startChi2)}));
+}
+
+// The warning that the model misses the data systematically, or empty: the
+// residuals r (weighted, in the points' order) are large and their signs,
+// taken in temperature order (each quantity of a joint fit on its own),
+// form far fewer runs than chance would (Wald-Wolfowitz: z < -3).
+std::string MisfitWarning(const FitRequest& request, const gsl_vector* f, const FitResult& result) {
+    const size_t n = f->size;
+    const double size =
+        result.weighted ? result.chi2 / double(result.dof) : std::sqrt(result.chi2 / double(n));
+    if (!(size > (result.weighted ? kMisfitReducedChi2 : kMisfitRms)) || n < 10)
+        return {};
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const MeasuredPoint &pa = request.points[a], &pb = request.points[b];
+        return pa.resistivity != pb.resistivity ? pb.resistivity : pa.temperature < pb.temperature;
+    });
+    double positive = 0, negative = 0, runs = 0;
+    int previous = 0;
+    bool previousResistivity = false;
+    for (size_t i : order) {
+        const double r = gsl_vector_get(f, i);
+        const int sign = r > 0 ? 1 : r < 0 ? -1 : 0;
+        if (sign == 0)
+            continue;
+        (sign > 0 ? positive : negative) += 1;
+        if (sign != previous || request.points[i].resistivity != previousResistivity)
+            runs += 1;
+        previous = sign;
+        previousResistivity = request.points[i].resistivity;
+    }
+    const double all = positive + negative;
+    if (positive < 2 || negative < 2)
+        return ModelText::Fill(
+            duva::ModelText::Tr(
+                "モデルは測定値から系統的にずれています (残差の大きさ %1、残差がすべて"
+                "ほぼ同じ符号)。値はあまり意味を持ちません。フィットするパラメータや"
+                "モデルを見直してください"),
+            {Format("%.3g", size)});
+    const double expected = 2 * positive * negative / all + 1;
+    const double variance =
+        2 * positive * negative * (2 * positive * negative - all) / (all * all * (all - 1));
+    if (!((runs - expected) / std::sqrt(variance) < -3))
+        return {};
+    return ModelText::Fill(
+        duva::ModelText::Tr(
+            "モデルは測定値から系統的にずれています (残差の大きさ %1、符号の連 %2 個、"
+            "偶然なら約 %3 個)。値はあまり意味を持ちません。フィットするパラメータや"
+            "モデルを見直してください"),
+        {Format("%.3g", size), Format("%.0f", runs), Format("%.0f", expected)});
 }
 
 } // namespace
@@ -566,14 +619,14 @@ FitResult FitDoping(const FitRequest& request) {
     const size_t n = request.points.size();
     const size_t p = request.fitted.size();
     if (p == 0) {
-        result.error = ModelText::Tr("フィットするパラメータが選ばれていません");
+        result.error = duva::ModelText::Tr("フィットするパラメータが選ばれていません");
         return result;
     }
     if (n <= p) {
-        result.error =
-            ModelText::Fill(ModelText::Tr("フィットには選んだパラメータの数 (%1) より多い測定点が"
-                                          "必要です (範囲内の点は %2 個)"),
-                            {std::to_string(p), std::to_string(n)});
+        result.error = ModelText::Fill(
+            duva::ModelText::Tr("フィットには選んだパラメータの数 (%1) より多い測定点が"
+                                "必要です (範囲内の点は %2 個)"),
+            {std::to_string(p), std::to_string(n)});
         return result;
     }
 
@@ -583,7 +636,7 @@ FitResult FitDoping(const FitRequest& request) {
         result.weighted = result.weighted && point.sigma > 0;
     for (const MeasuredPoint& point : request.points) {
         if (!(point.temperature > 0) || (!request.residual && !(point.density > 0))) {
-            result.error = ModelText::Tr("測定値と温度は正の数でなければなりません");
+            result.error = duva::ModelText::Tr("測定値と温度は正の数でなければなりません");
             return result;
         }
         if (!request.residual) {
@@ -603,8 +656,8 @@ FitResult FitDoping(const FitRequest& request) {
     size_t failed = 0;
     if (!Evaluate(problem, x.get(), f.get(), &failed)) {
         result.error = ModelText::Fill(
-            ModelText::Tr("初期値ではモデルが %1 K の測定点で値を持たないため、フィットを"
-                          "始められません。初期値を変えてください"),
+            duva::ModelText::Tr("初期値ではモデルが %1 K の測定点で値を持たないため、フィットを"
+                                "始められません。初期値を変えてください"),
             {Shown(request.points[failed].temperature)});
         return result;
     }
@@ -623,7 +676,7 @@ FitResult FitDoping(const FitRequest& request) {
         gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p),
         &gsl_multifit_nlinear_free);
     if (gsl_multifit_nlinear_init(x.get(), &fdf, work.get()) != GSL_SUCCESS) {
-        result.error = ModelText::Tr("フィットを始められませんでした");
+        result.error = duva::ModelText::Tr("フィットを始められませんでした");
         return result;
     }
 
@@ -641,15 +694,18 @@ FitResult FitDoping(const FitRequest& request) {
 
     const std::vector<bool> vanishing = TakeErrors(request, problem, work.get(), result);
     Judge(request, problem, best, finalValid, result);
+    if (finalValid && result.dof > 0)
+        if (std::string misfit = MisfitWarning(request, f.get(), result); !misfit.empty())
+            result.warnings.push_back(std::move(misfit));
 
     for (size_t i = 0; i < p; ++i) {
         const FittedValue& v = result.values[i];
         if (vanishing[i]) {
             // No point depends on it: its value is the start's, not a
             // result, and its error is infinite.
-            std::string undetermined =
-                ModelText::Fill(ModelText::Tr("%1 は範囲内の測定点に影響しないため決まりません"),
-                                {FitParameterName(v.parameter)});
+            std::string undetermined = ModelText::Fill(
+                duva::ModelText::Tr("%1 は範囲内の測定点に影響しないため決まりません"),
+                {FitParameterName(v.parameter)});
             if (result.status == FitResult::Status::Converged) {
                 result.status = FitResult::Status::NotConverged;
                 result.reason = std::move(undetermined);
@@ -667,7 +723,7 @@ FitResult FitDoping(const FitRequest& request) {
                 : (v.value != 0 ? std::fabs(v.standardError / v.value) : INFINITY);
         if (!(relative <= kPoorRelativeError))
             result.warnings.push_back(
-                ModelText::Fill(ModelText::Tr("%1 は決まりにくい値です (相対誤差 %2 %)"),
+                ModelText::Fill(duva::ModelText::Tr("%1 は決まりにくい値です (相対誤差 %2 %)"),
                                 {FitParameterName(v.parameter),
                                  // Whole percents; beyond a million, a power of ten.
                                  100 * relative < 1e6 ? Format("%.0f", 100 * relative)
@@ -675,7 +731,7 @@ FitResult FitDoping(const FitRequest& request) {
         for (size_t j = i + 1; j < p; ++j)
             if (std::fabs(result.correlation[i][j]) > kStrongCorrelation)
                 result.warnings.push_back(ModelText::Fill(
-                    ModelText::Tr("%1 と %2 の相関が強く (%3)、別々には決まりません"),
+                    duva::ModelText::Tr("%1 と %2 の相関が強く (%3)、別々には決まりません"),
                     {FitParameterName(v.parameter), FitParameterName(result.values[j].parameter),
                      Format("%.3f", result.correlation[i][j])}));
     }

@@ -172,6 +172,12 @@ inline constexpr double kStrongCorrelation = 0.95;
 // A value this close to an end of its range, as a fraction of the range (of
 // log10 N for a density), is at the bound.
 inline constexpr double kBoundMargin = 1e-4;
+// A fit's residuals beyond these (their root mean square, or chi2/dof when
+// every point has an uncertainty) whose signs run in long stretches are a
+// model that misses the data: the result warns of it (its status stays
+// what the minimisation gave).
+inline constexpr double kMisfitRms = 0.2;
+inline constexpr double kMisfitReducedChi2 = 4;
 // The residual of every point for a trial step where the model has no value.
 inline constexpr double kFailedStepResidual = 1e100;
 

@@ -160,11 +160,11 @@ std::optional<std::string> DecodeTableText(std::string_view bytes) {
 
 MeasuredTable ParseMeasuredTable(std::string_view bytes) {
     if (bytes.empty())
-        throw TableError(ModelText::Tr("ファイルが空です"));
+        throw TableError(duva::ModelText::Tr("ファイルが空です"));
     const std::optional<std::string> text = DecodeTableText(bytes);
     if (!text)
-        throw TableError(
-            ModelText::Tr("テキストの表ではありません (UTF-8 でも Shift_JIS でもありません)"));
+        throw TableError(duva::ModelText::Tr(
+            "テキストの表ではありません (UTF-8 でも Shift_JIS でもありません)"));
 
     // Lines with their numbers, blank lines and # comments left out.
     std::vector<std::pair<int, std::string_view>> lines;
@@ -233,7 +233,7 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
     const bool twoColumns = std::any_of(table.rows.begin(), table.rows.end(),
                                         [](const auto& r) { return r.size() >= 2; });
     if (!twoColumns)
-        throw TableError(ModelText::Tr("温度と測定値の 2 列以上ある行がありません"));
+        throw TableError(duva::ModelText::Tr("温度と測定値の 2 列以上ある行がありません"));
     TakeUnitsRow(table);
     return table;
 }
@@ -248,17 +248,17 @@ std::string MissingSampleValue(const ColumnChoice& choice) {
     const bool thickness = bar || choice.quantity == QuantityKind::HallVoltage ||
                            choice.quantity == QuantityKind::VanDerPauw;
     if (current && missing(s.current))
-        return ModelText::Tr("試料電流 I を入力してください");
+        return duva::ModelText::Tr("試料電流 I を入力してください");
     if (choice.quantity == QuantityKind::HallVoltage && missing(s.field))
-        return ModelText::Tr("磁束密度 B を入力してください");
+        return duva::ModelText::Tr("磁束密度 B を入力してください");
     if (thickness && missing(s.thickness))
-        return ModelText::Tr("試料の厚さ d を入力してください");
+        return duva::ModelText::Tr("試料の厚さ d を入力してください");
     if (bar && missing(s.length))
-        return ModelText::Tr("試料の長さ L (電圧端子の間) を入力してください");
+        return duva::ModelText::Tr("試料の長さ L (電圧端子の間) を入力してください");
     if (bar && missing(s.width))
-        return ModelText::Tr("試料の幅 w を入力してください");
+        return duva::ModelText::Tr("試料の幅 w を入力してください");
     if (choice.quantity == QuantityKind::VanDerPauw && choice.secondColumn < 0)
-        return ModelText::Tr("van der Pauw の R_B の列を選んでください");
+        return duva::ModelText::Tr("van der Pauw の R_B の列を選んでください");
     return {};
 }
 
@@ -305,8 +305,8 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
             double value = 0;
             if (!TryParseNumber(cell(column), value) || !std::isfinite(value))
                 throw TableError(
-                    CellMessage(ModelText::Tr("%1 行目の %2 列目「%3」は数値ではありません"), row,
-                                column, cell(column)));
+                    CellMessage(duva::ModelText::Tr("%1 行目の %2 列目「%3」は数値ではありません"),
+                                row, column, cell(column)));
             return value;
         };
         if (cell(choice.temperatureColumn).empty() || cell(choice.quantityColumn).empty() ||
@@ -391,7 +391,7 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
                 point.sigma = u * scale;
             if (!std::isfinite(point.sigma))
                 throw TableError(CellMessage(
-                    ModelText::Tr("%1 行目の %2 列目「%3」は不確かさとして大きすぎます"), row,
+                    duva::ModelText::Tr("%1 行目の %2 列目「%3」は不確かさとして大きすぎます"), row,
                     choice.uncertaintyColumn, cell(choice.uncertaintyColumn)));
         }
         series.points.push_back(point);

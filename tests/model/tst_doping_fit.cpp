@@ -53,6 +53,8 @@ class TestDopingFit : public QObject {
     void coverageOfStandardErrorsWithNoise();
     void flagsPoorlyDeterminedCompensation();
     void parameterWithoutEffectIsUndetermined();
+    void systematicMisfitIsSaid_data();
+    void systematicMisfitIsSaid();
     void stopsWhenAsked();
     void refusesTooFewPoints();
     void activationEnergyOfTheWorkedExample();
@@ -200,6 +202,37 @@ void TestDopingFit::parameterWithoutEffectIsUndetermined() {
     QVERIFY(std::isinf(r.values[0].standardError));
     QVERIFY2(r.reason.find("決まりません") != std::string::npos, r.reason.c_str());
     QVERIFY(r.warnings.empty()); // said once, as the reason
+}
+
+void TestDopingFit::systematicMisfitIsSaid_data() {
+    QTest::addColumn<bool>("fitAcceptors");
+    QTest::addColumn<double>("noise");
+    QTest::addColumn<bool>("warned");
+    // Compensated Si (Na = Nd / 25) through its freeze-out: without Na the
+    // freeze-out slope cannot be met, and the least-squares minimum is a
+    // misfit of a factor of about e, converged all the same.
+    QTest::newRow("Na held at 0: a misfit") << false << 0.03 << true;
+    QTest::newRow("Na fitted, 3 % noise") << true << 0.03 << false;
+    QTest::newRow("Na fitted, exact data") << true << 0.0 << false;
+}
+
+void TestDopingFit::systematicMisfitIsSaid() {
+    QFETCH(bool, fitAcceptors);
+    QFETCH(double, noise);
+    QFETCH(bool, warned);
+    const RunParameters truth = Run(kSi, 5e16, 45, 2e15, 45);
+    FitRequest request;
+    request.start = Run(kSi, 3e16, 40, fitAcceptors ? 1e15 : 0, 45);
+    request.fitted = {FitParameter::DonorDensity, FitParameter::DonorLevel};
+    if (fitAcceptors)
+        request.fitted.push_back(FitParameter::AcceptorDensity);
+    request.points = ModelPoints(truth, 15, 400, 60, noise, 3);
+    const FitResult r = FitDoping(request);
+    QVERIFY2(r.status == FitResult::Status::Converged, r.reason.c_str());
+    bool said = false;
+    for (const std::string& w : r.warnings)
+        said = said || w.find("系統的にずれて") != std::string::npos;
+    QCOMPARE(said, warned);
 }
 
 void TestDopingFit::stopsWhenAsked() {
