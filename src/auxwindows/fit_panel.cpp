@@ -31,37 +31,6 @@ using duva::FitParameter;
 
 namespace {
 
-// Slider scales. Densities: position 0 is 0, then 10^(kLowDecade + pos /
-// kStepsPerDecade). The others: minimum + pos * step.
-constexpr double kLowDecade = 8;
-constexpr int kStepsPerDecade = 100;
-constexpr int kDensityPositions = 13 * kStepsPerDecade; // 1e8 .. 1e21 cm^-3
-
-struct LinearScale {
-    double minimum;
-    double step;
-    int positions;
-};
-
-LinearScale ScaleOf(FitParameter p) {
-    switch (p) {
-    case FitParameter::DonorLevel:
-    case FitParameter::AcceptorLevel:
-        return {0, 0.1, 3000}; // 0 .. 300 meV
-    case FitParameter::ElectronMass:
-    case FitParameter::HoleMass:
-        return {0.01, 0.001, 2990}; // 0.01 .. 3 m0
-    case FitParameter::GapAtZero:
-        return {0.05, 0.001, 3950}; // 0.05 .. 4 eV
-    default:
-        return {0, 1, 0};
-    }
-}
-
-bool IsDensity(FitParameter p) {
-    return p == FitParameter::DonorDensity || p == FitParameter::AcceptorDensity;
-}
-
 // rho (Ohm cm), or |R_H| (cm^3/C) where the model's R_H has the sign of
 // `carrier`'s (NaN elsewhere).
 double TransportCurveValue(duva::TransportQuantity quantity, duva::MeasuredQuantity carrier,
@@ -192,13 +161,9 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(estimate_, &QPushButton::clicked, this, &FitPanel::EstimateStart);
     connect(stop_, &QPushButton::clicked, this, &FitPanel::StopFit);
     connect(apply_, &QPushButton::clicked, this, [this] {
-        double value;
-        for (int i = 0; i < kParameterCount; ++i) {
-            QString error;
-            if (!RowValue(i, value, &error)) {
-                duva::ui::ShowMessage(this, error);
-                return;
-            }
+        if (QString error; !CheckRows(error)) {
+            duva::ui::ShowMessage(this, error);
+            return;
         }
         emit ApplyRequested();
     });
@@ -229,142 +194,13 @@ FitPanel::~FitPanel() {
         worker_.join();
 }
 
-void FitPanel::BuildRows(QGridLayout* grid) {
-    grid->addWidget(new QLabel(tr("パラメータ"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("値"), this), 0, 2);
-    for (int i = 0; i < kParameterCount; ++i) {
-        Row& row = rows_[i];
-        row.parameter = FitParameter(i);
-        const QString name = QStringLiteral("Fit%1").arg(i);
-        row.box = new QCheckBox(tr("fit"), this);
-        row.box->setObjectName(name + QStringLiteral("Box"));
-        // Doping is fitted by default; the masses and the gap are held.
-        row.box->setChecked(i < 4);
-        row.field = new QLineEdit(this);
-        row.field->setObjectName(name + QStringLiteral("Field"));
-        row.field->setMaximumWidth(110);
-        row.slider = new QSlider(Qt::Horizontal, this);
-        row.slider->setObjectName(name + QStringLiteral("Slider"));
-        row.slider->setMinimumWidth(200);
-        row.slider->setRange(0, IsDensity(row.parameter) ? kDensityPositions
-                                                         : ScaleOf(row.parameter).positions);
-        // One press of an arrow key: a hundredth of a decade or one step;
-        // Page Up/Down: a tenth of a decade or ten steps.
-        row.slider->setSingleStep(1);
-        row.slider->setPageStep(10);
-        auto* label = new QLabel(NamesOf(row.parameter).label, this);
-        label->setBuddy(row.field);
-        grid->addWidget(label, i + 1, 0);
-        grid->addWidget(row.box, i + 1, 1);
-        grid->addWidget(row.field, i + 1, 2);
-        grid->addWidget(row.slider, i + 1, 3);
-        connect(row.field, &QLineEdit::textEdited, this, [this, i] { FieldEdited(i); });
-        connect(row.slider, &QSlider::valueChanged, this, [this, i] { SliderMoved(i); });
-    }
-    grid->setColumnStretch(3, 1);
-}
-
-QCheckBox* FitPanel::FitBox(FitParameter p) const {
-    return rows_[int(p)].box;
-}
-QLineEdit* FitPanel::ValueField(FitParameter p) const {
-    return rows_[int(p)].field;
-}
-QSlider* FitPanel::ValueSlider(FitParameter p) const {
-    return rows_[int(p)].slider;
-}
-
-QString FitPanel::FieldText(FitParameter p, double value) {
-    if (IsDensity(p) && value > 0 && std::isfinite(value)) {
-        // A density as one types it: a mantissa of up to four digits and
-        // its power of ten, "1E15", "3.333E12".
-        const QString e = QString::number(value, 'e', 3); // "3.333e+12"
-        const qsizetype at = e.indexOf(QLatin1Char('e'));
-        QString mantissa = e.left(at);
-        while (mantissa.endsWith(QLatin1Char('0')))
-            mantissa.chop(1);
-        if (mantissa.endsWith(QLatin1Char('.')))
-            mantissa.chop(1);
-        return mantissa + QLatin1Char('E') + QString::number(e.mid(at + 1).toInt());
-    }
-    // Rounded to four significant digits, then written by the fields' rule.
-    const double rounded = QString::number(value, 'g', 4).toDouble();
-    return QString::fromStdString(duva::FormatGeneral(rounded));
-}
-
-int FitPanel::SliderPosition(FitParameter p, double value) const {
-    if (IsDensity(p)) {
-        if (!(value > 0))
-            return 0;
-        const double position = (std::log10(value) - kLowDecade) * kStepsPerDecade;
-        return int(std::lround(std::clamp(position, 1.0, double(kDensityPositions))));
-    }
-    const LinearScale s = ScaleOf(p);
-    const double position = (value - s.minimum) / s.step;
-    return int(std::lround(std::clamp(position, 0.0, double(s.positions))));
-}
-
-double FitPanel::SliderValue(FitParameter p, int position) const {
-    if (IsDensity(p))
-        return position == 0 ? 0.0
-                             : std::pow(10.0, kLowDecade + double(position) / kStepsPerDecade);
-    const LinearScale s = ScaleOf(p);
-    return s.minimum + position * s.step;
-}
-
-bool FitPanel::RowValue(int row, double& value, QString* error) const {
-    const FitParameter p = rows_[row].parameter;
-    const std::string text = rows_[row].field->text().toStdString();
-    const bool number = duva::TryParseNumber(text, value) && std::isfinite(value);
-    // Densities and levels may be 0; masses and the gap must be above it.
-    const bool densityOrLevel = int(p) < 4;
-    if (number && (densityOrLevel ? value >= 0 : value > 0))
-        return true;
-    if (error)
-        *error = number ? (densityOrLevel ? tr("%1 には 0 以上の数を入力してください")
-                                          : tr("%1 には正の数を入力してください"))
-                              .arg(NamesOf(p).label)
-                        : tr("%1 の「%2」は数値ではありません")
-                              .arg(NamesOf(p).label, rows_[row].field->text());
-    return false;
-}
-
-void FitPanel::SetRowValue(int row, double value) {
-    updating_ = true;
-    rows_[row].field->setText(FieldText(rows_[row].parameter, value));
-    rows_[row].field->setCursorPosition(0);
-    rows_[row].field->setStyleSheet({});
-    rows_[row].slider->setValue(SliderPosition(rows_[row].parameter, value));
-    updating_ = false;
-}
-
-void FitPanel::FieldEdited(int row) {
-    double value;
-    const bool valid = RowValue(row, value);
-    rows_[row].field->setStyleSheet(valid ? QString()
-                                          : QStringLiteral("QLineEdit { background: #ffff80; }"));
-    if (!valid)
-        return;
-    updating_ = true;
-    rows_[row].slider->setValue(SliderPosition(rows_[row].parameter, value));
-    updating_ = false;
-    UpdateCurve();
-}
-
-void FitPanel::SliderMoved(int row) {
-    if (updating_)
-        return;
-    const double value = SliderValue(rows_[row].parameter, rows_[row].slider->value());
-    rows_[row].field->setText(FieldText(rows_[row].parameter, value));
-    rows_[row].field->setCursorPosition(0);
-    rows_[row].field->setStyleSheet({});
-    UpdateCurve();
-}
-
 void FitPanel::SetStart(const duva::RunParameters& run) {
     start_ = run;
     for (int i = 0; i < kParameterCount; ++i)
-        SetRowValue(i, duva::FitParameterValue(rows_[i].parameter, run));
+        if (!duva::IsTransportParameter(rows_[i].parameter))
+            SetRowValue(i, duva::FitParameterValue(rows_[i].parameter, run));
+    if (transport_)
+        TakeTransportRows(*transport_, true);
     UpdateCurve();
 }
 
@@ -431,6 +267,7 @@ void FitPanel::SetMeasured(const duva::MeasuredSeries& series, bool hasUncertain
     }
     measured_ = series;
     measuredUncertainty_ = hasUncertainty;
+    ShowTransportRows();
     UpdateCurve();
 }
 
@@ -443,9 +280,14 @@ void FitPanel::SetCurveRange(double lowTemperature, double highTemperature) {
 
 void FitPanel::SetTransport(std::optional<duva::TransportParameters> parameters,
                             bool twoCarrierHall, const QString& problem) {
+    // The rows take the window's values that have changed since they last
+    // took them: a fitted value stays until its field in the window changes.
+    if (parameters)
+        TakeTransportRows(*parameters, false);
     transport_ = parameters;
     twoCarrierHall_ = twoCarrierHall;
     transportProblem_ = problem;
+    ShowTransportRows();
     UpdateCurve();
 }
 
@@ -482,8 +324,9 @@ void FitPanel::UpdateCurve() {
     if (low > 0 && high > 0 && std::isfinite(low) && std::isfinite(high)) {
         const duva::RunParameters run = Parameters();
         const duva::MeasuredQuantity quantity = CurveQuantity();
+        const std::optional<duva::TransportParameters> values = TransportValues();
         const std::optional<duva::TransportQuantity> transport =
-            transport_ ? TransportModel() : std::nullopt;
+            values ? TransportModel() : std::nullopt;
         curveX_.reserve(kCurvePoints);
         curveY_.reserve(kCurvePoints);
         // Evenly spaced in 1000/T, from the highest temperature (smallest x).
@@ -492,9 +335,8 @@ void FitPanel::UpdateCurve() {
             const double x = x0 + (x1 - x0) * i / (kCurvePoints - 1);
             try {
                 const double y =
-                    transport
-                        ? TransportCurveValue(*transport, quantity, run, *transport_, 1000 / x)
-                        : std::exp(duva::ModelLogDensity(quantity, run, 1000 / x));
+                    transport ? TransportCurveValue(*transport, quantity, run, *values, 1000 / x)
+                              : std::exp(duva::ModelLogDensity(quantity, run, 1000 / x));
                 if (std::isfinite(y)) {
                     curveX_.push_back(x);
                     curveY_.push_back(y);

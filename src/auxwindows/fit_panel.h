@@ -7,10 +7,10 @@
 // curve when no points are open (SetCurveRange); it reads back the model
 // curve after CurveChanged and the panel's values after ApplyRequested.
 //
-// Seven rows, one per parameter: a check box "fit", a field and a slider.
-// Densities slide on a logarithmic scale (leftmost: 0), the others
-// linearly; a value typed beyond a slider's scale is kept and the slider
-// stops at its end. Every change of a value recomputes the model curve at
+// A row per parameter (fit_panel_rows.cpp): a check box "fit", a field and
+// a slider. Densities (leftmost: 0) and mobilities slide on a logarithmic
+// scale, the others linearly; a value typed beyond a slider's scale is kept
+// and the slider stops at its end. Every change of a value recomputes the model curve at
 // once: kCurvePoints points evenly spaced in 1000/T over the measured
 // temperatures, solved with the exact (bracketing) solver.
 //
@@ -33,6 +33,12 @@
 // its sign, across a reversal, and the result gives the reversal
 // temperature of the model and of the data. With transport off, points of
 // both signs are not fitted: the panel offers to turn transport on.
+//
+// The transport model's own values (mu_L300 of both carriers, their
+// exponents a, r_H) have rows of their own, shown only while the points are
+// compared with it. They take the window's values (SetTransport) at each
+// opening and, later, each value whose field in the window changes; a fit
+// starts from them, puts its fitted values back, and the curve uses them.
 //
 // A fit's status is shown as it is: converged, not converged (with the
 // reason), at a bound of a parameter's range, stopped. A fit that does not
@@ -67,7 +73,7 @@ class QTextBrowser;
 class FitPanel : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int kParameterCount = 7;
+    static constexpr int kParameterCount = duva::kFitParameterCount;
     static constexpr int kCurvePoints = 200;
     // The size the panel opens at where the screen has room, and the least
     // height of the result text and of the residual plot.
@@ -85,8 +91,10 @@ class FitPanel : public QWidget {
     // high or wide as there is; the rest scrolls.
     void FitInto(const QRect& available);
 
-    // The model: the seven rows take their values from `run`, the other
-    // members (alpha, beta, Mc, statistics) are kept for the curve and fit.
+    // The model: the rows of the carrier model take their values from
+    // `run`, the other members (alpha, beta, Mc, statistics) are kept for
+    // the curve and fit; the transport rows take the window's transport
+    // values (SetTransport) again.
     void SetStart(const duva::RunParameters& run);
     void SetStatistics(duva::Statistics statistics);
     // Where the values without a row come from: called with the values the
@@ -117,6 +125,11 @@ class FitPanel : public QWidget {
     // The transport quantity the points are compared with; none for a
     // density (and a Hall coefficient read as one).
     std::optional<duva::TransportQuantity> TransportModel() const;
+    // The transport model as the curve and the fit use it: the window's
+    // values with the rows' valid values put in. None without a
+    // TransportModel or while the window's values cannot be used; the
+    // transport rows are in use (checked, applied) only when there is one.
+    std::optional<duva::TransportParameters> TransportValues() const;
 
     // The model's curve of the measured carrier (n when none is open and
     // Nd >= Na, else p): x = 1000/T ascending, y in cm^-3; with a
@@ -189,6 +202,7 @@ class FitPanel : public QWidget {
   private:
     struct Row {
         duva::FitParameter parameter;
+        QLabel* label = nullptr;
         QCheckBox* box = nullptr;
         QLineEdit* field = nullptr;
         QSlider* slider = nullptr;
@@ -199,6 +213,16 @@ class FitPanel : public QWidget {
     void SetRowValue(int row, double value);
     // The value in a row's field; false when it is not a valid value.
     bool RowValue(int row, double& value, QString* error = nullptr) const;
+    // A row of the carrier model, or a transport row while there are
+    // TransportValues.
+    bool RowInUse(int row) const;
+    // Every row in use holds a valid value; else false with the message.
+    bool CheckRows(QString& error) const;
+    // The transport rows take the window's values: all of them, or those
+    // that differ from the values they last took.
+    void TakeTransportRows(const duva::TransportParameters& window, bool all);
+    // The transport rows are shown while there is a TransportModel.
+    void ShowTransportRows();
     int SliderPosition(duva::FitParameter p, double value) const;
     double SliderValue(duva::FitParameter p, int position) const;
     void UpdateCurve();
@@ -233,6 +257,7 @@ class FitPanel : public QWidget {
     duva::MeasuredSeries measured_;
     bool measuredUncertainty_ = false;
     std::optional<duva::TransportParameters> transport_;
+    std::optional<duva::TransportParameters> transportRows_; // the window's, as last taken
     bool twoCarrierHall_ = false;
     QString transportProblem_;
     double curveLow_ = 10, curveHigh_ = 1000;

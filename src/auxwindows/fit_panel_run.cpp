@@ -46,13 +46,8 @@ void FitPanel::StartFit() {
         return;
     }
     QString error;
-    for (int i = 0; i < kParameterCount; ++i)
-        if (double value; !RowValue(i, value, &error)) {
-            duva::ui::ShowMessage(this, error);
-            return;
-        }
     double low, high;
-    if (!ReadRange(low, high, error)) {
+    if (!CheckRows(error) || !ReadRange(low, high, error)) {
         duva::ui::ShowMessage(this, error);
         return;
     }
@@ -67,9 +62,9 @@ void FitPanel::StartFit() {
     request.start = Parameters();
     request.quantity = measured_.carrier;
     request.maxIterations = iterationLimit_;
-    for (const Row& row : rows_)
-        if (row.box->isChecked())
-            request.fitted.push_back(row.parameter);
+    for (int i = 0; i < kParameterCount; ++i)
+        if (rows_[i].box->isChecked() && RowInUse(i))
+            request.fitted.push_back(rows_[i].parameter);
     request.points = PointsInRange(low, high);
     if (measured_.quantity == duva::QuantityKind::Hall && !transport) {
         // The one-carrier model has a Hall density of one sign only.
@@ -89,7 +84,7 @@ void FitPanel::StartFit() {
             request.points.end());
     }
     if (transport)
-        request = duva::WithTransportModel(std::move(request), *transport, *transport_);
+        request = duva::WithTransportModel(std::move(request), *transport, *TransportValues());
     // Refusals FitDoping would give at once are shown without a thread.
     if (request.fitted.empty() || request.points.size() <= request.fitted.size()) {
         const FitResult refused = duva::FitDoping(request);
@@ -155,8 +150,9 @@ std::vector<duva::MeasuredPoint> FitPanel::PointsInRange(double low, double high
     // The model's Hall density has the Hall factor of the transport
     // parameters: the measured one is read with the same factor, so that
     // the fit compares the R_H themselves.
-    const double hallScale = TransportModel() == duva::TransportQuantity::Hall && transport_
-                                 ? transport_->hallFactor / measured_.hallFactor
+    const std::optional<duva::TransportParameters> transport = TransportValues();
+    const double hallScale = TransportModel() == duva::TransportQuantity::Hall && transport
+                                 ? transport->hallFactor / measured_.hallFactor
                                  : 1.0;
     std::vector<duva::MeasuredPoint> points;
     for (duva::MeasuredPoint p : measured_.points)
@@ -276,8 +272,8 @@ void FitPanel::FinishFit(FitResult result, duva::FitRequest request, Residuals r
                                 [](const duva::MeasuredPoint& a, const duva::MeasuredPoint& b) {
                                     return a.temperature < b.temperature;
                                 });
-        reversal_ = {duva::ModelHallReversal(result.fitted, *transport_, low->temperature,
-                                             high->temperature),
+        reversal_ = {duva::ModelHallReversal(result.fitted, result.fittedTransport,
+                                             low->temperature, high->temperature),
                      duva::DataHallReversal(request.points)};
     }
     ShowResult(result);

@@ -9,9 +9,9 @@
 
 struct FitParameterNames {
     QString name; // "Nd", "ΔEd", "me/m0"
-    QString unit; // "cm^-3", "meV", "m0"
+    QString unit; // "cm^-3", "meV", "m0"; empty for a pure number ("rH")
     // The row label: the name with its unit in brackets ("Nd (cm^-3)"), or
-    // the name alone where it is a ratio to its unit ("me/m0").
+    // the name alone where it is a ratio to its unit ("me/m0") or has none.
     QString label;
 };
 

@@ -8,7 +8,8 @@ namespace examples {
 namespace {
 
 struct Example {
-    const char* file; // in the resource folder :/examples
+    const char* file;     // in the resource folder :/examples
+    const char* material; // the preset's key
     duva::SampleSheet sample;
     duva::HallSign sign;
 };
@@ -17,14 +18,18 @@ struct Example {
 // d = 1 mm; the lab's sample is n-type (its U_H does not reverse). The p-Ge
 // van der Pauw run: R_H in m^3/C (d = 1.25 mm went into it already).
 const Example kExamples[kCount] = {
-    {"nGe-teaching-board-27-125C.tsv", {0.02, 0.213, 1e-3, 0, 0}, duva::HallSign::NType},
-    {"pGe-van-der-Pauw-100-347K.csv", {}, duva::HallSign::AsMeasured},
+    {"nGe-teaching-board-27-125C.tsv", "ge", {0.02, 0.213, 1e-3, 0, 0}, duva::HallSign::NType},
+    {"pGe-van-der-Pauw-100-347K.csv", "ge", {}, duva::HallSign::AsMeasured},
 };
+
+const Example& Of(int index) {
+    return kExamples[index == 0 ? 0 : 1];
+}
 
 } // namespace
 
 MeasuredImport Read(int index) {
-    const Example& example = kExamples[index == 0 ? 0 : 1];
+    const Example& example = Of(index);
     QFile file(QStringLiteral(":/examples/") + QLatin1String(example.file));
     if (!file.open(QIODevice::ReadOnly))
         throw duva::TableError(
@@ -43,6 +48,10 @@ MeasuredImport Read(int index) {
     import.hallFactor = choice->hallFactor;
     import.decimalComma = table.decimalComma;
     return import;
+}
+
+const duva::MaterialPreset* Material(int index) {
+    return duva::FindPresetByKey(Of(index).material);
 }
 
 } // namespace examples

@@ -2,10 +2,11 @@
 // The example measurements of ヘルプ → 例題データ: two real runs of doped
 // germanium from lab courses (data/examples/README.md gives the sources),
 // built into the program. Each opens in one step with the columns, units
-// and sample sheet it was measured with.
+// and sample sheet it was measured with, and names its sample's material.
 #pragma once
 
 #include "mainwindow/measured_import.h"
+#include "model/presets.h"
 
 namespace examples {
 
@@ -15,5 +16,8 @@ inline constexpr int kCount = 2;
 // its sample sheet filled in. Throws duva::TableError should the built-in
 // file not read.
 MeasuredImport Read(int index);
+
+// The material preset of example `index`'s sample (presets.h); never null.
+const duva::MaterialPreset* Material(int index);
 
 } // namespace examples

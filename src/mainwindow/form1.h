@@ -185,6 +185,10 @@ class TForm1 : public QMainWindow, private SweepView {
 
     // Parameter entry (form1_params.cpp).
     void ComboBox1Change();
+    // `comboText` (" Ge") chosen in ComboBox1 as a pick from its list would
+    // choose it: the material's values, its transport defaults, the fit
+    // panel's material rows.
+    void ChooseMaterial(const QString& comboText);
     void CheckBox1Click();
     void PageControl2Change();
     // Panel2 is visible exactly when PageControl2 is shown, its page is

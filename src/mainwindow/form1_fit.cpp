@@ -2,7 +2,7 @@
 // The 解析 menu and the fit panel beside the window: the panel starts from
 // the window's fields, follows the measured data and the statistics, draws
 // its model curve on Chart1, takes a range dragged on Chart1 and writes its
-// values back into the fields.
+// values back into the fields (the transport model's into the 移動度 page's).
 #include "mainwindow/form1.h"
 
 #include "auxwindows/fit_panel.h"
@@ -29,13 +29,29 @@ using duva::FitParameter;
 
 namespace {
 
-// The fields of the seven parameters of the panel, in its order.
+// The fields of the carrier model's parameters of the panel, in its order.
 constexpr std::pair<FitParameter, Field> kParameterFields[] = {
     {FitParameter::DonorDensity, Field::Edit2}, {FitParameter::AcceptorDensity, Field::Edit4},
     {FitParameter::DonorLevel, Field::Edit1},   {FitParameter::AcceptorLevel, Field::Edit3},
     {FitParameter::ElectronMass, Field::Edit7}, {FitParameter::HoleMass, Field::Edit8},
     {FitParameter::GapAtZero, Field::Edit10},
 };
+
+// The 移動度 page's fields of the transport model's parameters of the panel.
+constexpr std::pair<FitParameter, duva::TransportField> kTransportFields[] = {
+    {FitParameter::ElectronMobility, duva::TransportField::ElectronMobility},
+    {FitParameter::HoleMobility, duva::TransportField::HoleMobility},
+    {FitParameter::ElectronMobilityExponent, duva::TransportField::ElectronMobilityExponent},
+    {FitParameter::HoleMobilityExponent, duva::TransportField::HoleMobilityExponent},
+    {FitParameter::HallFactor, duva::TransportField::HallFactor},
+};
+
+// A field that already reads as `text`'s value keeps its own text.
+bool ReadsAs(const QLineEdit* field, const QString& text) {
+    double now, wanted;
+    return duva::TryParseNumber(field->text().toStdString(), now) &&
+           duva::TryParseNumber(text.toStdString(), wanted) && now == wanted;
+}
 
 // The model as the fields give it, read as the run command reads them; a
 // field that does not hold a number keeps the value in `run`, a blank
@@ -192,12 +208,21 @@ void TForm1::ApplyFitValues() {
     for (const auto& [parameter, field] : kParameterFields) {
         const QString text =
             FitPanel::FieldText(parameter, duva::FitParameterValue(parameter, values));
-        // A field that already reads as this value keeps its text.
-        double now, wanted;
-        if (duva::TryParseNumber(FieldEdit(field)->text().toStdString(), now) &&
-            duva::TryParseNumber(text.toStdString(), wanted) && now == wanted)
-            continue;
-        SetFieldText(field, text.toStdString());
+        if (!ReadsAs(FieldEdit(field), text))
+            SetFieldText(field, text.toStdString());
+    }
+    // The transport model's values, while the panel uses them.
+    const std::optional<duva::TransportParameters> transport = fitPanel_->TransportValues();
+    if (!transport)
+        return;
+    for (const auto& [parameter, field] : kTransportFields) {
+        const QString text =
+            FitPanel::FieldText(parameter, duva::FitParameterValue(parameter, {}, *transport));
+        QLineEdit* edit = transportInputs_->Edit(field);
+        if (!ReadsAs(edit, text)) {
+            edit->setText(text);
+            edit->setCursorPosition(0);
+        }
     }
 }
 

@@ -126,7 +126,12 @@ void TForm1::OpenMeasuredFile(const QString& fileName) {
 
 void TForm1::OpenExample(int index) {
     try {
-        TakeMeasuredImport(examples::Read(index));
+        MeasuredImport import = examples::Read(index);
+        // The sample's material comes with it, so the model fits at once.
+        const QString material = QString::fromUtf8(examples::Material(index)->comboText);
+        ChooseMaterial(material);
+        TakeMeasuredImport(std::move(import));
+        SetStatusText(tr("%1  材料を %2 にしました").arg(StatusText(), material.trimmed()));
     } catch (const duva::TableError& error) {
         duva::ui::ShowError(this, SentenceOf(error));
     }

@@ -202,6 +202,17 @@ void TForm1::ComboBox1Change() {
     ui->CheckBox1->setEnabled(true);
 }
 
+void TForm1::ChooseMaterial(const QString& comboText) {
+    QComboBox* box = ui->ComboBox1;
+    const int index = box->findText(comboText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setEditText(comboText);
+    // Everything that follows a pick from the list listens to this signal.
+    emit box->textActivated(comboText);
+}
+
 void TForm1::CheckBox1Click() {
     ui->GroupBox1->setVisible(ui->CheckBox1->isChecked());
     ApplyReferencePanelRule();

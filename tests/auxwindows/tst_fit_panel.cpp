@@ -26,6 +26,7 @@
 using namespace duva;
 
 Q_DECLARE_METATYPE(duva::FitParameter)
+Q_DECLARE_METATYPE(duva::QuantityKind)
 
 namespace {
 
@@ -117,6 +118,10 @@ class TestFitPanel : public QObject {
     void hallReversalNeedsTheTwoCarrierModel();
     void oneCarrierHallFitSaysItsModel();
     void hallReversalFittedWithItsSign();
+    void transportRowsOnlyWithTheTransportModel_data();
+    void transportRowsOnlyWithTheTransportModel();
+    void transportRowsFollowTheWindow();
+    void resistivityFitRecoversAMobility();
     void estimateFillsTheRows();
     void refusals_data();
     void refusals();
@@ -466,6 +471,146 @@ void TestFitPanel::hallReversalFittedWithItsSign() {
     // Ratios only where model and data have the same sign, all 1.
     QCPGraph* ratios = panel.ResidualPlot()->graph(1);
     QVERIFY(ratios->dataCount() >= 45);
+    for (auto it = ratios->data()->begin(); it != ratios->data()->end(); ++it)
+        QVERIFY(std::fabs(it->value - 1) < 1e-4);
+}
+
+void TestFitPanel::transportRowsOnlyWithTheTransportModel_data() {
+    QTest::addColumn<QuantityKind>("quantity");
+    QTest::addColumn<bool>("twoCarrierHall");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("density") << QuantityKind::Electrons << true << false;
+    QTest::newRow("Hall, transport off") << QuantityKind::Hall << false << false;
+    QTest::newRow("Hall, transport on") << QuantityKind::Hall << true << true;
+    QTest::newRow("resistivity") << QuantityKind::Resistivity << false << true;
+}
+
+// The transport model's rows are there only while the points are compared
+// with it; hidden, a checked one is not fitted and its text is not read.
+void TestFitPanel::transportRowsOnlyWithTheTransportModel() {
+    QFETCH(QuantityKind, quantity);
+    QFETCH(bool, twoCarrierHall);
+    QFETCH(bool, shown);
+    const FitParameter transportRows[] = {
+        FitParameter::ElectronMobility, FitParameter::HoleMobility,
+        FitParameter::ElectronMobilityExponent, FitParameter::HoleMobilityExponent,
+        FitParameter::HallFactor};
+    RecordedMessages messages;
+    FitPanel panel;
+    panel.SetStart(Si(1e15, 45, 0));
+    panel.SetTransport(*TransportDefaults(1), twoCarrierHall);
+    for (FitParameter p : transportRows) {
+        QVERIFY(panel.FitBox(p) && panel.ValueField(p) && panel.ValueSlider(p));
+        QVERIFY(!panel.FitBox(p)->isChecked()); // held by default
+        QVERIFY(!panel.ValueField(p)->isVisibleTo(&panel));
+    }
+    MeasuredSeries data = Synthetic(Si(1e15, 45, 0), 50, 300, 20);
+    data.quantity = quantity;
+    if (quantity == QuantityKind::Resistivity)
+        for (MeasuredPoint& p : data.points)
+            p.density =
+                ModelTransport(Si(1e15, 45, 0), *TransportDefaults(1), p.temperature).resistivity;
+    panel.SetMeasured(data, false);
+    for (FitParameter p : transportRows) {
+        QCOMPARE(panel.FitBox(p)->isVisibleTo(&panel), shown);
+        QCOMPARE(panel.ValueField(p)->isVisibleTo(&panel), shown);
+        QCOMPARE(panel.ValueSlider(p)->isVisibleTo(&panel), shown);
+    }
+    QCOMPARE(panel.ValueField(FitParameter::ElectronMobility)->text(), QStringLiteral("1350"));
+    QCOMPARE(panel.ValueField(FitParameter::HoleMobilityExponent)->text(), QStringLiteral("2.2"));
+    QCOMPARE(panel.TransportValues().has_value(), shown);
+
+    // A Hall factor checked with text that is no value: in use, it stops
+    // the fit with a message; hidden, the fit runs without it.
+    panel.FitBox(FitParameter::HallFactor)->setChecked(true);
+    panel.ValueField(FitParameter::HallFactor)->setText(QStringLiteral("x"));
+    panel.FitBox(FitParameter::AcceptorDensity)->setChecked(false);
+    if (shown) {
+        panel.RunButton()->click();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].contains(QStringLiteral("rH の「x」は数値ではありません")),
+                 qPrintable(messages.messages[0]));
+        QVERIFY(!panel.FitRunning());
+        return;
+    }
+    QVERIFY(RunAndWait(panel));
+    QVERIFY(messages.messages.isEmpty());
+    for (const FittedValue& v : panel.LastResult()->values)
+        QVERIFY(!IsTransportParameter(v.parameter));
+}
+
+// The rows take the window's transport values at the start and later those
+// that change there; a fitted value stays while its own field does not.
+void TestFitPanel::transportRowsFollowTheWindow() {
+    FitPanel panel;
+    TransportParameters window = *TransportDefaults(2);
+    panel.SetTransport(window, true);
+    panel.SetStart(GeStart(1e13));
+    panel.SetMeasured(HallThroughReversal(window), false);
+    QCOMPARE(panel.ValueField(FitParameter::ElectronMobility)->text(), QStringLiteral("3900"));
+    // The mobility slides by decades: 3900 sits 3.59 decades above 1.
+    QCOMPARE(panel.ValueSlider(FitParameter::ElectronMobility)->value(), 359);
+    QCOMPARE(panel.ValueSlider(FitParameter::ElectronMobilityExponent)->value(), 166);
+    const QVector<double> before = panel.CurveY();
+    panel.ValueSlider(FitParameter::ElectronMobility)->setValue(400);
+    QCOMPARE(panel.ValueField(FitParameter::ElectronMobility)->text(), QStringLiteral("10000"));
+    QCOMPARE(panel.TransportValues()->electronMobility, 1e4);
+    QVERIFY(panel.CurveY() != before); // the curve uses the row
+
+    window.hallFactor = 1.18; // another field of the window
+    panel.SetTransport(window, true);
+    QCOMPARE(panel.ValueField(FitParameter::HallFactor)->text(), QStringLiteral("1.18"));
+    QCOMPARE(panel.ValueField(FitParameter::ElectronMobility)->text(), QStringLiteral("10000"));
+    window.electronMobility = 3800; // its own field
+    panel.SetTransport(window, true);
+    QCOMPARE(panel.ValueField(FitParameter::ElectronMobility)->text(), QStringLiteral("3800"));
+    // Each opening starts from the window's values.
+    panel.ValueField(FitParameter::HoleMobility)->setText(QStringLiteral("2000"));
+    panel.SetStart(GeStart(1e13));
+    QCOMPARE(panel.ValueField(FitParameter::HoleMobility)->text(), QStringLiteral("1900"));
+    // Values the window cannot use leave the rows as they are.
+    panel.SetTransport(std::nullopt, true, QStringLiteral("bad"));
+    QCOMPARE(panel.ValueField(FitParameter::HallFactor)->text(), QStringLiteral("1.18"));
+    QVERIFY(!panel.TransportValues());
+}
+
+// rho of p-type Ge from the model: a fit of the acceptor density and the
+// hole mobility from values off by a factor finds both again, puts them
+// into the rows and names them with their units.
+void TestFitPanel::resistivityFitRecoversAMobility() {
+    RecordedMessages messages;
+    const TransportParameters truth = *TransportDefaults(2);
+    const RunParameters ge = GeStart(2.3e14);
+    MeasuredSeries rho;
+    rho.quantity = QuantityKind::Resistivity;
+    for (double temperature = 100; temperature <= 300; temperature += 10)
+        rho.points.push_back({temperature, ModelTransport(ge, truth, temperature).resistivity, 0});
+    TransportParameters window = truth;
+    window.holeMobility = 1000;
+    FitPanel panel;
+    panel.SetStart(GeStart(1e14));
+    panel.SetTransport(window, false);
+    panel.SetMeasured(rho, false);
+    for (int i = 0; i < FitPanel::kParameterCount; ++i)
+        panel.FitBox(FitParameter(i))
+            ->setChecked(FitParameter(i) == FitParameter::AcceptorDensity ||
+                         FitParameter(i) == FitParameter::HoleMobility);
+    QVERIFY(RunAndWait(panel));
+    QVERIFY(messages.messages.isEmpty());
+    const FitResult& r = *panel.LastResult();
+    QVERIFY2(r.status == FitResult::Status::Converged, r.reason.c_str());
+    QCOMPARE(r.values.size(), std::size_t(2));
+    QVERIFY2(std::fabs(r.fittedTransport.holeMobility / 1900 - 1) < 1e-4,
+             qPrintable(QString::number(r.fittedTransport.holeMobility)));
+    QVERIFY(std::fabs(r.fitted.doping.acceptorDensity / 2.3e14 - 1) < 1e-4);
+    QCOMPARE(panel.ValueField(FitParameter::HoleMobility)->text(), QStringLiteral("1900"));
+    QCOMPARE(panel.TransportValues()->holeMobility, 1900.0);
+    const QString text = panel.ResultText();
+    QVERIFY2(text.contains(QStringLiteral("μp(300 K)")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("cm^2/(V·s)")));
+    // One ratio per point, all 1.
+    QCPGraph* ratios = panel.ResidualPlot()->graph(1);
+    QCOMPARE(ratios->dataCount(), int(rho.points.size()));
     for (auto it = ratios->data()->begin(); it != ratios->data()->end(); ++it)
         QVERIFY(std::fabs(it->value - 1) < 1e-4);
 }

@@ -7,6 +7,7 @@
 
 #include "auxwindows/fit_panel.h"
 #include "mainwindow/measured_data.h"
+#include "mainwindow/transport_inputs.h"
 #include "model/activation_energy.h"
 #include "platform/chart_overlay.h"
 #include "platform/chart_range_drag.h"
@@ -84,6 +85,7 @@ class TestForm1Fit : public QObject {
     void menuOpensThePanelBesideTheWindow();
     void panelFollowsTheMeasuredData();
     void applyWritesTheFieldsAsTyped();
+    void applyWritesTheTransportFields();
     void slopeReadoutOfMeasuredPoints();
     void slopeReadoutNamesTheModelRegime();
     void modelCurveOnTheChart();
@@ -199,6 +201,49 @@ void TestForm1Fit::applyWritesTheFieldsAsTyped() {
     QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
     QCOMPARE(w.form1.runParameters.doping.donorDensity, 1.023e15);
     QCOMPARE(w.form1.runParameters.doping.donorLevel, 44.87 * kMilli);
+}
+
+// With a resistivity open, the panel's transport rows take the 移動度
+// page's values, follow them, and go back into its fields; with densities
+// open those fields are left alone.
+void TestForm1Fit::applyWritesTheTransportFields() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    TransportInputs& t = w.form1.Transport();
+    MeasuredSeries rho;
+    rho.quantity = QuantityKind::Resistivity;
+    for (double temperature : {100.0, 200.0, 300.0})
+        rho.points.push_back({temperature, 2.5, 0});
+    w.form1.Measured().Set(rho, QStringLiteral("rho.csv"), false);
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    QLineEdit* mobility = panel->ValueField(FitParameter::HoleMobility);
+    QVERIFY(mobility->isVisible());
+    QCOMPARE(mobility->text(), QStringLiteral("450")); // Si's default
+    t.Edit(TransportField::HoleMobility)->setText(QStringLiteral("480"));
+    QCOMPARE(mobility->text(), QStringLiteral("480"));
+
+    const QString before[] = {t.Edit(TransportField::ElectronMobility)->text(),
+                              t.Edit(TransportField::HallFactor)->text(),
+                              t.Edit(TransportField::Permittivity)->text()};
+    mobility->setText(QStringLiteral("523.456"));
+    panel->ValueField(FitParameter::HoleMobilityExponent)->setText(QStringLiteral("2"));
+    panel->ApplyButton()->click();
+    QVERIFY(dialogs.calls.empty());
+    QCOMPARE(t.Edit(TransportField::HoleMobility)->text(), QStringLiteral("523.5"));
+    QCOMPARE(t.Edit(TransportField::HoleMobilityExponent)->text(), QStringLiteral("2"));
+    QCOMPARE(t.Edit(TransportField::ElectronMobility)->text(), before[0]);
+    QCOMPARE(t.Edit(TransportField::HallFactor)->text(), before[1]);
+    QCOMPARE(t.Edit(TransportField::Permittivity)->text(), before[2]);
+
+    // Densities: the rows are hidden and the page keeps its values.
+    w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 50, 60), QStringLiteral("n.csv"), false);
+    QVERIFY(!mobility->isVisible());
+    mobility->setText(QStringLiteral("100"));
+    panel->ApplyButton()->click();
+    QCOMPARE(t.Edit(TransportField::HoleMobility)->text(), QStringLiteral("523.5"));
+    QVERIFY(dialogs.calls.empty());
 }
 
 void TestForm1Fit::slopeReadoutOfMeasuredPoints() {

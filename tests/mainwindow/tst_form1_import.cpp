@@ -3,10 +3,12 @@
 // import dialog with its sample sheet, the dialog starting from the new
 // file's header and re-reading a sheet chosen, its warnings, a unit it does
 // not know, decimal commas, and the example measurements of ヘルプ → 例題データ.
+#include "auxwindows/fit_panel.h"
 #include "auxwindows/import_dialog.h"
 #include "form1_fixture.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/measured_import.h"
+#include "mainwindow/transport_inputs.h"
 #include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 
@@ -45,6 +47,7 @@ class TestForm1Import : public QObject {
     void unknownUnitAsksAndSheetIsReadAnew();
     void decimalCommasSaidInTheStatusBar();
     void examplesOpenInOneStep();
+    void exampleChoosesItsMaterial();
 };
 
 void TestForm1Import::init() {
@@ -179,7 +182,8 @@ void TestForm1Import::examplesOpenInOneStep() {
     QCOMPARE(data.FileName(), QString("nGe-teaching-board-27-125C.tsv"));
     QCOMPARE(int(data.Series().points.size()), 99);
     QVERIFY(std::fabs(data.Series().points[0].hallCoefficient * 1e-6 / -5.912e-3 - 1) < 1e-3);
-    QCOMPARE(w.form1.StatusText(), QString("測定データ: 99 点  I = 20 mA, B = 0.213 T, d = 1 mm"));
+    QCOMPARE(w.form1.StatusText(),
+             QString("測定データ: 99 点  I = 20 mA, B = 0.213 T, d = 1 mm  材料を Ge にしました"));
 
     // p-Ge past its reversal: every row kept, the density chart shows the
     // rows of the first row's sign.
@@ -188,7 +192,30 @@ void TestForm1Import::examplesOpenInOneStep() {
     QCOMPARE(int(data.Series().points.size()), 55);
     QCOMPARE(data.Series().mixedSign, 16);
     QCOMPARE(w.ui().Chart1->Measured().Count(), 55 - 16);
-    QCOMPARE(w.form1.StatusText(), QString("測定データ: 55 点、R_H の符号が逆の行 16 を含みます"));
+    QCOMPARE(w.form1.StatusText(),
+             QString("測定データ: 55 点、R_H の符号が逆の行 16 を含みます  材料を Ge にしました"));
+}
+
+// The examples are germanium: opening one chooses Ge as a pick from the
+// material list would, so its values, its transport defaults and the fit
+// panel's material all follow.
+void TestForm1Import::exampleChoosesItsMaterial() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    QCOMPARE(w.ui().ComboBox1->currentText(), QString(" Si"));
+    w.form1.Fit1Click();
+    FitPanel* panel = w.form1.FitPanelWindow();
+    w.ui().ExamplePGe1->trigger();
+    QVERIFY(dialogs.calls.empty());
+    QCOMPARE(w.ui().ComboBox1->currentText(), QString(" Ge"));
+    QCOMPARE(w.ui().Edit9->text(), QString("4"));
+    QCOMPARE(w.ui().Edit10->text(), QString("0.7437"));
+    QCOMPARE(w.form1.Transport().Edit(duva::TransportField::ElectronMobility)->text(),
+             QString("3900"));
+    QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: Ge ")),
+             qPrintable(panel->MaterialText()));
+    QCOMPARE(panel->ValueField(duva::FitParameter::GapAtZero)->text(), QString("0.7437"));
 }
 
 QTEST_MAIN(TestForm1Import)
