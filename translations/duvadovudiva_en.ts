@@ -1049,6 +1049,30 @@ Turn the transport calculation on?</translation>
         <source>&lt;p&gt;ホール係数を一種類のキャリアの密度 r_H/(q|R_H|) として合わせました。両方のキャリアが伝導する温度 (真性領域に近いところ) では、「移動度」ページで輸送特性の計算をオンにして二種キャリアのモデルで合わせてください。&lt;/p&gt;</source>
         <translation>&lt;p&gt;The Hall coefficient was fitted as the density r_H/(q|R_H|) of one carrier. Where both carriers conduct (towards the intrinsic range), turn on the transport calculation on the &quot;Mobility&quot; page and fit with the two-carrier model.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>μn(300 K)</source>
+        <translation>μn(300 K)</translation>
+    </message>
+    <message>
+        <source>cm^2/(V·s)</source>
+        <translation>cm^2/(V·s)</translation>
+    </message>
+    <message>
+        <source>μp(300 K)</source>
+        <translation>μp(300 K)</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>ap</source>
+        <translation>ap</translation>
+    </message>
+    <message>
+        <source>rH</source>
+        <translation>rH</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -2161,6 +2185,10 @@ Choose a text file with saved results.</translation>
     <message>
         <source>ホール係数 測定値 |R_H| (cm^3/C)</source>
         <translation>Hall coefficient measured |R_H| (cm^3/C)</translation>
+    </message>
+    <message>
+        <source>%1  材料を %2 にしました</source>
+        <translation>%1  Material set to %2</translation>
     </message>
 </context>
 <context>
