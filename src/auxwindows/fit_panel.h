@@ -138,6 +138,9 @@ class FitPanel : public QWidget {
     QCheckBox* JointBox() const { return joint_; }
     // Whether a fit now takes R_H and rho together.
     bool JointFit() const;
+    // While it does: the model's rho (Ohm cm) at the x of CurveX, beside
+    // the |R_H| curve; empty otherwise. Worked out on each call.
+    void ResistivityCurve(QVector<double>& x, QVector<double>& y) const;
 
     // The temperature range of the fit, in K; an end that is not finite
     // empties its field, which is no limit.

@@ -10,6 +10,8 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -40,6 +42,8 @@ void FitPanel::SetResistivity(const duva::MeasuredSeries& series) {
         // The transport model and the points decide whether it is offered;
         // both recompute the curve.
         connect(this, &FitPanel::CurveChanged, joint_, [this] { UpdateJointBox(); });
+        // The window draws the rho curve only while the box is checked.
+        connect(joint_, &QCheckBox::toggled, this, [this] { emit CurveChanged(); });
     }
     resistivity_ = series;
     UpdateJointBox();
@@ -59,6 +63,24 @@ void FitPanel::UpdateJointBox() {
 
 bool FitPanel::JointFit() const {
     return joint_ && jointPossible_ && joint_->isChecked();
+}
+
+void FitPanel::ResistivityCurve(QVector<double>& x, QVector<double>& y) const {
+    x.clear();
+    y.clear();
+    if (!JointFit() || !transport_)
+        return;
+    const duva::RunParameters run = Parameters();
+    for (double at : curveX_) {
+        try {
+            const double rho = duva::ModelTransport(run, *transport_, 1000 / at).resistivity;
+            if (rho > 0 && std::isfinite(rho)) {
+                x.push_back(at);
+                y.push_back(rho);
+            }
+        } catch (const std::domain_error&) {
+        }
+    }
 }
 
 std::vector<duva::MeasuredPoint> FitPanel::ResistivityInRange(double low, double high) const {

@@ -133,6 +133,7 @@ void TForm1::Fit1Click() {
         connect(fitPanel_, &FitPanel::Closed, this, [this] {
             fitCurve_->Clear();
             conductionFitCurve_->Clear();
+            ShowFitResistivityCurve(false);
             ClearSlopeNote();
             for (ChartRangeDrag* drag : {chart1Drag_, conductionDrag_})
                 if (drag->Picking()) {

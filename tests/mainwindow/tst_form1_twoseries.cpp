@@ -237,6 +237,9 @@ void TestForm1TwoSeries::jointFitMatchesTheFitTool() {
     QVERIFY2(panel->ResultText().contains(
                  QStringLiteral("R_H %1 点と ρ %2 点を一緒にフィットしました").arg(hall).arg(rho)),
              qPrintable(panel->ResultText()));
+    // The model's rho beside its |R_H| on the 伝導 page, named in figures.
+    ChartWidget* chart = w.form1.Conduction().ResistivityChart();
+    QVERIFY(chart->LegendTexts(true).contains(QStringLiteral("フィットのモデル曲線 (ρ)")));
     // Both ratios in the residual plot, told apart.
     QCustomPlot* plot = panel->ResidualPlot();
     QVERIFY(plot->graph(1)->dataCount() > 0);
@@ -273,6 +276,7 @@ void TestForm1TwoSeries::jointFitMatchesTheFitTool() {
     QVERIFY(!panel->ResultText().contains(QStringLiteral("一緒にフィット")));
     QCOMPARE(plot->graph(2)->dataCount(), 0);
     QVERIFY(!plot->legend->visible());
+    QVERIFY(!chart->LegendTexts(true).contains(QStringLiteral("フィットのモデル曲線 (ρ)")));
     QVERIFY(dialogs.calls.empty());
 }
 
