@@ -40,6 +40,11 @@
 // opening and, later, each value whose field in the window changes; a fit
 // starts from them, puts its fitted values back, and the curve uses them.
 //
+// A Hall coefficient with the resistivity of the same file (SetResistivity)
+// is fitted together with it (WithJointTransportModel) while the box
+// "R_H と ρ を一緒にフィット" is checked, which it is whenever that becomes
+// possible (fit_panel_joint.cpp); the residual plot then shows both ratios.
+//
 // A fit's status is shown as it is: converged, not converged (with the
 // reason), at a bound of a parameter's range, stopped. A fit that does not
 // converge is tried again from a few starts around the first
@@ -138,6 +143,18 @@ class FitPanel : public QWidget {
     const QVector<double>& CurveY() const { return curveY_; }
     duva::MeasuredQuantity CurveQuantity() const;
 
+    // The resistivity measured beside the Hall points (rho in Ohm cm in
+    // `density`); an empty series: none.
+    void SetResistivity(const duva::MeasuredSeries& series);
+    // The box that fits R_H and rho together; shown while both are open and
+    // a Hall coefficient is fitted with transport. Made by SetResistivity.
+    QCheckBox* JointBox() const { return joint_; }
+    // Whether a fit now takes R_H and rho together.
+    bool JointFit() const;
+    // While it does: the model's rho (Ohm cm) at the x of CurveX, beside
+    // the |R_H| curve; empty otherwise. Worked out on each call.
+    void ResistivityCurve(QVector<double>& x, QVector<double>& y) const;
+
     // The temperature range of the fit, in K; an end that is not finite
     // empties its field, which is no limit.
     void SetFitRange(double lowTemperature, double highTemperature);
@@ -235,6 +252,7 @@ class FitPanel : public QWidget {
     // at the fitted values, by 1000/T; empty once `abandoned` is set.
     struct Residuals {
         QVector<double> x, ratio;
+        QVector<double> rhoX, rhoRatio; // a joint fit's resistivity points
     };
     using LogModel =
         std::function<double(const duva::RunParameters&, const duva::TransportParameters&, double)>;
@@ -247,6 +265,12 @@ class FitPanel : public QWidget {
     std::vector<duva::MeasuredPoint> PointsInRange(double low, double high) const;
     void ShowResult(const duva::FitResult& result);
     void PlotResiduals(const Residuals& residuals);
+    // fit_panel_joint.cpp
+    void UpdateJointBox();
+    std::vector<duva::MeasuredPoint> ResistivityInRange(double low, double high) const;
+    // "R_H 40 点と ρ 40 点を一緒にフィットしました", empty for another fit.
+    QString JointText(const duva::FitRequest& request) const;
+    void PlotJointResiduals(const Residuals& residuals);
     // Stops a running fit whose result is no longer wanted in full: its
     // residuals are not worked out.
     void AbandonFit();
@@ -256,6 +280,10 @@ class FitPanel : public QWidget {
     duva::RunParameters start_;
     duva::MeasuredSeries measured_;
     bool measuredUncertainty_ = false;
+    duva::MeasuredSeries resistivity_;
+    QCheckBox* joint_ = nullptr;
+    bool jointPossible_ = false;
+    QString jointText_; // of the last result
     std::optional<duva::TransportParameters> transport_;
     std::optional<duva::TransportParameters> transportRows_; // the window's, as last taken
     bool twoCarrierHall_ = false;

@@ -83,7 +83,10 @@ void FitPanel::StartFit() {
                            [](const duva::MeasuredPoint& p) { return !(p.density > 0); }),
             request.points.end());
     }
-    if (transport)
+    if (transport && JointFit())
+        request = duva::WithJointTransportModel(std::move(request), ResistivityInRange(low, high),
+                                                *TransportValues());
+    else if (transport)
         request = duva::WithTransportModel(std::move(request), *transport, *TransportValues());
     // Refusals FitDoping would give at once are shown without a thread.
     if (request.fitted.empty() || request.points.size() <= request.fitted.size()) {
@@ -265,16 +268,21 @@ void FitPanel::FinishFit(FitResult result, duva::FitRequest request, Residuals r
     UpdateCurve();
     lastResult_ = result;
     reversal_.reset();
-    if (TransportModel() == duva::TransportQuantity::Hall && transport_ &&
-        !request.points.empty()) {
+    jointText_ = JointText(request);
+    // The Hall points alone (a joint fit has rho points beside them).
+    std::vector<duva::MeasuredPoint> hallPoints;
+    for (const duva::MeasuredPoint& p : request.points)
+        if (!p.resistivity)
+            hallPoints.push_back(p);
+    if (TransportModel() == duva::TransportQuantity::Hall && transport_ && !hallPoints.empty()) {
         const auto [low, high] =
-            std::minmax_element(request.points.begin(), request.points.end(),
+            std::minmax_element(hallPoints.begin(), hallPoints.end(),
                                 [](const duva::MeasuredPoint& a, const duva::MeasuredPoint& b) {
                                     return a.temperature < b.temperature;
                                 });
         reversal_ = {duva::ModelHallReversal(result.fitted, result.fittedTransport,
                                              low->temperature, high->temperature),
-                     duva::DataHallReversal(request.points)};
+                     duva::DataHallReversal(hallPoints)};
     }
     ShowResult(result);
     PlotResiduals(residuals);
@@ -291,9 +299,11 @@ void FitPanel::ClearResult() {
         AbandonFit();
     }
     lastResult_.reset();
+    jointText_.clear();
     result_->clear();
     residuals_->graph(0)->data()->clear();
     residuals_->graph(1)->data()->clear();
+    PlotJointResiduals({});
     residuals_->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -323,6 +333,8 @@ void FitPanel::ShowResult(const FitResult& r) {
     case FitResult::Status::Failed:
         break;
     }
+    if (!jointText_.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(jointText_.toHtmlEscaped());
     if (measured_.quantity == duva::QuantityKind::Hall && !TransportModel())
         html += tr("<p>ホール係数を一種類のキャリアの密度 r_H/(q|R_H|) として合わせました。"
                    "両方のキャリアが伝導する温度 (真性領域に近いところ) では、「移動度」ページで"
@@ -381,11 +393,19 @@ FitPanel::Residuals FitPanel::ResidualsOf(const FitResult& result, const duva::F
             return {};
         try {
             if (request.residual && transport) {
+                const duva::TransportPoint t =
+                    duva::ModelTransport(result.fitted, result.fittedTransport, p.temperature);
+                // A joint fit's rho: measured / model.
+                if (p.resistivity) {
+                    if (t.resistivity > 0 && std::isfinite(t.resistivity)) {
+                        r.rhoX.push_back(1000 / p.temperature);
+                        r.rhoRatio.push_back(p.density / t.resistivity);
+                    }
+                    continue;
+                }
                 // A signed R_H: |R_H| measured / model where both have
                 // the same sign, as the Hall density's model / measured.
-                const double model =
-                    duva::ModelTransport(result.fitted, result.fittedTransport, p.temperature)
-                        .hallCoefficient;
+                const double model = t.hallCoefficient;
                 if (model * p.hallCoefficient > 0) {
                     r.x.push_back(1000 / p.temperature);
                     r.ratio.push_back(p.hallCoefficient / model);
@@ -405,9 +425,11 @@ FitPanel::Residuals FitPanel::ResidualsOf(const FitResult& result, const duva::F
 }
 
 void FitPanel::PlotResiduals(const Residuals& residuals) {
-    const QVector<double>& x = residuals.x;
-    const QVector<double>& ratio = residuals.ratio;
-    residuals_->graph(1)->setData(x, ratio);
+    residuals_->graph(1)->setData(residuals.x, residuals.ratio);
+    PlotJointResiduals(residuals);
+    // The axes take in both quantities' ratios.
+    const QVector<double> x = residuals.x + residuals.rhoX;
+    const QVector<double> ratio = residuals.ratio + residuals.rhoRatio;
     if (!x.isEmpty()) {
         const auto [xMin, xMax] = std::minmax_element(x.begin(), x.end());
         const auto [yMin, yMax] = std::minmax_element(ratio.begin(), ratio.end());

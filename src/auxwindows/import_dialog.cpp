@@ -3,6 +3,7 @@
 
 #include "platform/dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -191,6 +192,9 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     grid->addWidget(offsetColumn_, 5, 1);
     grid->addWidget(Label(tr("符号(&G):"), hallSign_), 5, 2);
     grid->addWidget(hallSign_, 5, 3);
+    resistivityBox_ = new QCheckBox(this);
+    resistivityBox_->setObjectName(QStringLiteral("ResistivityBox"));
+    grid->addWidget(resistivityBox_, 6, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
@@ -238,6 +242,10 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
         connect(box, &QComboBox::currentIndexChanged, this, [this] { UpdateWarnings(); });
     for (QLineEdit* edit : {hallFactor_, current_, field_, thickness_, length_, width_})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateWarnings(); });
+    connect(resistivityBox_, &QCheckBox::clicked, this, [this](bool checked) {
+        resistivityWanted_ = checked;
+        UpdateWarnings();
+    });
     connect(sheetBox_, &QComboBox::activated, this, [this](int index) {
         if (!SelectSheet(index))
             sheetBox_->setCurrentIndex(sheet_);
@@ -319,11 +327,45 @@ void ImportDialog::UpdateEnabled() {
     secondColumn_->setEnabled(kind == QuantityKind::VanDerPauw);
     offsetColumn_->setEnabled(hallVoltage);
     hallSign_->setEnabled(hall);
-    current_->setEnabled(hallVoltage || kind == QuantityKind::SampleVoltage);
+    // The resistivity read beside a Hall voltage takes the same sheet.
+    const std::optional<ColumnChoice> second = ResistivityChoice();
+    const QuantityKind other = second ? second->quantity : kind;
+    const bool otherBar = other == QuantityKind::SampleVoltage || other == QuantityKind::Resistance;
+    current_->setEnabled(hallVoltage || kind == QuantityKind::SampleVoltage ||
+                         other == QuantityKind::SampleVoltage);
     field_->setEnabled(hallVoltage);
-    thickness_->setEnabled(hallVoltage || bar || kind == QuantityKind::VanDerPauw);
-    length_->setEnabled(bar);
-    width_->setEnabled(bar);
+    thickness_->setEnabled(hallVoltage || bar || otherBar || kind == QuantityKind::VanDerPauw ||
+                           other == QuantityKind::VanDerPauw);
+    length_->setEnabled(bar || otherBar);
+    width_->setEnabled(bar || otherBar);
+}
+
+void ImportDialog::UpdateResistivity() {
+    const std::optional<duva::ResistivityColumn> column =
+        duva::ResistivityBeside(table_.header, Choice());
+    const QSignalBlocker blocker(resistivityBox_);
+    resistivityBox_->setVisible(column.has_value());
+    if (!column) {
+        resistivityBox_->setChecked(false);
+        return;
+    }
+    const QString name = ColumnName(table_, column->choice.quantityColumn);
+    resistivityBox_->setEnabled(!column->unsure);
+    resistivityBox_->setChecked(!column->unsure && resistivityWanted_);
+    resistivityBox_->setText(column->unsure
+                                 ? tr("抵抗率の列 (%1) は単位がわからないため読みません").arg(name)
+                                 : tr("抵抗率の列も読む(&R): %1").arg(name));
+}
+
+std::optional<ColumnChoice> ImportDialog::ResistivityChoice() const {
+    if (!resistivityBox_ || !resistivityBox_->isChecked())
+        return std::nullopt;
+    const ColumnChoice hall = Choice();
+    const std::optional<duva::ResistivityColumn> column =
+        duva::ResistivityBeside(table_.header, hall);
+    if (!column || column->unsure)
+        return std::nullopt;
+    return column->choice;
 }
 
 QString ImportDialog::Warnings() const {
@@ -333,6 +375,8 @@ QString ImportDialog::Warnings() const {
 void ImportDialog::UpdateWarnings() {
     if (!warnings_)
         return; // the controls are still being made
+    UpdateResistivity();
+    UpdateEnabled();
     const ColumnChoice choice = Choice();
     QStringList lines;
     // What is still missing (the sample sheet of a raw quantity) shows here
@@ -354,6 +398,10 @@ void ImportDialog::UpdateWarnings() {
                 temperatureUnitGiven_ && choice.temperatureUnit == headerTemperatureUnit_;
             for (const std::string& w : duva::PlausibilityWarnings(series, choice, given))
                 lines << QString::fromStdString(w) + tr("。");
+            if (const std::optional<ColumnChoice> second = ResistivityChoice())
+                for (const std::string& w : duva::PlausibilityWarnings(
+                         duva::ReadMeasuredSeries(head, *second), *second, given))
+                    lines << QString::fromStdString(w) + tr("。");
         } catch (const duva::TableError& error) {
             lines << QString::fromUtf8(error.what()) + tr("。");
         }
@@ -493,6 +541,9 @@ QString ImportDialog::Problem() const {
                 .arg(f.edit->text().trimmed(), QString::fromUtf8(f.example));
     if (const std::string missing = duva::MissingSampleValue(choice); !missing.empty())
         return QString::fromStdString(missing) + tr("。");
+    if (const std::optional<ColumnChoice> second = ResistivityChoice())
+        if (const std::string missing = duva::MissingSampleValue(*second); !missing.empty())
+            return QString::fromStdString(missing) + tr("。");
     return {};
 }
 

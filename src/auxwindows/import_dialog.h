@@ -14,6 +14,11 @@
 // (PlausibilityWarnings).
 //
 // A sheet chosen is recognised anew from its own header.
+//
+// Beside a Hall coefficient or voltage, a resistivity column the header
+// names (ResistivityBeside) is read too, as a second series, unless the
+// user unchecks "抵抗率の列も読む"; its raw quantities take the same sample
+// sheet.
 #pragma once
 
 #include "model/measured_table.h"
@@ -22,9 +27,11 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -62,6 +69,11 @@ class ImportDialog : public QDialog {
     // The table of the sheet chosen.
     const duva::MeasuredTable& Table() const { return table_; }
 
+    // The resistivity column read beside the Hall one: std::nullopt when
+    // there is none, its unit is unknown, or the box is unchecked.
+    std::optional<duva::ColumnChoice> ResistivityChoice() const;
+    QCheckBox* ResistivityBox() const { return resistivityBox_; }
+
     // Why the controls cannot be taken as they are; empty when they can.
     QString Problem() const;
     // The warnings shown now (one line each): what the choice still lacks,
@@ -77,6 +89,8 @@ class ImportDialog : public QDialog {
     void UpdateQuantityUnits();
     void UpdateEnabled();
     void UpdateWarnings();
+    // The resistivity box's text and state for the columns chosen now.
+    void UpdateResistivity();
     int ColumnCount() const;
 
     std::vector<std::string> sheets_;
@@ -102,6 +116,8 @@ class ImportDialog : public QDialog {
     QLineEdit* thickness_ = nullptr;
     QLineEdit* length_ = nullptr;
     QLineEdit* width_ = nullptr;
+    QCheckBox* resistivityBox_ = nullptr;
+    bool resistivityWanted_ = true; // the box as the user left it
     QLabel* warnings_ = nullptr;
     bool temperatureUnitGiven_ = false; // the header writes K or ℃
     duva::TemperatureUnit headerTemperatureUnit_ = duva::TemperatureUnit::Kelvin;

@@ -47,6 +47,10 @@ MeasuredImport Read(int index) {
     import.hall = true;
     import.hallFactor = choice->hallFactor;
     import.decimalComma = table.decimalComma;
+    if (const std::optional<duva::ResistivityColumn> rho =
+            duva::ResistivityBeside(table.header, *choice);
+        rho && !rho->unsure)
+        import.resistivity = duva::ReadMeasuredSeries(table, rho->choice);
     return import;
 }
 

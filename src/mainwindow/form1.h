@@ -389,6 +389,9 @@ class TForm1 : public QMainWindow, private SweepView {
     // its value in `now`), with the statistics chosen.
     duva::RunParameters WindowModel(const duva::RunParameters& now) const;
     void ShowFitCurve();
+    // The panel's rho curve on the 伝導 page while R_H and rho are fitted
+    // together; none otherwise.
+    void ShowFitResistivityCurve(bool shown);
     void PickFitRange();
     void SetupSlopeReadout();
     void CoverFitCurve();
@@ -423,6 +426,8 @@ class TForm1 : public QMainWindow, private SweepView {
     void GiveFitTransport();
     // The fit panel's curve on the 伝導 page and its range drags there.
     ChartOverlayCurve* conductionFitCurve_ = nullptr;
+    // Its rho beside |R_H| while R_H and rho are fitted together (made then).
+    ChartOverlayCurve* conductionRhoCurve_ = nullptr;
     ChartRangeDrag* conductionDrag_ = nullptr;
     TransportInputs* transportInputs_ = nullptr;
     ConductionPage* conduction_ = nullptr;

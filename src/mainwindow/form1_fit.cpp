@@ -95,6 +95,7 @@ void TForm1::SetupFitPanel() {
             // The result and residuals were of the previous data.
             fitPanel_->ClearResult();
             fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());
+            fitPanel_->SetResistivity(measured_->Resistivity());
         }
     });
     FollowFieldsInFitPanel();
@@ -148,6 +149,7 @@ void TForm1::Fit1Click() {
         connect(fitPanel_, &FitPanel::Closed, this, [this] {
             fitCurve_->Clear();
             conductionFitCurve_->Clear();
+            ShowFitResistivityCurve(false);
             ClearSlopeNote();
             for (ChartRangeDrag* drag : {chart1Drag_, conductionDrag_})
                 if (drag->Picking()) {
@@ -163,6 +165,7 @@ void TForm1::Fit1Click() {
         start.statistics = SelectedStatistics();
         GiveFitTransport();
         fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());
+        fitPanel_->SetResistivity(measured_->Resistivity());
         fitPanel_->SetCurveRange(start.sweep.startTemperature, start.sweep.endTemperature);
         fitPanel_->SetStart(start);
         // Beside the window where its screen has room; else where the panel

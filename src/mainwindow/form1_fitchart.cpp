@@ -176,6 +176,22 @@ void TForm1::ShowFitCurve() {
         curve->SetPoints(fitPanel_->CurveX(), fitPanel_->CurveY());
     else
         curve->Clear();
+    ShowFitResistivityCurve(transport && fitPanel_->JointFit());
+}
+
+void TForm1::ShowFitResistivityCurve(bool shown) {
+    if (!shown) {
+        if (conductionRhoCurve_)
+            conductionRhoCurve_->Clear();
+        return;
+    }
+    if (!conductionRhoCurve_) {
+        conductionRhoCurve_ = new ChartOverlayCurve(conduction_->ResistivityChart(), Qt::black);
+        conductionRhoCurve_->SetLegendText(tr("フィットのモデル曲線 (ρ)"));
+    }
+    QVector<double> x, y;
+    fitPanel_->ResistivityCurve(x, y);
+    conductionRhoCurve_->SetPoints(x, y);
 }
 
 void TForm1::CoverFitCurve() {

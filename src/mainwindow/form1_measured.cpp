@@ -139,7 +139,8 @@ void TForm1::OpenExample(int index) {
 
 void TForm1::TakeMeasuredImport(MeasuredImport import) {
     QString status = MeasuredStatusText(import);
-    measured_->Set(std::move(import.series), import.fileName, import.hasUncertainty);
+    measured_->Set(std::move(import.series), import.fileName, import.hasUncertainty,
+                   import.resistivity ? std::move(*import.resistivity) : duva::MeasuredSeries{});
     if (measured_->Series().quantity == duva::QuantityKind::Resistivity &&
         conduction_->ResistivityChart()->Measured().Count() == 0)
         status = tr("%1。抵抗率は「移動度」ページで「輸送特性を計算する」を選ぶと「伝導」ページに"

@@ -29,6 +29,20 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+namespace {
+
+// The resistivity read beside R_H, as marks on the rho curve's axes.
+std::vector<MeasuredMark> ResistivityMarks(const duva::MeasuredSeries& series) {
+    std::vector<MeasuredMark> points;
+    points.reserve(series.points.size());
+    for (const duva::MeasuredPoint& p : series.points)
+        if (p.density > 0)
+            points.push_back({1000.0 / p.temperature, p.density, p.sigma});
+    return points;
+}
+
+} // namespace
+
 void TForm1::SetupTransport() {
     transportInputs_ = new TransportInputs(ui->TabSheet8);
     transportInputs_->FollowMaterialChoice(ui->ComboBox1);
@@ -55,6 +69,13 @@ bool TForm1::ShowConductionMeasured() {
     const bool shown =
         !measured_->IsEmpty() && (hall || series.quantity == duva::QuantityKind::Resistivity) &&
         (transportInputs_->Enabled() || conduction_->Drawing() || chart->KeptRunCount() > 0);
+    // rho of the same file beside R_H, with the rho curve's colour.
+    MeasuredMarks& rhoMarks = chart->Measured(1);
+    if (shown && hall && measured_->HasResistivity())
+        rhoMarks.Set(ResistivityMarks(measured_->Resistivity()), chart->Series(0).Color(),
+                     tr("ρ 測定値（%1）").arg(measured_->FileName()), tr("抵抗率 測定値 (Ω cm)"));
+    else
+        rhoMarks.Clear();
     ChartWidget* linear = conduction_->HallLinearChart();
     MeasuredMarks& linearMarks = linear->Measured();
     if (!shown || !hall) {

@@ -2,6 +2,8 @@
 // The measured points open beside the model: at most one file at a time.
 // The window owns one; the import command fills it, "測定データを消去"
 // empties it, and the chart and the fit panel follow its Changed signal.
+// Beside a Hall series it may hold the resistivity of the same file
+// (measured_import.h); Set and Clear replace or drop both at once.
 #pragma once
 
 #include "model/measured_table.h"
@@ -21,18 +23,25 @@ class MeasuredData : public QObject {
     const QString& FileName() const { return fileName_; }
     // Every point has an uncertainty (error bars, a weighted fit).
     bool HasUncertainty() const { return hasUncertainty_; }
+    // The resistivity beside the Hall series (rho in Ohm cm), empty when
+    // the file gave none.
+    bool HasResistivity() const { return !resistivity_.points.empty(); }
+    const duva::MeasuredSeries& Resistivity() const { return resistivity_; }
 
     // Replaces what was open.
-    void Set(duva::MeasuredSeries series, QString fileName, bool hasUncertainty) {
+    void Set(duva::MeasuredSeries series, QString fileName, bool hasUncertainty,
+             duva::MeasuredSeries resistivity = {}) {
         series_ = std::move(series);
         fileName_ = std::move(fileName);
         hasUncertainty_ = hasUncertainty;
+        resistivity_ = std::move(resistivity);
         emit Changed();
     }
     void Clear() {
         if (IsEmpty())
             return;
         series_ = {};
+        resistivity_ = {};
         fileName_.clear();
         hasUncertainty_ = false;
         emit Changed();
@@ -43,6 +52,7 @@ class MeasuredData : public QObject {
 
   private:
     duva::MeasuredSeries series_;
+    duva::MeasuredSeries resistivity_;
     QString fileName_;
     bool hasUncertainty_ = false;
 };

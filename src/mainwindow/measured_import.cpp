@@ -149,6 +149,65 @@ MeasuredSeries ReadPoints(const MeasuredTable& table, const ColumnChoice& choice
     return series;
 }
 
+// The resistivity column beside the recognised Hall one, read into
+// `series`; false when the dialog is to ask (a raw quantity that needs the
+// sample sheet, a unit not known, a cell that is not a number, no point).
+bool ReadResistivityBeside(const MeasuredTable& table, const ColumnChoice& hall,
+                           std::optional<ColumnChoice>& choice, MeasuredSeries& series) {
+    const std::optional<duva::ResistivityColumn> column =
+        duva::ResistivityBeside(table.header, hall);
+    if (!column)
+        return true;
+    if (column->unsure || (duva::IsRawQuantity(column->choice.quantity) &&
+                           column->choice.quantity != QuantityKind::Conductivity))
+        return false;
+    try {
+        series = ReadPoints(table, column->choice);
+    } catch (const TableError&) {
+        return false;
+    }
+    choice = column->choice;
+    return true;
+}
+
+// What is read off the window thread: the table, and its points when the
+// header is recognised (with the resistivity beside a Hall column).
+struct Reading {
+    std::vector<std::string> sheets;
+    int sheet = 0;
+    MeasuredTable table;
+    std::optional<ColumnChoice> recognised;
+    MeasuredSeries series;
+    std::optional<ColumnChoice> resistivity;
+    MeasuredSeries resistivitySeries;
+};
+
+void ReadFile(Reading& r, const std::string& name, double hallFactor) {
+    r.sheets = duva::MeasuredSheetNames(name);
+    // The first sheet that holds a table; a workbook whose first sheet is
+    // empty offers the others in the dialog.
+    for (;; ++r.sheet) {
+        try {
+            r.table = duva::ReadMeasuredFile(name, r.sheet);
+            break;
+        } catch (const TableError&) {
+            if (r.sheet + 1 >= int(r.sheets.size()))
+                throw;
+        }
+    }
+    if (r.sheet == 0)
+        r.recognised = Recognise(r.table, hallFactor);
+    // A raw quantity needs the sample sheet: the dialog asks for it.
+    if (r.recognised && duva::IsRawQuantity(r.recognised->quantity) &&
+        r.recognised->quantity != QuantityKind::Conductivity)
+        r.recognised.reset();
+    if (r.recognised)
+        r.series = ReadPoints(r.table, *r.recognised);
+    if (r.recognised &&
+        !ReadResistivityBeside(r.table, *r.recognised, r.resistivity, r.resistivitySeries))
+        r.recognised.reset();
+}
+
 } // namespace
 
 QString SentenceOf(const TableError& error) {
@@ -219,45 +278,14 @@ void RememberColumnChoice(const ColumnChoice& choice) {
 std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
     const ColumnChoice last = LastColumnChoice();
-    // Read off the window thread (a large file takes seconds): the table,
-    // and its points when the header is recognised. The thread fills its
-    // own copy, which it drops if the user cancels.
-    struct Reading {
-        std::vector<std::string> sheets;
-        int sheet = 0;
-        MeasuredTable table;
-        std::optional<ColumnChoice> recognised;
-        MeasuredSeries series;
-    };
+    // Read off the window thread (a large file takes seconds); the thread
+    // fills its own copy, which it drops if the user cancels.
     auto reading = std::make_shared<Reading>();
-    const bool read =
-        RunOffThread(parent,
-                     QCoreApplication::translate("MeasuredImport", "「%1」を読んでいます…")
-                         .arg(QFileInfo(path).fileName()),
-                     [reading, name, hallFactor = last.hallFactor] {
-                         Reading& r = *reading;
-                         r.sheets = duva::MeasuredSheetNames(name);
-                         // The first sheet that holds a table; a workbook whose first
-                         // sheet is empty offers the others in the dialog.
-                         for (;; ++r.sheet) {
-                             try {
-                                 r.table = duva::ReadMeasuredFile(name, r.sheet);
-                                 break;
-                             } catch (const TableError&) {
-                                 if (r.sheet + 1 >= int(r.sheets.size()))
-                                     throw;
-                             }
-                         }
-                         if (r.sheet == 0)
-                             r.recognised = Recognise(r.table, hallFactor);
-                         // A raw quantity needs the sample sheet: the
-                         // dialog asks for it.
-                         if (r.recognised && duva::IsRawQuantity(r.recognised->quantity) &&
-                             r.recognised->quantity != QuantityKind::Conductivity)
-                             r.recognised.reset();
-                         if (r.recognised)
-                             r.series = ReadPoints(r.table, *r.recognised);
-                     });
+    const bool read = RunOffThread(
+        parent,
+        QCoreApplication::translate("MeasuredImport", "「%1」を読んでいます…")
+            .arg(QFileInfo(path).fileName()),
+        [reading, name, hallFactor = last.hallFactor] { ReadFile(*reading, name, hallFactor); });
     if (!read)
         return std::nullopt;
     const std::vector<std::string> sheets = std::move(reading->sheets);
@@ -273,10 +301,15 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
     if (recognised) {
         used = *recognised;
         import.series = std::move(reading->series);
-        if (!duva::PlausibilityWarnings(import.series, used,
-                                        duva::ReadHeader(table.header).temperatureUnitGiven)
-                 .empty())
+        const bool given = duva::ReadHeader(table.header).temperatureUnitGiven;
+        if (!duva::PlausibilityWarnings(import.series, used, given).empty())
             recognised.reset();
+        if (reading->resistivity) {
+            import.resistivity = std::move(reading->resistivitySeries);
+            if (!duva::PlausibilityWarnings(*import.resistivity, *reading->resistivity, given)
+                     .empty())
+                recognised.reset();
+        }
     }
     import.decimalComma = table.decimalComma;
     if (!recognised) {
@@ -292,6 +325,9 @@ std::optional<MeasuredImport> ImportMeasuredFile(QWidget* parent, const QString&
             used = dialog.Choice();
             try {
                 import.series = ReadPoints(dialog.Table(), used);
+                import.resistivity.reset();
+                if (const std::optional<ColumnChoice> second = dialog.ResistivityChoice())
+                    import.resistivity = ReadPoints(dialog.Table(), *second);
                 import.decimalComma = dialog.Table().decimalComma;
                 break;
             } catch (const TableError& error) {

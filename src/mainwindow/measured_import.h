@@ -20,6 +20,10 @@ struct MeasuredImport {
     double hallFactor = 1;       // r_H used, for a Hall coefficient
     bool hall = false;           // read from a Hall coefficient or voltage
     bool decimalComma = false;   // the file wrote decimal commas
+    // The resistivity measured beside a Hall quantity (ResistivityBeside),
+    // at least one point; std::nullopt when there is none or the user left
+    // it out.
+    std::optional<duva::MeasuredSeries> resistivity;
 };
 
 // Reads `path`. A header the program knows (the sweep tool's "T(K)",
@@ -27,7 +31,10 @@ struct MeasuredImport {
 // without asking; when it has both n and p, the larger of the two (the
 // majority carriers) is taken. Otherwise the import dialog asks: when a
 // unit is unknown, when the column is a raw quantity that needs the sample
-// sheet, or when the values look implausible. The dialog starts from the
+// sheet, or when the values look implausible. Beside a Hall coefficient or
+// voltage the header's resistivity column is read too; the dialog asks when
+// that column needs the sample sheet, has a unit the reader does not know
+// or values that look implausible. The dialog starts from the
 // file's own header (the last choice for a file without one), with the
 // Hall factor, the sign and the sample sheet last given; its choice is
 // remembered. The file is read off the window thread, with a progress

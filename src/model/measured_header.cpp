@@ -307,6 +307,39 @@ std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& hea
     return ReadHeader(header, wanted).choice;
 }
 
+std::optional<ResistivityColumn> ResistivityBeside(const std::vector<std::string>& header,
+                                                   const ColumnChoice& hall) {
+    if (FittedQuantity(hall.quantity) != QuantityKind::Hall)
+        return std::nullopt;
+    const QuantityKind kinds[] = {QuantityKind::Resistivity, QuantityKind::SampleVoltage,
+                                  QuantityKind::Resistance, QuantityKind::VanDerPauw,
+                                  QuantityKind::Conductivity};
+    const auto taken = [&](int column) {
+        return column == hall.temperatureColumn || column == hall.quantityColumn ||
+               column == hall.uncertaintyColumn || column == hall.offsetColumn;
+    };
+    for (QuantityKind kind : kinds) {
+        const HeaderReading reading = ReadHeader(header, kind);
+        const ColumnChoice& found = reading.found;
+        if (found.quantityColumn < 0 || taken(found.quantityColumn) ||
+            (kind == QuantityKind::VanDerPauw &&
+             (found.secondColumn < 0 || taken(found.secondColumn))))
+            continue;
+        ResistivityColumn column;
+        column.choice = found;
+        column.unsure =
+            (reading.unsureColumn >= 0 && reading.unsureColumn == found.quantityColumn) ||
+            found.valueScale == 0;
+        column.choice.temperatureColumn = hall.temperatureColumn;
+        column.choice.temperatureUnit = hall.temperatureUnit;
+        column.choice.uncertaintyColumn = -1;
+        column.choice.offsetColumn = -1;
+        column.choice.sample = hall.sample;
+        return column;
+    }
+    return std::nullopt;
+}
+
 void TakeUnitsRow(MeasuredTable& table) {
     if (table.header.empty() || table.rows.empty())
         return;

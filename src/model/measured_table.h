@@ -166,6 +166,21 @@ bool SetQuantityUnitText(ColumnChoice& choice, const std::string& text);
 std::optional<ColumnChoice> RecogniseColumns(const std::vector<std::string>& header,
                                              std::optional<QuantityKind> wanted = std::nullopt);
 
+// The resistivity measured beside a Hall quantity in the same table: the
+// column the header names rho, or one of its raw quantities (U_p, R, R_A
+// with R_B, sigma), tried in that order. `choice` reads it at the Hall
+// choice's temperature column and unit, with its sample sheet and without
+// an uncertainty column. `unsure` when the header writes a unit the reader
+// does not know for it (the column is then not to be read as it is).
+struct ResistivityColumn {
+    ColumnChoice choice;
+    bool unsure = false;
+};
+// std::nullopt when `hall` is no Hall coefficient or voltage, or the header
+// names no such column apart from the Hall choice's own columns.
+std::optional<ResistivityColumn> ResistivityBeside(const std::vector<std::string>& header,
+                                                   const ColumnChoice& hall);
+
 struct MeasuredSeries {
     MeasuredQuantity carrier = MeasuredQuantity::Electrons;
     // The quantity read: a density, a Hall coefficient (points hold its Hall

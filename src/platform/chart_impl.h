@@ -14,6 +14,7 @@
 #include <QRubberBand>
 #include <QVariantAnimation>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -70,8 +71,8 @@ struct ChartWidget::Impl {
     bool curveKeyOnScreen = true;
     QString figureLeftTitle;
 
-    // Measured points (made on first use).
-    std::unique_ptr<MeasuredMarks> measured;
+    // Measured points, each set made on first use.
+    std::array<std::unique_ptr<MeasuredMarks>, ChartWidget::kMeasuredSets> measured;
 
     // Shaded x ranges behind the curves.
     QList<QCPItemRect*> shading;

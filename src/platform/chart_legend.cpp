@@ -312,20 +312,23 @@ std::vector<LegendEntry> ChartWidget::LegendEntries(bool figure) const {
     for (const auto& s : d->series)
         if (s->Active() && s->Count() > 0)
             shown.push_back(s.get());
-    const MeasuredMarks* marks =
-        d->measured && d->measured->Count() > 0 ? d->measured.get() : nullptr;
+    std::vector<const MeasuredMarks*> marks;
+    for (const auto& set : d->measured)
+        if (set && set->Count() > 0)
+            marks.push_back(set.get());
     std::vector<const ChartOverlayCurve*> overlays;
     if (figure)
         for (const ChartOverlayCurve* overlay :
              findChildren<ChartOverlayCurve*>(Qt::FindDirectChildrenOnly))
             if (overlay->Shown() && !overlay->LegendText().isEmpty())
                 overlays.push_back(overlay);
-    if (shown.size() + (marks ? 1 : 0) + overlays.size() > 1 && (figure || d->curveKeyOnScreen))
+    if (shown.size() + marks.size() + overlays.size() > 1 && (figure || d->curveKeyOnScreen))
         for (const ChartSeries* s : shown)
             if (!s->legendText_.isEmpty())
                 entries.push_back({s->graph_->pen(), s->legendText_});
-    if (marks && !marks->LegendText().isEmpty())
-        entries.push_back({marks->MarkerPen(), marks->LegendText(), true});
+    for (const MeasuredMarks* set : marks)
+        if (!set->LegendText().isEmpty())
+            entries.push_back({set->MarkerPen(), set->LegendText(), true});
     for (const ChartOverlayCurve* overlay : overlays)
         entries.push_back({overlay->Pen(), overlay->LegendText()});
     if (!d->kept.empty()) {
@@ -378,9 +381,9 @@ void ChartWidget::PlaceLegend() const {
         for (const Impl::KeptCurve& c : run.curves)
             add(c.graph);
     // Each measured point counts as a curve of its own.
-    if (d->measured)
-        for (int i = 0; i < d->measured->Count(); ++i) {
-            const MeasuredMark& m = d->measured->At(i);
+    for (const auto& set : d->measured)
+        for (int i = 0; set && i < set->Count(); ++i) {
+            const MeasuredMark& m = set->At(i);
             if (!yLog || m.y > 0)
                 lines.push_back(
                     QPolygonF({QPointF(xAxis->coordToPixel(m.x), yAxis->coordToPixel(m.y))}));

@@ -120,10 +120,11 @@ bool MeasuredMarks::Ranges(bool logarithmic, double& xLow, double& xHigh, double
     return true;
 }
 
-MeasuredMarks& ChartWidget::Measured() const {
-    if (!d->measured)
-        d->measured = std::make_unique<MeasuredMarks>(d->plot);
-    return *d->measured;
+MeasuredMarks& ChartWidget::Measured(int set) const {
+    std::unique_ptr<MeasuredMarks>& marks = d->measured[set > 0 && set < kMeasuredSets ? set : 0];
+    if (!marks)
+        marks = std::make_unique<MeasuredMarks>(d->plot);
+    return *marks;
 }
 
 namespace {
@@ -162,8 +163,19 @@ void CoverRange(ChartAxis& axis, double low, double high, double minimumRoom, bo
 
 void CoverMeasuredMarks(ChartWidget& chart, bool alone) {
     ChartAxis& left = chart.LeftAxis();
-    double x0, x1, y0, y1;
-    if (!chart.Measured().Ranges(left.Logarithmic(), x0, x1, y0, y1))
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool any = false;
+    for (int set = 0; set < ChartWidget::kMeasuredSets; ++set) {
+        double a, b, c, e;
+        if (!chart.Measured(set).Ranges(left.Logarithmic(), a, b, c, e))
+            continue;
+        x0 = any ? std::min(x0, a) : a;
+        x1 = any ? std::max(x1, b) : b;
+        y0 = any ? std::min(y0, c) : c;
+        y1 = any ? std::max(y1, e) : e;
+        any = true;
+    }
+    if (!any)
         return;
     CoverRange(chart.BottomAxis(), x0, x1, 0.1, alone);
     CoverRange(left, y0, y1, left.Logarithmic() ? 0.1 : std::fabs(y1) * 1e-3, alone);

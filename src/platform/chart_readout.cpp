@@ -131,8 +131,10 @@ QString ChartWidget::ReadoutText(QPoint pos) const {
         lines << line;
     };
     for (std::size_t k = 0; k <= curves.size(); ++k) {
-        if (k == latestCurves && d->measured && !d->measured->ReadoutName().isEmpty()) {
-            const MeasuredMarks& marks = *d->measured;
+        for (const auto& set : d->measured) {
+            if (k != latestCurves || !set || set->ReadoutName().isEmpty())
+                continue;
+            const MeasuredMarks& marks = *set;
             if (const int i = marks.Nearest(x); i >= 0) {
                 const MeasuredMark& m = marks.At(i);
                 QString line = marks.ReadoutName() + QStringLiteral("  ") +
@@ -187,13 +189,15 @@ void ChartWidget::UpdateReadout(QPoint pos) {
         for (const Impl::KeptCurve& c : run.curves)
             if (!c.readoutName.isEmpty())
                 mark(c.graph);
-    if (d->measured && !d->measured->ReadoutName().isEmpty())
-        if (const int i = d->measured->Nearest(x); i >= 0) {
-            const MeasuredMark& m = d->measured->At(i);
-            const QPointF at(d->plot->xAxis->coordToPixel(m.x), d->plot->yAxis->coordToPixel(m.y));
-            if (std::isfinite(at.x()) && std::isfinite(at.y()) && area.contains(at.toPoint()))
-                marks.emplace_back(at, d->measured->Color());
-        }
+    for (const auto& set : d->measured)
+        if (set && !set->ReadoutName().isEmpty())
+            if (const int i = set->Nearest(x); i >= 0) {
+                const MeasuredMark& m = set->At(i);
+                const QPointF at(d->plot->xAxis->coordToPixel(m.x),
+                                 d->plot->yAxis->coordToPixel(m.y));
+                if (std::isfinite(at.x()) && std::isfinite(at.y()) && area.contains(at.toPoint()))
+                    marks.emplace_back(at, set->Color());
+            }
     d->readout->setGeometry(d->plot->rect());
     d->readout->Show(pos, text, std::move(marks));
 }

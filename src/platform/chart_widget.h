@@ -143,7 +143,11 @@ class ChartWidget : public QWidget {
     // ---- Measured points beside the curves (chart_measured.h): listed in
     // the legend after the curves (on screen too), read out after them, and
     // counted as a curve when the legend decides whether to list curves.
-    MeasuredMarks& Measured() const;
+    // Set 0 is the file's measured quantity; set 1 a second quantity of the
+    // same file (a resistivity beside R_H), drawn over it. A set out of
+    // range is set 0.
+    static constexpr int kMeasuredSets = 2;
+    MeasuredMarks& Measured(int set = 0) const;
 
     // Shades the given x ranges over the full height of the plot area,
     // behind the curves; an empty list removes the shading.

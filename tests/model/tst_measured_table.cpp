@@ -24,6 +24,8 @@ class TestMeasuredTable : public QObject {
     void resistivityOnlyWhenWanted_data();
     void resistivityOnlyWhenWanted();
     void conductivityIsNoUncertainty();
+    void resistivityBesideHall_data();
+    void resistivityBesideHall();
 };
 
 void TestMeasuredTable::recognisedFiles_data() {
@@ -238,6 +240,52 @@ void TestMeasuredTable::conductivityIsNoUncertainty() {
         QCOMPARE(RecogniseColumns(ParseMeasuredTable(std::string(header) + "1,1,1\n").header)
                      ->uncertaintyColumn,
                  2);
+}
+
+void TestMeasuredTable::resistivityBesideHall_data() {
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("column"); // -1: none
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("unsure");
+    QTest::newRow("rho beside R_H") << QByteArray("T(K),R_H(m^3/C),rho(ohm*cm)") << 2
+                                    << int(QuantityKind::Resistivity) << false;
+    QTest::newRow("U_p beside U_H and its zero-field column")
+        << QByteArray("T(K),U_H(mV),UH0(mV),U_p(mV)") << 3 << int(QuantityKind::SampleVoltage)
+        << false;
+    QTest::newRow("van der Pauw R_A, R_B")
+        << QByteArray("T(K),R_H,R_A(Ohm),R_B(Ohm)") << 2 << int(QuantityKind::VanDerPauw) << false;
+    QTest::newRow("sigma in S/cm")
+        << QByteArray("T(K),R_H,sigma(S/cm)") << 2 << int(QuantityKind::Conductivity) << false;
+    QTest::newRow("the Hall column's uncertainty is none")
+        << QByteArray("T(K),R_H,σ(cm^3/C)") << -1 << 0 << false;
+    QTest::newRow("rho in a unit not known")
+        << QByteArray("T(K),R_H,rho(furlong)") << 2 << int(QuantityKind::Resistivity) << true;
+    QTest::newRow("R_H alone") << QByteArray("T(K),R_H(m^3/C)") << -1 << 0 << false;
+    QTest::newRow("beside a density, none") << QByteArray("T(K),n,rho") << -1 << 0 << false;
+}
+
+void TestMeasuredTable::resistivityBesideHall() {
+    QFETCH(QByteArray, header);
+    QFETCH(int, column);
+    QFETCH(int, kind);
+    QFETCH(bool, unsure);
+    const MeasuredTable table = ParseMeasuredTable(header.toStdString() + "\n1,1,1,1\n");
+    ColumnChoice hall = ReadHeader(table.header).found;
+    hall.sample.thickness = 1e-3;
+    const std::optional<ResistivityColumn> rho = ResistivityBeside(table.header, hall);
+    QCOMPARE(rho.has_value(), column >= 0);
+    if (!rho)
+        return;
+    QCOMPARE(rho->choice.quantityColumn, column);
+    QCOMPARE(int(rho->choice.quantity), kind);
+    QCOMPARE(rho->unsure, unsure);
+    // Read at the Hall column's temperature, with its sheet, without its
+    // uncertainty.
+    QCOMPARE(rho->choice.temperatureColumn, hall.temperatureColumn);
+    QCOMPARE(rho->choice.uncertaintyColumn, -1);
+    QCOMPARE(rho->choice.sample.thickness, 1e-3);
+    if (kind == int(QuantityKind::VanDerPauw))
+        QCOMPARE(rho->choice.secondColumn, 3);
 }
 
 QTEST_GUILESS_MAIN(TestMeasuredTable)
