@@ -5,7 +5,7 @@
 // The walk (neutrality.h) stops when the larger of the two charge sums
 // exceeds the smaller by less than one part in a million, or after its
 // 3333rd pass. At low temperature the step of the last passes,
-// (Eg / 2) / 3333, is a sizeable part of kT (about 0.1 kT for Ge at 20 K),
+// (Eg / 2) / 3333, is a sizeable part of kT (about 0.06 kT for Ge at 20 K),
 // so a walk that reaches its last pass can stand a few per cent from the
 // root. Such a point is marked by its balance
 //   balance = ((Nd+ + p) - (n + Na-)) / max(Nd+ + p, n + Na-)
