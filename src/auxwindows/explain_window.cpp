@@ -4,7 +4,9 @@
 #include "auxwindows/explain_transport.h"
 #include "model/activation_energy.h"
 #include "model/doping_fit.h"
+#include "model/exact_neutrality.h"
 #include "model/neutrality.h"
+#include "model/sweep_walk.h"
 
 #include <QKeySequence>
 #include <QPushButton>
@@ -57,6 +59,24 @@ ExplainWindow::WorkedSlopes ExplainWindow::WorkedSlopeExample() {
     slopes.uncompensated = slope(0);
     slopes.compensated = slope(1e13);
     return slopes;
+}
+
+ExplainWindow::ShortWalk ExplainWindow::ShortWalkExample() {
+    duva::RunParameters run;
+    run.material = {0.7437, 4.774e-4, 235, 0.22, 0.29, 4};
+    run.doping = {0, 0, 10 * duva::kMilli, 1e15};
+    run.sweep = {20, 20, 10};
+    ShortWalk example;
+    try {
+        const duva::PointResult walked = *duva::SweepWalk(run).Next();
+        const duva::ExactPoint exact = duva::SolveNeutralityExact(
+            run.statistics, walked.temperature, run.material, run.doping);
+        example.holesLow = 1 - walked.holes / std::exp(exact.logHoles);
+        example.balance = walked.balance;
+    } catch (const std::exception&) {
+        // The page then shows 0.
+    }
+    return example;
 }
 
 // Formulas, and the symbols and Greek letters quoted in the running text, are
@@ -118,6 +138,18 @@ QString ExplainWindow::ModelSectionsHtml() {
 釣り合いの点から <span class="m"><i>kT</i></span> の 100 万分の 1 程度 (1000 K でも 10<sup>−7</sup> eV 未満) の
 ところにあります。打ち切りで止まるのは釣り合いに届かなかったときだけで、そのずれは最後の歩幅
 <span class="m"><i>E</i><sub>g</sub>/@LASTDIV@</span> (Si で約 0.17 meV) 程度になりえます。</p>
+
+)");
+    html += tr(
+        R"(<p>低温ではこの最後の歩幅も <span class="m"><i>kT</i></span> に比べて小さくなく、打ち切りまで進んだ探索は釣り合いの点から離れたところで止まります。
+たとえば Ge、<span class="m"><i>N</i><sub>a</sub> = 10<sup>15</sup> cm<sup>−3</sup></span>、<span class="m">Δ<i>E</i><sub>a</sub> = 10 meV</span> の 20 K では、
+正孔濃度が精密解より @SHORTP@ % 小さく、両辺の和が @SHORTB@ % 食い違います。
+両辺の差が大きい方の和の 10<sup>−6</sup> を超えたまま止まった点があると、計算後にステータスバーへ
+「… 点で電荷の釣り合いが 10^-6 に届いていません」とその数を表示し、濃度のグラフのその温度範囲に赤い色を付けます。
+「オプション」メニューの「探索を精密解で仕上げる」を選ぶと、それらの点だけを、下の「測定データへのフィット」で述べる
+Brent 法の精密解で求め直します。ほかの点の値と、次の温度の探索の出発点は変わりません。</p>
+<p>数 K の低温では、探索の途中で試すフェルミ準位によって、濃度や両辺の比が倍精度の数で表せる範囲 (約 10<sup>308</sup>) を超えることがあります。
+そのときは超えた側の電荷が大きいものとして、フェルミ準位をもう一方へ動かして探索を続けます。</p>
 
 )");
     html += tr(R"(<h2>三つの温度領域とグラフの読み方</h2>
@@ -244,6 +276,11 @@ h2 { font-size: 18px; margin-top: 14px; }
     html.replace(QStringLiteral("@FAMILY@"), FormulaFamily());
     html.replace(QStringLiteral("@PASSES@"), QString::number(passes));
     html.replace(QStringLiteral("@LASTDIV@"), QString::number(2 * passes));
+    // The walk that stops short, as the model gives it.
+    const ShortWalk shortWalk = ShortWalkExample();
+    html.replace(QStringLiteral("@SHORTP@"), QString::number(100 * shortWalk.holesLow, 'f', 1));
+    html.replace(QStringLiteral("@SHORTB@"),
+                 QString::number(100 * std::fabs(shortWalk.balance), 'f', 0));
     // The worked example of the slope, as the model gives it.
     const WorkedSlopes slopes = WorkedSlopeExample();
     auto mev = [](double ev) { return QString::number(ev / duva::kMilli, 'f', 1); };

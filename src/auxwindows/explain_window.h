@@ -29,6 +29,15 @@ class ExplainWindow : public QWidget {
     };
     static WorkedSlopes WorkedSlopeExample();
 
+    // The page's example of a walk that stops short (Ge, Na = 1e15 at
+    // 10 meV, the first point of a sweep from 20 K): how far its p lies
+    // below the exact solve's, and its charge balance, both as fractions.
+    struct ShortWalk {
+        double holesLow = 0; // 1 - p(walk) / p(exact)
+        double balance = 0;  // ChargeBalance of the walk's point
+    };
+    static ShortWalk ShortWalkExample();
+
   private:
     QTextBrowser* browser_;
 };

@@ -14,10 +14,26 @@ constexpr int kBandEdgeCount = 5;
 constexpr int kAidDensityFirst = 2; // density chart
 constexpr int kAidDensityCount = 3;
 const QColor kDegenerateShade(255, 170, 0, 60);
+const QColor kUnbalancedShade(220, 0, 0, 40);
+
+// Each span reaches half a step beyond its end points, so a single point
+// shows as a band too; x is 1000/T.
+template <class Spans>
+QVector<QPair<double, double>> ShadedRanges(const Spans& spans, double step) {
+    const double half = step / 2;
+    QVector<QPair<double, double>> ranges;
+    for (const auto& span : spans) {
+        const double low = std::max(span.low - half, span.low / 2);
+        ranges.append({1000.0 / (span.high + half), 1000.0 / low});
+    }
+    return ranges;
+}
 } // namespace
 
-AidCurves::AidCurves(ChartWidget* densityChart, ChartWidget* fermiChart, QLabel* degeneracyPanel)
-    : density_(densityChart), fermi_(fermiChart), panel_(degeneracyPanel) {}
+AidCurves::AidCurves(ChartWidget* densityChart, ChartWidget* fermiChart, QLabel* degeneracyPanel,
+                     QLabel* balancePanel)
+    : density_(densityChart), fermi_(fermiChart), panel_(degeneracyPanel),
+      balancePanel_(balancePanel) {}
 
 void AidCurves::Prepare(const duva::RunParameters& run, const duva::PointResult& start,
                         const duva::PointResult& end, bool bandEdges) {
@@ -25,9 +41,14 @@ void AidCurves::Prepare(const duva::RunParameters& run, const duva::PointResult&
     start_ = start;
     end_ = end;
     degeneracy_.Clear();
-    panel_->clear();
-    panel_->setToolTip({});
+    balance_.Clear();
+    for (QLabel* panel : {panel_, balancePanel_}) {
+        panel->clear();
+        panel->setToolTip({});
+    }
+    balancePanel_->hide();
     fermi_->SetShadedRanges({}, kDegenerateShade);
+    density_->SetShadedRanges({}, kUnbalancedShade);
     runFermiMinimum_ = fermi_->LeftAxis().Minimum();
     runFermiMaximum_ = fermi_->LeftAxis().Maximum();
     prepared_ = true;
@@ -41,8 +62,10 @@ void AidCurves::Prepare(const duva::RunParameters& run, const duva::PointResult&
 }
 
 void AidCurves::AddPoints(std::span<const duva::PointResult> points) {
-    for (const duva::PointResult& p : points)
+    for (const duva::PointResult& p : points) {
         degeneracy_.Add(p);
+        balance_.Add(p);
+    }
     AddSeriesPoints(points);
 }
 
@@ -50,19 +73,23 @@ void AidCurves::Finish() {
     panel_->setText(QString::fromStdString(
         degeneracy_.StatusText(run_.statistics, run_.sweep.temperatureStep)));
     panel_->setToolTip(panel_->text());
-    // Each degenerate span reaches half a step beyond its end points, so a
-    // single point shows as a band too.
-    const double half = run_.sweep.temperatureStep / 2;
-    QVector<QPair<double, double>> ranges;
-    for (const auto& span : degeneracy_.Spans()) {
-        const double low = std::max(span.low - half, span.low / 2);
-        ranges.append({1000.0 / (span.high + half), 1000.0 / low});
-    }
-    fermi_->SetShadedRanges(ranges, kDegenerateShade);
+    fermi_->SetShadedRanges(ShadedRanges(degeneracy_.Spans(), run_.sweep.temperatureStep),
+                            kDegenerateShade);
+    balancePanel_->setText(QString::fromStdString(balance_.StatusText()));
+    balancePanel_->setToolTip(balancePanel_->text());
+    // Shown only with a warning, so the degeneracy warning has the room
+    // to itself otherwise.
+    balancePanel_->setVisible(!balancePanel_->text().isEmpty());
+    density_->SetShadedRanges(ShadedRanges(balance_.Spans(), run_.sweep.temperatureStep),
+                              kUnbalancedShade);
 }
 
 QString AidCurves::DegeneracyText() const {
     return panel_->text();
+}
+
+QString AidCurves::BalanceText() const {
+    return balancePanel_->text();
 }
 
 bool AidCurves::RunFermiAxis(double& minimum, double& maximum) const {

@@ -238,8 +238,12 @@ class TForm1 : public QMainWindow, private SweepView {
     void DopantPresetPicked(bool donor, int index);
     // The statistics chosen in the option menu.
     duva::Statistics SelectedStatistics() const;
+    // The walk's finish chosen in the option menu (探索を精密解で仕上げる).
+    duva::WalkFinish SelectedWalkFinish() const;
     // The degeneracy warning of the latest finished run ("" when none).
     QString DegeneracyText() const;
+    // The charge-balance warning of the latest finished run ("" when none).
+    QString BalanceText() const;
 
     // Chart size on screen (form1_charts.cpp, ChartScaleMenu): one step
     // larger, smaller, or back to normal; the scale the charts are drawn at
@@ -374,7 +378,7 @@ class TForm1 : public QMainWindow, private SweepView {
     void AddTeachingAidPoints(std::span<const duva::PointResult> points);
     void FinishTeachingAids();
     void ApplyAidDensityVisibility();
-    // The aids' curves and the degeneracy warning.
+    // The aids' curves, the degeneracy and the charge-balance warnings.
     std::unique_ptr<AidCurves> aids_;
     // Chart size on screen: the three items of the オプション menu.
     std::unique_ptr<ChartScaleMenu> chartScale_;

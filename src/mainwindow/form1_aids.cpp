@@ -2,11 +2,13 @@
 // Teaching aids beside the run's own results, all off at start-up: band
 // edges and impurity levels on the Fermi chart, the intrinsic density and the
 // ionised impurities on the density chart (their curves: AidCurves,
-// aid_curves.h), common dopants by name, the carrier statistics, the
-// degeneracy warning and the explanation window.
+// aid_curves.h), common dopants by name, the carrier statistics, the walk's
+// finish, the degeneracy and charge-balance warnings and the explanation
+// window.
 #include "mainwindow/form1.h"
 
 #include "mainwindow/aid_curves.h"
+#include "mainwindow/walk_finish_setting.h"
 
 #include "auxwindows/explain_window.h"
 #include "model/numtext.h"
@@ -44,15 +46,25 @@ void TForm1::SetupTeachingAids() {
     group->addAction(ui->FermiDirac1);
     group->setExclusive(true);
 
+    // The walk's finish, remembered from the last start.
+    ui->FinishExact1->setChecked(SavedFinishExact());
+    connect(ui->FinishExact1, &QAction::toggled, this, [](bool on) { SaveFinishExact(on); });
+
+    // The warnings take the room the status bar has left and never widen
+    // the window; what they cannot show ends in "…", and each one's whole
+    // text is also its tooltip.
+    auto* balancePanel = new ElidedLabel(ui->StatusBar1);
+    balancePanel->setObjectName(QStringLiteral("BalancePanel"));
+    balancePanel->setStyleSheet(QStringLiteral("color: #a04000;"));
+    balancePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->StatusBar1->addPermanentWidget(balancePanel, 1);
+    balancePanel->hide();
     auto* degeneracyPanel = new ElidedLabel(ui->StatusBar1);
     degeneracyPanel->setObjectName(QStringLiteral("DegeneracyPanel"));
     degeneracyPanel->setStyleSheet(QStringLiteral("color: #a04000;"));
-    // The warning takes the room the status bar has left and never widens
-    // the window; what it cannot show ends in "…", and its whole text is
-    // also the tooltip.
     degeneracyPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->StatusBar1->addPermanentWidget(degeneracyPanel, 1);
-    aids_ = std::make_unique<AidCurves>(ui->Chart1, ui->Chart2, degeneracyPanel);
+    aids_ = std::make_unique<AidCurves>(ui->Chart1, ui->Chart2, degeneracyPanel, balancePanel);
 
     connect(ui->BandEdges1, &QAction::toggled, this,
             duva::ui::Guarded(this, [this] { BandEdges1Click(); }));
@@ -87,8 +99,16 @@ duva::Statistics TForm1::SelectedStatistics() const {
                                         : duva::Statistics::Boltzmann;
 }
 
+duva::WalkFinish TForm1::SelectedWalkFinish() const {
+    return ui->FinishExact1->isChecked() ? duva::WalkFinish::Exact : duva::WalkFinish::Walk;
+}
+
 QString TForm1::DegeneracyText() const {
     return aids_->DegeneracyText();
+}
+
+QString TForm1::BalanceText() const {
+    return aids_->BalanceText();
 }
 
 // ------------------------------------------------------------ dopant presets

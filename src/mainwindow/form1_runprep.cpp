@@ -36,6 +36,7 @@ void TForm1::PrepareRun() {
 
     const duva::FieldTexts texts = CurrentFieldTexts();
     runParameters.statistics = SelectedStatistics();
+    runParameters.finish = SelectedWalkFinish();
     const std::string statisticsLine = duva::StatisticsLine(runParameters.statistics);
 
     // Text buffer: the fourteen input texts as they stand (and the

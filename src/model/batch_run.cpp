@@ -38,12 +38,14 @@ BatchRunResult CheckBatchRun(FieldTexts& texts, RunParameters& parameters) {
 }
 
 BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointState,
-                                 const BatchRunSink& sink, Statistics statistics) {
+                                 const BatchRunSink& sink, Statistics statistics,
+                                 WalkFinish finish) {
     RunParameters params;
     BatchRunResult r = CheckBatchRun(texts, params);
     if (r.outcome != BatchRunResult::Outcome::Finished)
         return r;
     params.statistics = statistics;
+    params.finish = finish;
     if (sink.start)
         sink.start(texts);
     double searching = params.sweep.startTemperature;
@@ -73,7 +75,7 @@ BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointStat
 }
 
 BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
-                              Statistics statistics) {
+                              Statistics statistics, WalkFinish finish) {
     std::vector<std::string> lines;
     BatchRunSink sink;
     sink.start = [&](const FieldTexts& t) {
@@ -82,7 +84,7 @@ BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
             lines.push_back(std::move(line));
     };
     sink.point = [&](const PointResult& p) { lines.push_back(TextResultPointLine(p)); };
-    BatchRunResult r = RunSweepStreaming(std::move(texts), endpointState, sink, statistics);
+    BatchRunResult r = RunSweepStreaming(std::move(texts), endpointState, sink, statistics, finish);
     r.lines = std::move(lines);
     return r;
 }

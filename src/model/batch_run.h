@@ -26,7 +26,8 @@ struct BatchRunResult {
 // (a fresh one for the first run after start-up). Under Fermi-Dirac
 // statistics the text result has the statistics line after the inputs.
 BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
-                              Statistics statistics = Statistics::Boltzmann);
+                              Statistics statistics = Statistics::Boltzmann,
+                              WalkFinish finish = WalkFinish::Walk);
 
 // The checks a run makes before its first search: blank dopants are filled
 // in `texts`, the run checks run, and every field is converted once more as
@@ -48,6 +49,7 @@ struct BatchRunSink {
 // line is the caller's to write.
 BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointState,
                                  const BatchRunSink& sink,
-                                 Statistics statistics = Statistics::Boltzmann);
+                                 Statistics statistics = Statistics::Boltzmann,
+                                 WalkFinish finish = WalkFinish::Walk);
 
 } // namespace duva

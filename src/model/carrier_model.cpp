@@ -23,6 +23,9 @@ std::string KindMessage(ArithmeticError::Kind kind) {
     throw ArithmeticError(kind);
 }
 
+// Set while a checked::SaturateOverflow lives on this thread.
+thread_local bool t_saturateOverflow = false;
+
 // An infinite or NaN result of finite operands is an error; operations on an
 // already infinite operand follow IEEE (inf * 2 = inf) unless they are invalid.
 inline double Check(double r, double a, double b) {
@@ -33,7 +36,7 @@ inline double Check(double r, double a, double b) {
             return r;
         Raise(ArithmeticError::Kind::InvalidOperation);
     }
-    if (std::isfinite(a) && std::isfinite(b))
+    if (std::isfinite(a) && std::isfinite(b) && !t_saturateOverflow)
         Raise(ArithmeticError::Kind::Overflow);
     return r;
 }
@@ -50,6 +53,14 @@ void ClearUpperVectorState() {
 ArithmeticError::ArithmeticError(Kind kind) : std::runtime_error(KindMessage(kind)), kind_(kind) {}
 
 namespace checked {
+
+SaturateOverflow::SaturateOverflow() : previous_(t_saturateOverflow) {
+    t_saturateOverflow = true;
+}
+
+SaturateOverflow::~SaturateOverflow() {
+    t_saturateOverflow = previous_;
+}
 
 double mul(double a, double b) {
     return Check(a * b, a, b);

@@ -58,11 +58,17 @@ struct SweepRange {
 // the Fermi-Dirac integral (statistics.h).
 enum class Statistics { Boltzmann, FermiDirac };
 
+// What a point does when the walk has not balanced the charges to one part
+// in a million: keeps the walk's level (it is marked), or takes the
+// machine-precision solve of exact_neutrality.h (walk_balance.h).
+enum class WalkFinish { Walk, Exact };
+
 struct RunParameters {
     DopingParameters doping;
     MaterialParameters material;
     SweepRange sweep;
     Statistics statistics = Statistics::Boltzmann;
+    WalkFinish finish = WalkFinish::Walk;
 };
 
 struct BandState {
@@ -85,6 +91,11 @@ struct PointResult {
     double holes = 0;       // p, cm^-3
     double fermiLevel = 0;  // eV above Ev
     double bandGap = 0;     // eV
+    // ((Nd+ + p) - (n + Na-)) / max(Nd+ + p, n + Na-) at the point's level
+    // (ChargeBalance, walk_balance.h); 0 where it was not computed.
+    double balance = 0;
+    // n, p, EF and the balance come from the exact solve (WalkFinish::Exact).
+    bool finishedExactly = false;
 };
 
 class ArithmeticError : public std::runtime_error {
@@ -105,6 +116,23 @@ double add(double a, double b);
 double sub(double a, double b);
 double pow15(double x); // x^1.5
 double exp(double x);   // saturating exponential, see the bounds above
+
+// While one lives on this thread, a product, sum, difference, quotient or
+// power of finite operands that overflows gives +-inf, as IEEE arithmetic
+// does, instead of raising Overflow; every other error is raised as always.
+// The neutrality search holds one over its passes when a trial level whose
+// densities overflow is to count as dominated by the overflowing side
+// (neutrality.h).
+class SaturateOverflow {
+  public:
+    SaturateOverflow();
+    ~SaturateOverflow();
+    SaturateOverflow(const SaturateOverflow&) = delete;
+    SaturateOverflow& operator=(const SaturateOverflow&) = delete;
+
+  private:
+    bool previous_;
+};
 } // namespace checked
 
 // Clears the upper halves of the AVX registers on x86 processors that have

@@ -13,6 +13,7 @@ const char* const kAidTitles[] = {"Ec(eV)",    "Ed(eV)",     "Ea(eV)",    "Ei(eV
                                   "ni(cm^-3)", "Nd+(cm^-3)", "Na-(cm^-3)"};
 const char* const kTransportTitles[] = {"mu_n(cm^2/Vs)", "mu_p(cm^2/Vs)", "sigma(S/cm)",
                                         "rho(Ohm cm)", "R_H(cm^3/C)"};
+const char* const kCheckTitles[] = {"balance"};
 
 } // namespace
 
@@ -22,6 +23,10 @@ std::span<const char* const> AidColumnTitles() {
 
 std::span<const char* const> TransportColumnTitles() {
     return kTransportTitles;
+}
+
+std::span<const char* const> CheckColumnTitles() {
+    return kCheckTitles;
 }
 
 AidValues EvaluateAids(const PointResult& point, const RunParameters& run) {
@@ -71,6 +76,8 @@ void AppendCurveCells(std::string& row, char separator, const CurveColumnSet& se
              {t.electronMobility, t.holeMobility, t.conductivity, t.resistivity, t.hallCoefficient})
             cell(v);
     }
+    if (set.check)
+        cell(point.balance);
 }
 
 void AppendCurveTitles(std::string& row, char separator, const CurveColumnSet& set) {
@@ -79,6 +86,9 @@ void AppendCurveTitles(std::string& row, char separator, const CurveColumnSet& s
             (row += separator) += title;
     if (set.transport)
         for (const char* title : kTransportTitles)
+            (row += separator) += title;
+    if (set.check)
+        for (const char* title : kCheckTitles)
             (row += separator) += title;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The optional columns of a curve table, after the run's own columns (T,
-// 1000/T, n, p, EF, Eg, degenerate): the teaching aids and the transport
-// quantities of each point. The batch tool and the window's curve export
+// 1000/T, n, p, EF, Eg, degenerate): the teaching aids, the transport
+// quantities and the charge balance of each point. The batch tool and the window's curve export
 // write the same cells through here.
 #pragma once
 
@@ -19,13 +19,17 @@ using CellNumberWriter = void (*)(std::string& out, double value);
 struct CurveColumnSet {
     bool aids = false;
     bool transport = false;
-    bool Any() const { return aids || transport; }
+    bool check = false;
+    bool Any() const { return aids || transport || check; }
 };
 
 // Ec(eV), Ed(eV), Ea(eV), Ei(eV), ni(cm^-3), Nd+(cm^-3), Na-(cm^-3)
 std::span<const char* const> AidColumnTitles();
 // mu_n(cm^2/Vs), mu_p(cm^2/Vs), sigma(S/cm), rho(Ohm cm), R_H(cm^3/C)
 std::span<const char* const> TransportColumnTitles();
+// balance: ((Nd+ + p) - (n + Na-)) / max(Nd+ + p, n + Na-) of the point
+// (walk_balance.h), whose size is over 1e-6 where the walk fell short.
+std::span<const char* const> CheckColumnTitles();
 
 struct AidValues {
     double conductionEdge = 0; // Ec = Eg, eV above Ev

@@ -4,6 +4,9 @@
 #include "model/charges_unchecked.h"
 #include "model/neutrality_walk.h"
 
+#include <cmath>
+#include <optional>
+
 namespace duva {
 
 namespace {
@@ -56,7 +59,8 @@ struct BoltzmannCharges {
 };
 
 template <class Charges>
-ChargeDensities Search(const Charges& charges, const BandState& band, NeutralityState& s) {
+ChargeDensities Search(const Charges& charges, const BandState& band, NeutralityState& s,
+                       TrialOverflow overflow) {
     const double halfGap = HalfGap(band);
     // The state as of the last finished pass, kept in locals; `s` is brought
     // up to date before a checked pass (which may throw) and at the end.
@@ -98,6 +102,9 @@ ChargeDensities Search(const Charges& charges, const BandState& band, Neutrality
         } else {
             // The same pass again, checked, from the same state.
             s = {fermiLevel, step, iteration, ratio};
+            std::optional<checked::SaturateOverflow> saturate;
+            if (overflow == TrialOverflow::Dominates)
+                saturate.emplace();
             end = CheckedPass([&charges](double ef) { return charges.Checked(ef); }, halfGap, s, c);
             fermiLevel = s.fermiLevel;
             step = s.step;
@@ -114,8 +121,17 @@ ChargeDensities Search(const Charges& charges, const BandState& band, Neutrality
 } // namespace
 
 ChargeDensities SolveNeutrality(double /*temperature*/, const BandState& band,
-                                const DopingParameters& d, NeutralityState& s) {
-    return Search(BoltzmannCharges{band, d}, band, s);
+                                const DopingParameters& d, NeutralityState& s,
+                                TrialOverflow overflow) {
+    const ChargeDensities c = Search(BoltzmannCharges{band, d}, band, s, overflow);
+    if (overflow == TrialOverflow::Dominates)
+        RequireFiniteCarriers(c);
+    return c;
+}
+
+void RequireFiniteCarriers(const ChargeDensities& c) {
+    if (!std::isfinite(c.electrons) || !std::isfinite(c.holes))
+        throw ArithmeticError(ArithmeticError::Kind::Overflow);
 }
 
 } // namespace duva

@@ -14,6 +14,16 @@
 //                           ratio = negative / positive (2.0 if positive == 0)
 //   8. another pass while ratio >= 1.000001
 // The caller owns the state and seeds it; the search never resets it.
+//
+// At a few kelvin a trial level far from the root can make a density that
+// the double range cannot hold (Nc exp((EF - Eg)/kT) with the exponential
+// still finite, 4 exp((dEa - EF)/kT), or the ratio of the two sums). By
+// default that ends the search with ArithmeticError (Overflow). With
+// TrialOverflow::Dominates the overflowing quantity counts as +inf, as the
+// saturated exponential already does: the side it belongs to dominates the
+// balance, the step turns towards the root and the walk goes on. Every pass
+// that does not overflow is the same bit for bit either way. A search that
+// still ends on a level whose n or p is not finite raises Overflow.
 #pragma once
 
 #include "model/carrier_model.h"
@@ -31,9 +41,17 @@ struct NeutralityState {
     double ratio = 0;      // larger sum over smaller, from the latest pass that set it
 };
 
+// What an overflow at a trial level does (see above).
+enum class TrialOverflow { Raise, Dominates };
+
 // Returns the four densities of the last pass; the Fermi level found is
 // state.fermiLevel. Throws ArithmeticError from the density formulas.
 ChargeDensities SolveNeutrality(double temperature, const BandState& band,
-                                const DopingParameters& d, NeutralityState& state);
+                                const DopingParameters& d, NeutralityState& state,
+                                TrialOverflow overflow = TrialOverflow::Raise);
+
+// Under TrialOverflow::Dominates: throws ArithmeticError (Overflow) when the
+// search ended on a level whose electron or hole density is not finite.
+void RequireFiniteCarriers(const ChargeDensities& c);
 
 } // namespace duva

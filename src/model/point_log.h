@@ -31,7 +31,7 @@ class PointLog {
     void Append(const PointResult* points, std::size_t count);
 
   private:
-    static constexpr std::size_t kBlockPoints = 4096; // 160 KiB a block
+    static constexpr std::size_t kBlockPoints = 4096; // 192 KiB a block
     using Block = std::array<PointResult, kBlockPoints>;
 
     std::vector<std::unique_ptr<Block>> blocks_;

@@ -44,12 +44,22 @@ ChargeDensities EvaluateChargesFermiDirac(double fermiLevel, const BandState& ba
 
 ChargeDensities SolveNeutralityWith(Statistics statistics, double temperature,
                                     const BandState& band, const DopingParameters& d,
-                                    NeutralityState& state) {
+                                    NeutralityState& state, TrialOverflow overflow) {
     if (statistics == Statistics::Boltzmann)
-        return SolveNeutrality(temperature, band, d, state);
-    return WalkToNeutrality(band, state, [&band, &d](double fermiLevel) {
+        return SolveNeutrality(temperature, band, d, state, overflow);
+    const auto evaluate = [&band, &d](double fermiLevel) {
         return EvaluateChargesFermiDirac(fermiLevel, band, d);
-    });
+    };
+    if (overflow == TrialOverflow::Raise)
+        return WalkToNeutrality(band, state, evaluate);
+    ChargeDensities c;
+    {
+        // Every pass of this walk is checked: the whole walk saturates.
+        const checked::SaturateOverflow saturate;
+        c = WalkToNeutrality(band, state, evaluate);
+    }
+    RequireFiniteCarriers(c);
+    return c;
 }
 
 bool IsDegenerate(const PointResult& p) {

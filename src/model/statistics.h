@@ -30,7 +30,8 @@ ChargeDensities EvaluateChargesFermiDirac(double fermiLevel, const BandState& ba
 // statistics. Boltzmann calls SolveNeutrality itself.
 ChargeDensities SolveNeutralityWith(Statistics statistics, double temperature,
                                     const BandState& band, const DopingParameters& d,
-                                    NeutralityState& state);
+                                    NeutralityState& state,
+                                    TrialOverflow overflow = TrialOverflow::Raise);
 
 // The Fermi level lies closer than 3 kT to a band edge (Eg - EF < 3kT or
 // EF - Ev < 3kT): the Boltzmann formulas no longer describe the carriers.

@@ -3,6 +3,7 @@
 #include "model/model_text.h"
 
 #include "model/statistics.h"
+#include "model/walk_balance.h"
 
 namespace duva {
 
@@ -37,9 +38,9 @@ std::optional<PointResult> SweepWalk::Next() {
         rowGrown = true;
         solver_.iteration = 1.0;
         band.bandGap = BandGap(t, parameters_.material);
-        const ChargeDensities c =
-            SolveNeutralityWith(parameters_.statistics, t, band, parameters_.doping, solver_);
-        p = {t, c.electrons, c.holes, solver_.fermiLevel, band.bandGap};
+        const ChargeDensities c = SolveNeutralityWith(
+            parameters_.statistics, t, band, parameters_.doping, solver_, TrialOverflow::Dominates);
+        p = {t, c.electrons, c.holes, solver_.fermiLevel, band.bandGap, ChargeBalance(c)};
     } catch (const ArithmeticError& e) {
         finished_ = true;
         throw SweepError(e.what(), t, rowGrown);
@@ -53,7 +54,8 @@ std::optional<PointResult> SweepWalk::Next() {
     } catch (const ArithmeticError& e) {
         pendingError_ = e.what();
     }
-    return p;
+    // The walk's own state carries on to the next temperature as it is.
+    return ApplyFinish(p, parameters_);
 }
 
 EndpointResults SolveEndpoints(const RunParameters& parameters, NeutralityState& state,
@@ -66,17 +68,20 @@ EndpointResults SolveEndpoints(const RunParameters& parameters, NeutralityState&
     BandState band = EvaluateBandState(t1, parameters.material);
     state.iteration = 1.0;
     state.fermiLevel = checked::div(checked::add(band.bandGap, kValenceEdge), 2.0);
-    ChargeDensities c =
-        SolveNeutralityWith(parameters.statistics, t1, band, parameters.doping, state);
-    r.start = {t1, c.electrons, c.holes, state.fermiLevel, band.bandGap};
+    ChargeDensities c = SolveNeutralityWith(parameters.statistics, t1, band, parameters.doping,
+                                            state, TrialOverflow::Dominates);
+    r.start = ApplyFinish(
+        {t1, c.electrons, c.holes, state.fermiLevel, band.bandGap, ChargeBalance(c)}, parameters);
 
     const double t2 = parameters.sweep.endTemperature;
     if (current)
         *current = t2;
     band = EvaluateBandState(t2, parameters.material);
     state.fermiLevel = checked::div(checked::add(band.bandGap, kValenceEdge), 2.0);
-    c = SolveNeutralityWith(parameters.statistics, t2, band, parameters.doping, state);
-    r.end = {t2, c.electrons, c.holes, state.fermiLevel, band.bandGap};
+    c = SolveNeutralityWith(parameters.statistics, t2, band, parameters.doping, state,
+                            TrialOverflow::Dominates);
+    r.end = ApplyFinish(
+        {t2, c.electrons, c.holes, state.fermiLevel, band.bandGap, ChargeBalance(c)}, parameters);
     return r;
 }
 

@@ -4,7 +4,12 @@
 // T starts at the start temperature and grows by repeated addition of the
 // step while T <= end (tested before every point). At every temperature the
 // search is seeded with iteration 1 and the Fermi level and step left by the
-// previous temperature (0 and 0 at the first), then solved.
+// previous temperature (0 and 0 at the first), then solved. A trial level
+// whose densities overflow counts as dominated by the overflowing side
+// (TrialOverflow::Dominates, neutrality.h), so a sweep from a few kelvin
+// runs on. Each point carries its charge balance; under WalkFinish::Exact an
+// unbalanced point is finished with the exact solve (walk_balance.h), and
+// the walk's own state carries on unchanged.
 #pragma once
 
 #include "model/carrier_model.h"
@@ -55,7 +60,8 @@ class SweepWalk {
 // The run command's searches at the two end temperatures, which size the
 // chart axes. The start search is seeded with iteration 1 and mid-gap; the end
 // search with mid-gap only, so it counts on from the first search's passes.
-// The step is kept in `state` from run to run. Throws ArithmeticError.
+// The step is kept in `state` from run to run. Overflows and the finish as
+// in the sweep. Throws ArithmeticError.
 struct EndpointResults {
     PointResult start;
     PointResult end;

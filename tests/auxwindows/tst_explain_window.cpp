@@ -44,6 +44,7 @@ class TestExplainWindow : public QObject {
     void wordsOfTheProgram();
     void formulasInOneProportionalFace();
     void fitAndSlopeParagraphs();
+    void shortWalkParagraph();
 };
 
 // The step after the first pass is Eg/4 and the search gives up after
@@ -145,6 +146,24 @@ void TestExplainWindow::fitAndSlopeParagraphs() {
     QVERIFY(std::fabs(right - 45) < 4);
     QVERIFY(wrong > 1.8 * right);
     QVERIFY(text.contains(QStringLiteral("ΔEd ≈ %1 meV").arg(wrong, 0, 'f', 1)));
+}
+
+// The paragraph on the walk that stops short quotes the model's own numbers
+// for Ge at 20 K, and names the warning and the option of the window.
+void TestExplainWindow::shortWalkParagraph() {
+    const QString text = ExplainWindow().Browser()->toPlainText();
+    const ExplainWindow::ShortWalk example = ExplainWindow::ShortWalkExample();
+    QVERIFY2(std::fabs(example.holesLow - 0.063) < 0.005,
+             qPrintable(QString::number(example.holesLow)));
+    QVERIFY2(std::fabs(example.balance + 0.11) < 0.01,
+             qPrintable(QString::number(example.balance)));
+    QVERIFY(text.contains(
+        QStringLiteral("正孔濃度が精密解より %1 % 小さく、両辺の和が %2 % 食い違います")
+            .arg(100 * example.holesLow, 0, 'f', 1)
+            .arg(100 * std::fabs(example.balance), 0, 'f', 0)));
+    for (const char* words : {"点で電荷の釣り合いが 10^-6 に届いていません",
+                              "探索を精密解で仕上げる", "超えた側の電荷が大きいもの"})
+        QVERIFY2(text.contains(QString::fromUtf8(words)), words);
 }
 
 QTEST_MAIN(TestExplainWindow)

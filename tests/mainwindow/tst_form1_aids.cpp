@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teaching aids in the window: dopants by name, the statistics choice in
 // the text result and the report, the degeneracy warning and its shading,
-// the extra chart series, and the explanation window.
+// the charge-balance warning and the exact finish, the extra chart series,
+// and the explanation window.
 #include "form1_fixture.h"
 
 #include "auxwindows/explain_window.h"
+#include "mainwindow/walk_finish_setting.h"
+#include "model/exact_neutrality.h"
+#include "model/numtext.h"
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <cmath>
@@ -23,12 +29,20 @@ QString Line(const Windows& w, std::size_t i) {
 
 class TestForm1Aids : public QObject {
     Q_OBJECT
+    QTemporaryDir configHome_;
+
   private slots:
+    void initTestCase() {
+        // The tests never read or write the user's own settings.
+        QVERIFY(configHome_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome_.path());
+    }
     void dopantPresetsFollowTheMaterial_data();
     void dopantPresetsFollowTheMaterial();
     void typedLevelClearsTheDopantName();
     void statisticsLineOnlyForFermiDirac();
     void degeneracyWarningAndShading();
+    void balanceWarningAndExactFinish();
     void bandEdgesAndDensitiesAfterTheRun();
     void explanationWindow();
 
@@ -146,6 +160,65 @@ void TestForm1Aids::degeneracyWarningAndShading() {
     QVERIFY2(kRange.match(text).hasMatch(), qPrintable(text));
     QVERIFY(u.Chart2->ShadedRangeCount() >= 1);
     QCOMPARE(w.form1.StatusText(), QStringLiteral("終了しました"));
+    QVERIFY(dialogs.calls.empty());
+}
+
+// Ge, Na = 1e15 at 10 meV from 20 K: the walk stops short at 20 K. The
+// status bar counts such points and the density chart shades them; with
+// 探索を精密解で仕上げる the point takes the exact solve, and the option is
+// remembered for the next start.
+void TestForm1Aids::balanceWarningAndExactFinish() {
+    ScriptedDialogs dialogs;
+    {
+        Windows w;
+        QVERIFY(w.Show());
+        Ui::TForm1& u = w.ui();
+        auto* panel = w.form1.findChild<QLabel*>(QStringLiteral("BalancePanel"));
+        QVERIFY(panel);
+        QVERIFY(!u.FinishExact1->isChecked());
+        QVERIFY(RunAndWait(w)); // undoped Si balances everywhere
+        QVERIFY(w.form1.BalanceText().isEmpty());
+        QVERIFY(panel->isHidden());
+        QCOMPARE(u.Chart1->ShadedRangeCount(), 0);
+
+        u.ComboBox1->setCurrentText(QStringLiteral(" Ge"));
+        emit u.ComboBox1->textActivated(QStringLiteral(" Ge"));
+        u.Edit3->setText(QStringLiteral("10"));
+        u.Edit4->setText(QStringLiteral("1E15"));
+        u.Edit14->setText(QStringLiteral("20"));
+        u.Edit15->setText(QStringLiteral("100"));
+        u.Edit16->setText(QStringLiteral("10"));
+        QVERIFY(RunAndWait(w));
+        static const QRegularExpression kCount(
+            QStringLiteral("^[1-9]\\d* 点で電荷の釣り合いが 10\\^-6 に届いていません$"));
+        QVERIFY2(kCount.match(w.form1.BalanceText()).hasMatch(), qPrintable(w.form1.BalanceText()));
+        QVERIFY(!panel->isHidden());
+        QCOMPARE(panel->toolTip(), w.form1.BalanceText());
+        QVERIFY(u.Chart1->ShadedRangeCount() >= 1);
+        QCOMPARE(w.form1.StatusText(), QStringLiteral("終了しました"));
+        const QString walked = Line(w, 14);
+
+        u.FinishExact1->trigger();
+        QVERIFY(SavedFinishExact());
+        QVERIFY(RunAndWait(w));
+        static const QRegularExpression kFinished(
+            QStringLiteral("^[1-9]\\d* 点は探索を精密解で仕上げました$"));
+        QVERIFY2(kFinished.match(w.form1.BalanceText()).hasMatch(),
+                 qPrintable(w.form1.BalanceText()));
+        QCOMPARE(u.Chart1->ShadedRangeCount(), 0);
+        const duva::ExactPoint exact =
+            duva::SolveNeutralityExact(duva::Statistics::Boltzmann, 20,
+                                       {0.7437, 4.774e-4, 235, 0.22, 0.29, 4}, {0, 0, 0.010, 1e15});
+        const QString finished = Line(w, 14);
+        QCOMPARE(finished, QStringLiteral("20   ") +
+                               QString::fromStdString(duva::FormatGeneral(exact.fermiLevel)));
+        QVERIFY(finished != walked);
+    }
+    // The next start has the option as it was left.
+    Windows again;
+    QVERIFY(again.ui().FinishExact1->isChecked());
+    again.ui().FinishExact1->trigger();
+    QVERIFY(!SavedFinishExact());
     QVERIFY(dialogs.calls.empty());
 }
 

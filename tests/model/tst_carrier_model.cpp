@@ -103,6 +103,10 @@ class TestCarrierModel : public QObject {
     void searchMatchesCheckedPasses();
     void endpointErrorsMatchCheckedPasses_data();
     void endpointErrorsMatchCheckedPasses();
+    void endpointsRunThroughOverflow_data();
+    void endpointsRunThroughOverflow();
+    void dominatingOverflowMatchesSaturatedPasses_data();
+    void dominatingOverflowMatchesSaturatedPasses();
 
     void walkPointCountAndLastTemperature_data();
     void walkPointCountAndLastTemperature();
@@ -348,18 +352,66 @@ void TestCarrierModel::searchMatchesCheckedPasses() {
     }
 }
 
+void TestCarrierModel::dominatingOverflowMatchesSaturatedPasses_data() {
+    QTest::addColumn<BandState>("band");
+    QTest::addColumn<DopingParameters>("doping");
+    QTest::addColumn<NeutralityState>("seed");
+    const auto si = [](double t) { return EvaluateBandState(t, kSi); };
+    const DopingParameters nType{0.039, 1e16, 0.045, 1e10};
+    const DopingParameters pType{0.039, 0, 0.045, 1e16};
+    const DopingParameters nOnly{0.039, 1e16, 0, 0};
+    const auto mid = [&](double t) { return NeutralityState{si(t).bandGap / 2, 0, 1, 0}; };
+    // The overflows of searchMatchesCheckedPasses, and one without any.
+    QTest::newRow("n overflows, 0.5 K from mid-gap") << si(0.5) << nOnly << mid(0.5);
+    QTest::newRow("Na- term overflows, 0.5 K p-type")
+        << si(0.5) << pType << NeutralityState{0, 0, 1, 0};
+    QTest::newRow("ratio overflows, 1 K n-type") << si(1) << nOnly << NeutralityState{0, 0, 1, 0};
+    QTest::newRow("ratio overflows, 2 K p-type") << si(2) << pType << mid(2);
+    QTest::newRow("kT subnormal") << BandState{1e-305, 1e17, 1e17, 1.1} << nType
+                                  << NeutralityState{0.5, 0, 1, 0};
+    QTest::newRow("no overflow, 300 K") << si(300) << nType << mid(300);
+}
+
+// With TrialOverflow::Dominates an overflowing quantity is +inf, as the
+// checked passes give it with overflow saturating: the same passes bit for
+// bit, no error, and finite carriers at the end.
+void TestCarrierModel::dominatingOverflowMatchesSaturatedPasses() {
+    QFETCH(BandState, band);
+    QFETCH(DopingParameters, doping);
+    QFETCH(NeutralityState, seed);
+    NeutralityState model = seed;
+    const ChargeDensities c =
+        SolveNeutrality(band.temperature, band, doping, model, TrialOverflow::Dominates);
+    NeutralityState reference = seed;
+    ChargeDensities r;
+    {
+        const checked::SaturateOverflow saturate;
+        r = CheckedSearch(band, doping, reference);
+    }
+    CompareStates(model, reference);
+    QCOMPARE(Bits(c.electrons), Bits(r.electrons));
+    QCOMPARE(Bits(c.holes), Bits(r.holes));
+    QCOMPARE(Bits(c.ionisedAcceptors), Bits(r.ionisedAcceptors));
+    QCOMPARE(Bits(c.ionisedDonors), Bits(r.ionisedDonors));
+    QVERIFY(std::isfinite(c.electrons) && std::isfinite(c.holes));
+    // Outside the scope an overflow raises again.
+    QVERIFY_THROWS_EXCEPTION(ArithmeticError, checked::mul(1e300, 1e300));
+}
+
 void TestCarrierModel::endpointErrorsMatchCheckedPasses_data() {
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("end");
     QTest::addColumn<DopingParameters>("doping");
     QTest::addColumn<double>("failsAt");
+    QTest::addColumn<ErrorKind>("error");
     const DopingParameters nOnly{0.039, 1e16, 0, 0};
     const DopingParameters pType{0.039, 0, 0.045, 1e16};
-    QTest::newRow("start search overflows at 0.5 K, p-type") << 0.5 << 300.0 << pType << 0.5;
-    QTest::newRow("start search overflows at 0.7 K, n-type") << 0.7 << 300.0 << nOnly << 0.7;
+    const ErrorKind divideByZero = ArithmeticError::Kind::DivideByZero;
+    // An overflow at a trial level no longer ends the searches (see
+    // endpointsRunThroughOverflow); kT = 0 still does.
+    QTest::newRow("start search at 0 K, p-type") << 0.0 << 300.0 << pType << 0.0 << divideByZero;
     // The end search counts on from the start search's passes.
-    QTest::newRow("end search overflows at 8 K, Nd 1e20")
-        << 300.0 << 8.0 << DopingParameters{0.039, 1e20, 0, 0} << 8.0;
+    QTest::newRow("end search at 0 K, n-type") << 300.0 << 0.0 << nOnly << 0.0 << divideByZero;
 }
 
 void TestCarrierModel::endpointErrorsMatchCheckedPasses() {
@@ -367,6 +419,7 @@ void TestCarrierModel::endpointErrorsMatchCheckedPasses() {
     QFETCH(double, end);
     QFETCH(DopingParameters, doping);
     QFETCH(double, failsAt);
+    QFETCH(ErrorKind, error);
     RunParameters p;
     p.material = kSi;
     p.doping = doping;
@@ -384,6 +437,7 @@ void TestCarrierModel::endpointErrorsMatchCheckedPasses() {
     BandState b = EvaluateBandState(start, kSi);
     reference.fermiLevel = b.bandGap / 2;
     try {
+        const checked::SaturateOverflow saturate;
         (void)CheckedSearch(b, doping, reference);
         QCOMPARE(failsAt, end);
         b = EvaluateBandState(end, kSi);
@@ -391,9 +445,57 @@ void TestCarrierModel::endpointErrorsMatchCheckedPasses() {
         (void)CheckedSearch(b, doping, reference);
         QFAIL("the checked passes raised no error");
     } catch (const ArithmeticError& e) {
-        QCOMPARE(e.ErrorKind(), ArithmeticError::Kind::Overflow);
+        QCOMPARE(ErrorKind(e.ErrorKind()), error);
     }
     CompareStates(model, reference);
+}
+
+void TestCarrierModel::endpointsRunThroughOverflow_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<DopingParameters>("doping");
+    const DopingParameters nOnly{0.039, 1e16, 0, 0};
+    const DopingParameters pType{0.039, 0, 0.045, 1e16};
+    // Each of these once stopped the run command with an overflow.
+    QTest::newRow("start search at 0.5 K, p-type") << 0.5 << 300.0 << pType;
+    QTest::newRow("start search at 0.7 K, n-type") << 0.7 << 300.0 << nOnly;
+    QTest::newRow("end search at 8 K, Nd 1e20")
+        << 300.0 << 8.0 << DopingParameters{0.039, 1e20, 0, 0};
+}
+
+// The end-point searches go on where a trial level overflows, pass for pass
+// as the checked passes do with overflow saturating, and end on finite
+// densities.
+void TestCarrierModel::endpointsRunThroughOverflow() {
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(DopingParameters, doping);
+    RunParameters p;
+    p.material = kSi;
+    p.doping = doping;
+    p.sweep = {start, end, 1};
+    const NeutralityState kept{0.2, 0.003, 40, 1.5};
+
+    NeutralityState model = kept;
+    const EndpointResults r = SolveEndpoints(p, model);
+
+    NeutralityState reference = kept;
+    reference.iteration = 1;
+    const checked::SaturateOverflow saturate;
+    BandState b = EvaluateBandState(start, kSi);
+    reference.fermiLevel = b.bandGap / 2;
+    ChargeDensities c = CheckedSearch(b, doping, reference);
+    QCOMPARE(Bits(r.start.fermiLevel), Bits(reference.fermiLevel));
+    QCOMPARE(Bits(r.start.electrons), Bits(c.electrons));
+    QCOMPARE(Bits(r.start.holes), Bits(c.holes));
+    b = EvaluateBandState(end, kSi);
+    reference.fermiLevel = b.bandGap / 2;
+    c = CheckedSearch(b, doping, reference);
+    QCOMPARE(Bits(r.end.fermiLevel), Bits(reference.fermiLevel));
+    QCOMPARE(Bits(r.end.holes), Bits(c.holes));
+    CompareStates(model, reference);
+    for (const PointResult& point : {r.start, r.end})
+        QVERIFY(std::isfinite(point.electrons) && std::isfinite(point.holes));
 }
 
 void TestCarrierModel::walkPointCountAndLastTemperature_data() {
@@ -475,23 +577,25 @@ void TestCarrierModel::walkErrorKeepsPointsSoFar() {
     }
     QVERIFY(!walk.Next().has_value());
 
-    // A point that fails in the search (overflow of n at a few kelvin) comes
-    // after the row has grown; the points before it were delivered.
+    // A point that fails after the row has grown (here the band gap, whose
+    // T + beta is 0 at 20 K; an overflow at a few kelvin no longer stops
+    // the walk) keeps the points delivered before it.
     RunParameters q;
     q.material = kSi;
+    q.material.beta = -20;
     q.doping = {0, 1e16, 0, 0};
-    q.sweep = {0.5, 100, 0.5};
+    q.sweep = {10, 100, 5};
     SweepWalk w2(q);
     int delivered = 0;
     try {
         while (w2.Next())
             ++delivered;
+        QFAIL("expected an error at 20 K");
     } catch (const SweepError& e) {
         QVERIFY(e.RowGrown());
-        QCOMPARE(e.Temperature(), 0.5 + 0.5 * delivered);
-        return;
+        QCOMPARE(delivered, 2);
+        QCOMPARE(e.Temperature(), 10 + 5.0 * delivered);
     }
-    QSKIP("this build's arithmetic did not overflow for the low-temperature case");
 }
 
 void TestCarrierModel::walkStepTooSmallToAdvance() {

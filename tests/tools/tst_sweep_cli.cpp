@@ -49,6 +49,7 @@ class TestSweepCli : public QObject {
     void roundTripPrecision();
     void statisticsOption();
     void degenerateColumn();
+    void lowTemperatureSweepRunsToTheEnd();
     void unwritableFileReadsAsInTheWindow_data();
     void unwritableFileReadsAsInTheWindow();
 };
@@ -718,6 +719,19 @@ void TestSweepCli::degenerateColumn() {
     rows = Split(light.out.substr(0, light.out.size() - 1), '\n');
     for (std::size_t i = 1; i < rows.size(); ++i)
         QVERIFY2(rows[i].ends_with("\t0"), rows[i].c_str());
+}
+
+// GaAs with a 5.8 meV donor from 10 K by 1 K once stopped at 11 K with an
+// overflow of a trial level; it now runs to 300 K with finite values.
+void TestSweepCli::lowTemperatureSweepRunsToTheEnd() {
+    const Run r = Cli({"--format", "csv", "--material", "gaas", "--donor-level", "5.8",
+                       "--donor-density", "1e16", "--start", "10", "--end", "300", "--step", "1"});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.empty());
+    const auto rows = Split(r.out.substr(0, r.out.size() - 1), '\n');
+    QCOMPARE(rows.size(), std::size_t(1 + 291));
+    QVERIFY(rows[1].starts_with("10,") && rows.back().starts_with("300,"));
+    QVERIFY(r.out.find("INF") == std::string::npos && r.out.find("NAN") == std::string::npos);
 }
 
 #include "tst_sweep_cli.moc"

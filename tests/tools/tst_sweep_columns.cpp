@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/carrier_model.h"
+#include "model/exact_neutrality.h"
 #include "model/teaching_aids.h"
 #include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
 
 #include <QTest>
+#include <cmath>
 #include <sstream>
 
 using namespace duva;
@@ -103,12 +105,68 @@ class TstSweepColumns : public QObject {
         }
     }
 
+    // Ge, Na = 1e15 at 10 meV from 20 K: the walk stops short at 20 K.
+    // --columns check adds the balance after the other groups; with --finish
+    // exact that point takes the exact solve and every other row stays.
+    void CheckColumnAndExactFinish() {
+        const std::vector<std::string> ge = {
+            "--material",  "ge",        "--acceptor-level", "10", "--acceptor-density", "1e15",
+            "--start",     "20",        "--step",           "10", "--format",           "csv",
+            "--precision", "round-trip"};
+        const Run plain = Cli(ge);
+        const Run walked = Cli(With(ge, {"--columns", "check"}));
+        const Run all = Cli(With(ge, {"--columns", "check,transport,aids"}));
+        const Run exact = Cli(With(ge, {"--columns", "check", "--finish", "exact"}));
+        for (const Run* r : {&plain, &walked, &all, &exact})
+            QCOMPARE(r->code, 0);
+        const auto p = Rows(plain.out), w = Rows(walked.out), x = Rows(exact.out);
+        QCOMPARE(w[0], p[0] + ",balance");
+        QVERIFY(Rows(all.out)[0].ends_with(",R_H(cm^3/C),balance"));
+        QCOMPARE(w.size(), x.size());
+        int finished = 0;
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            QVERIFY(w[i].starts_with(p[i] + ","));
+            const double balance = std::stod(Split(w[i], ',').back());
+            if (std::fabs(balance) <= 1e-6) {
+                QCOMPARE(x[i], w[i]);
+                continue;
+            }
+            ++finished;
+            const auto cells = Split(x[i], ',');
+            QVERIFY(std::fabs(std::stod(cells.back())) <= 1e-6);
+            const MaterialParameters geMaterial{0.7437, 4.774e-4, 235, 0.22, 0.29, 4};
+            const ExactPoint e = SolveNeutralityExact(Statistics::Boltzmann, std::stod(cells[0]),
+                                                      geMaterial, {0, 0, 0.010, 1e15});
+            QVERIFY(std::fabs(std::stod(cells[3]) / std::exp(e.logHoles) - 1) < 1e-6);
+        }
+        QVERIFY(finished >= 1);
+        QVERIFY(Split(w[1], ',').back().starts_with("-0.1"));
+
+        // The settings name both options; without them the comment is as it was.
+        const Run comment = Cli(With(ge, {"--comment", "--columns", "check", "--finish=exact"}));
+        QVERIFY(comment.out.find("# --columns=check\n") != std::string::npos);
+        QVERIFY(comment.out.find("# --finish=exact\n") != std::string::npos);
+        const Run walkComment = Cli(With(ge, {"--comment", "--finish", "walk"}));
+        QCOMPARE(walkComment.out, Cli(With(ge, {"--comment"})).out);
+        QVERIFY(walkComment.out.find("--finish") == std::string::npos);
+        // The text format takes the finish too: the 20 K line changes.
+        const Run text = Cli({"--material", "ge", "--acceptor-level", "10", "--acceptor-density",
+                              "1e15", "--start", "20", "--end", "30", "--finish", "exact"});
+        const Run textWalked = Cli({"--material", "ge", "--acceptor-level", "10",
+                                    "--acceptor-density", "1e15", "--start", "20", "--end", "30"});
+        QCOMPARE(text.code, 0);
+        QVERIFY(text.out != textWalked.out);
+        QCOMPARE(Split(text.out, '\n').size(), Split(textWalked.out, '\n').size());
+    }
+
     void WrongUse_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown group") << QStringList{"--format", "csv", "--columns", "aids,x"} << 1
                                        << "--columns: 'x' は aids, transport";
+        QTest::newRow("unknown finish")
+            << QStringList{"--finish", "brent"} << 1 << "--finish: 'brent' は walk, exact";
         QTest::newRow("text format")
             << QStringList{"--columns", "aids"} << 1 << "--columns は csv と tsv でだけ使えます";
         QTest::newRow("without transport")

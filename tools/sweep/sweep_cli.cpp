@@ -54,7 +54,7 @@ void RunSweep(const SweepOptions& o, std::size_t index, SweepWriter& writer) {
     const FieldTexts texts = o.SweepTexts(index);
     NeutralityState endpointState;
     const BatchRunResult result =
-        RunSweepStreaming(texts, endpointState, writer.Sink(index), o.statistics);
+        RunSweepStreaming(texts, endpointState, writer.Sink(index), o.statistics, o.finish);
     if (result.outcome == BatchRunResult::Outcome::Finished)
         writer.EndSweep();
     switch (result.outcome) {

@@ -4,6 +4,7 @@
 #include "model/model_text.h"
 #include "model/numtext.h"
 #include "tools/i18n/tool_language.h"
+#include "tools/sweep/sweep_options.h"
 #include "tools/sweep/tool_error.h"
 
 #include <cstdio>
@@ -69,9 +70,10 @@ void TakeColumnOption(const std::string& name, const std::string& value, ColumnO
             o.set.aids = true;
         else if (part == "transport")
             o.set.transport = true;
+        else if (part == "check")
+            o.set.check = true;
         else
-            throw UsageError(
-                ModelText::Fill(Tr("--columns: '%1' is neither aids nor transport"), {part}));
+            throw NotOneOf("--columns", part, "aids, transport, check");
         if (comma == std::string::npos)
             return;
         begin = comma + 1;
@@ -111,12 +113,12 @@ TransportParameters SweepTransport(const ColumnOptions& o, const FieldTexts& tex
 std::string ColumnCommentLines(const ColumnOptions& o) {
     if (!o.given)
         return {};
-    std::string c = "# --columns=";
-    if (o.set.aids)
-        c += o.set.transport ? "aids,transport" : "aids";
-    else
-        c += "transport";
-    c += "\n";
+    std::string groups;
+    for (const auto& [on, name] :
+         {std::pair{o.set.aids, "aids"}, {o.set.transport, "transport"}, {o.set.check, "check"}})
+        if (on)
+            groups += (groups.empty() ? "" : ",") + std::string(name);
+    std::string c = "# --columns=" + groups + "\n";
     if (o.set.transport) {
         char constants[200];
         std::snprintf(constants, sizeof constants,

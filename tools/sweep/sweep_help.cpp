@@ -100,9 +100,14 @@ std::string SweepCliHelp() {
                                                "(default: boltzmann); with fermi-dirac, line 15\n"
                                                "of the text format names the statistics"));
     h += HelpEntry(Tr("--columns LIST"), Tr("adds columns to csv and tsv: aids (band edges,\n"
-                                            "levels, ni, Nd+, Na-) and transport (mobilities,\n"
-                                            "conductivity, resistivity, Hall coefficient);\n"
-                                            "both may be given, separated by a comma"));
+                                            "levels, ni, Nd+, Na-), transport (mobilities,\n"
+                                            "conductivity, resistivity, Hall coefficient)\n"
+                                            "and check (the charge balance); several may be\n"
+                                            "given, separated by commas"));
+    h += HelpEntry(Tr("--finish HOW"), Tr("where the walk has not balanced the charges to\n"
+                                          "one part in a million: walk (the default) keeps\n"
+                                          "the level it reached, exact takes the exact\n"
+                                          "solve of that temperature"));
     h += HelpEntry("--format text|csv|tsv", Tr("the format written (default: text)"));
     h += HelpEntry(Tr("--precision DIGITS"), Tr("digits of the numbers in csv and tsv: 15 (the\n"
                                                 "default) gives 15 significant digits as the\n"
@@ -154,6 +159,16 @@ std::string SweepCliHelp() {
             "  Conwell-Weisskopf ionised-impurity scattering (NI = Nd+ + Na-) by\n"
             "  Matthiessen's rule; R_H is the two-carrier coefficient\n"
             "  rH (p mup^2 - n mun^2) / (q (n mun + p mup)^2).\n"
+            "\n");
+    h += Tr("The charge balance\n"
+            "  At each temperature the Fermi level is found by a walk that stops when\n"
+            "  Nd+ + p and n + Na- agree to one part in a million, or after its 3333rd\n"
+            "  step. At low temperature the last steps are a sizeable part of kT, and a\n"
+            "  walk that runs to its last step can stop a few per cent from neutrality.\n"
+            "  The column balance that --columns check adds is ((Nd+ + p) - (n + Na-))\n"
+            "  / max(Nd+ + p, n + Na-) at the point's Fermi level: over 1e-6 in size\n"
+            "  where the walk stopped short. With --finish exact those points are\n"
+            "  solved again to machine precision; the other points stay as they are.\n"
             "\n");
     h += Tr("Lines are written as they are computed. A regular file named by -o is\n"
             "written to a temporary file that replaces it when the sweep has ended\n"

@@ -47,7 +47,7 @@ std::string Trimmed(std::string_view s) {
 
 bool TakesValue(std::string_view name) {
     return name == "-o" || name == "--material" || name == "--format" || name == "--statistics" ||
-           name == "--precision" || FindFieldOption(name);
+           name == "--precision" || name == "--finish" || FindFieldOption(name);
 }
 
 bool IsFlag(std::string_view name) {
@@ -98,7 +98,7 @@ void CheckMaterials(const SweepOptions& o) {
 }
 
 // The value of an option that takes one: -o, --material, --format,
-// --statistics, --precision or a field option.
+// --statistics, --precision, --finish or a field option.
 void SetOption(SweepOptions& o, const std::string& name, const std::string& value) {
     if (name == "-o") {
         if (value.empty())
@@ -116,6 +116,9 @@ void SetOption(SweepOptions& o, const std::string& name, const std::string& valu
         o.statistics = Choose<Statistics>(
             name, value,
             {{"boltzmann", Statistics::Boltzmann}, {"fermi-dirac", Statistics::FermiDirac}});
+    } else if (name == "--finish") {
+        o.finish = Choose<WalkFinish>(name, value,
+                                      {{"walk", WalkFinish::Walk}, {"exact", WalkFinish::Exact}});
     } else if (name == "--precision") {
         o.precision = Choose<SweepPrecision>(
             name, value,

@@ -51,7 +51,8 @@ struct SweepOptions {
     SweepPrecision precision = SweepPrecision::Report;
     bool comment = false;
     Statistics statistics = Statistics::Boltzmann;
-    ColumnOptions columns; // --columns and the transport parameters
+    WalkFinish finish = WalkFinish::Walk; // --finish
+    ColumnOptions columns;                // --columns and the transport parameters
 
     // The option given several values, if any ("--donor-density" or
     // "--material"), and its values in order, as given between the commas.

@@ -51,6 +51,8 @@ std::string CommentLines(const SweepOptions& o) {
         c += "# --material=" + o.material + "\n";
     if (o.statistics == Statistics::FermiDirac)
         c += "# --statistics=fermi-dirac\n";
+    if (o.finish == WalkFinish::Exact)
+        c += "# --finish=exact\n";
     if (o.precision == SweepPrecision::RoundTrip)
         c += "# --precision=round-trip\n";
     const FieldTexts first = o.SweepTexts(0);
