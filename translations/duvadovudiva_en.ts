@@ -714,6 +714,30 @@ when &lt;span class=&quot;m&quot;&gt;χ&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; end
 it says which parameter and why.&lt;/p&gt;
 </translation>
     </message>
+    <message>
+        <source>&lt;p&gt;低温ではこの最後の歩幅も &lt;span class=&quot;m&quot;&gt;&lt;i&gt;kT&lt;/i&gt;&lt;/span&gt; に比べて小さくなく、打ち切りまで進んだ探索は釣り合いの点から離れたところで止まります。
+たとえば Ge、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 10&lt;sup&gt;15&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 10 meV&lt;/span&gt; の 20 K では、
+正孔濃度が精密解より @SHORTP@ % 小さく、両辺の和が @SHORTB@ % 食い違います。
+両辺の差が大きい方の和の 10&lt;sup&gt;−6&lt;/sup&gt; を超えたまま止まった点があると、計算後にステータスバーへ
+「… 点で電荷の釣り合いが 10^-6 に届いていません」とその数を表示し、濃度のグラフのその温度範囲に赤い色を付けます。
+「オプション」メニューの「探索を精密解で仕上げる」を選ぶと、それらの点だけを、下の「測定データへのフィット」で述べる
+Brent 法の精密解で求め直します。ほかの点の値と、次の温度の探索の出発点は変わりません。&lt;/p&gt;
+&lt;p&gt;数 K の低温では、探索の途中で試すフェルミ準位によって、濃度や両辺の比が倍精度の数で表せる範囲 (約 10&lt;sup&gt;308&lt;/sup&gt;) を超えることがあります。
+そのときは超えた側の電荷が大きいものとして、フェルミ準位をもう一方へ動かして探索を続けます。&lt;/p&gt;
+
+</source>
+        <translation>&lt;p&gt;At low temperature even this last step is not small beside &lt;span class=&quot;m&quot;&gt;&lt;i&gt;kT&lt;/i&gt;&lt;/span&gt;, and a search that reaches the cap stops away from the balance point.
+For Ge with &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 10&lt;sup&gt;15&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 10 meV&lt;/span&gt; at 20 K, for example,
+the hole density comes out @SHORTP@ % below the exact solution and the two sides differ by @SHORTB@ %.
+Where points stop with the two sides more than 10&lt;sup&gt;−6&lt;/sup&gt; of the larger sum apart, the status bar shows how many after the run
+(&quot;… points short of the charge balance to 10^-6&quot;) and the density chart shades their temperatures in red.
+Options → &quot;Finish the walk with the exact solve&quot; recomputes just those points with the
+Brent method described under &quot;Fitting measured data&quot; below; the other points&apos; values, and where the next temperature&apos;s search starts, do not change.&lt;/p&gt;
+&lt;p&gt;At a few kelvin a trial Fermi level can make a density, or the ratio of the two sides, exceed what a double can hold (about 10&lt;sup&gt;308&lt;/sup&gt;).
+The search then takes the overflowing side as the larger charge, moves the Fermi level towards the other side and goes on.&lt;/p&gt;
+
+</translation>
+    </message>
 </context>
 <context>
     <name>ExportError</name>
@@ -1073,6 +1097,18 @@ Turn the transport calculation on?</translation>
         <source>rH</source>
         <translation>rH</translation>
     </message>
+    <message>
+        <source>R_H と ρ を一緒にフィット</source>
+        <translation>Fit R_H and ρ together</translation>
+    </message>
+    <message>
+        <source>同じファイルのホール係数と抵抗率を、輸送特性のモデルで同時に合わせます</source>
+        <translation>Fits the Hall coefficient and the resistivity of the same file together with the transport model</translation>
+    </message>
+    <message>
+        <source>R_H %1 点と ρ %2 点を一緒にフィットしました。</source>
+        <translation>R_H (%1 points) and ρ (%2 points) were fitted together.</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -1239,6 +1275,14 @@ Turn the transport calculation on?</translation>
     <message>
         <source>「%1」は単位付きの正の値ではありません (例: %2)。</source>
         <translation>&quot;%1&quot; is not a positive value with its unit (for example %2).</translation>
+    </message>
+    <message>
+        <source>抵抗率の列 (%1) は単位がわからないため読みません</source>
+        <translation>The resistivity column (%1) is not read: its unit is not known</translation>
+    </message>
+    <message>
+        <source>抵抗率の列も読む(&amp;R): %1</source>
+        <translation>Also read the resistivity column(&amp;R): %1</translation>
     </message>
 </context>
 <context>
@@ -2190,6 +2234,14 @@ Choose a text file with saved results.</translation>
         <source>%1  材料を %2 にしました</source>
         <translation>%1  Material set to %2</translation>
     </message>
+    <message>
+        <source>探索を精密解で仕上げる(&amp;P)</source>
+        <translation>Finish the walk with the exact solve(&amp;P)</translation>
+    </message>
+    <message>
+        <source>フィットのモデル曲線 (ρ)</source>
+        <translation>Fit model curve (ρ)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -2733,6 +2785,22 @@ m_c/m0</translation>
     <message>
         <source>van der Pauw の R_B の列を選んでください</source>
         <translation>Choose the column of the van der Pauw R_B</translation>
+    </message>
+    <message>
+        <source>%1 点で電荷の釣り合いが 10^-6 に届いていません</source>
+        <translation>%1 points short of the charge balance to 10^-6</translation>
+    </message>
+    <message>
+        <source>%1 点は探索を精密解で仕上げました</source>
+        <translation>%1 points finished with the exact solve</translation>
+    </message>
+    <message>
+        <source>1 点で電荷の釣り合いが 10^-6 に届いていません</source>
+        <translation>1 point short of the charge balance to 10^-6</translation>
+    </message>
+    <message>
+        <source>1 点は探索を精密解で仕上げました</source>
+        <translation>1 point finished with the exact solve</translation>
     </message>
 </context>
 </TS>

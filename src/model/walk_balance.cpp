@@ -70,14 +70,19 @@ void BalanceMarks::Add(const PointResult& point) {
 
 std::string BalanceMarks::StatusText() const {
     std::string text;
-    if (unbalanced_ > 0)
+    // One point has its own text, so that a language with plurals can say
+    // "1 point".
+    if (unbalanced_ == 1)
+        text = ModelText::Tr("1 点で電荷の釣り合いが 10^-6 に届いていません");
+    else if (unbalanced_ > 0)
         text = ModelText::Fill(ModelText::Tr("%1 点で電荷の釣り合いが 10^-6 に届いていません"),
                                {std::to_string(unbalanced_)});
     if (finished_ > 0) {
         if (!text.empty())
             text += ModelText::Tr("、");
-        text += ModelText::Fill(ModelText::Tr("%1 点は探索を精密解で仕上げました"),
-                                {std::to_string(finished_)});
+        text += finished_ == 1 ? ModelText::Tr("1 点は探索を精密解で仕上げました")
+                               : ModelText::Fill(ModelText::Tr("%1 点は探索を精密解で仕上げました"),
+                                                 {std::to_string(finished_)});
     }
     return text;
 }
