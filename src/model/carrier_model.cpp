@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/carrier_model.h"
 #include "model/model_text.h"
+#include "model/portable_math.h"
 
 #include <cmath>
 
@@ -74,7 +75,7 @@ double div(double a, double b) {
 double pow15(double x) {
     if (x < 0.0)
         Raise(ArithmeticError::Kind::InvalidOperation);
-    return Check(std::pow(x, kDensityExponent), x, kDensityExponent);
+    return Check(portable::Pow(x, kDensityExponent), x, kDensityExponent);
 }
 
 double exp(double x) {
@@ -84,7 +85,7 @@ double exp(double x) {
         return 0.0;
     if (std::isnan(x))
         Raise(ArithmeticError::Kind::InvalidOperation);
-    return std::exp(x);
+    return portable::Exp(x);
 }
 
 } // namespace checked

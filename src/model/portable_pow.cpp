@@ -6,58 +6,23 @@
 // Copyright (c) 2018, Arm Limited.
 // SPDX-License-Identifier: MIT
 #include "model/portable_math.h"
+#include "model/portable_math_detail.h"
 #include "model/portable_pow_data.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace duva::portable {
 
 namespace {
 
 using double_t = double;
-
-uint64_t asuint64(double f) {
-    uint64_t i;
-    std::memcpy(&i, &f, sizeof i);
-    return i;
-}
-
-double asdouble(uint64_t i) {
-    double f;
-    std::memcpy(&f, &i, sizeof f);
-    return f;
-}
-
-// The results musl's helpers give for overflow, underflow and invalid
-// arguments (the floating-point exceptions they raise are not looked at).
-double MathOverflow(uint32_t sign) {
-    const double huge = 0x1p769;
-    return (sign ? -huge : huge) * huge;
-}
-
-double MathUnderflow(uint32_t sign) {
-    const double tiny = 0x1p-767;
-    return (sign ? -tiny : tiny) * tiny;
-}
-
-double MathInvalid(double x) {
-    return (x - x) / (x - x);
-}
-
-// musl's barrier that keeps the compiler from folding a division whose
-// floating-point exception matters; here an ordinary value.
-double fp_barrier(double x) {
-    volatile double y = x;
-    return y;
-}
-
-/*
-Worst-case error: 0.54 ULP (~= ulperr_exp + 1024*Ln2*relerr_log*2^53)
-relerr_log: 1.3 * 2^-68 (Relative error of log, 1.5 * 2^-68 without fma)
-ulperr_exp: 0.509 ULP (ULP error of exp, 0.511 ULP without fma)
-*/
+using detail::asdouble;
+using detail::asuint64;
+using detail::fp_barrier;
+using detail::MathInvalid;
+using detail::MathOverflow;
+using detail::MathUnderflow;
 
 #define T kPowLogData.tab
 #define A kPowLogData.poly
