@@ -28,7 +28,6 @@ const kRefused = [
   // field, text, the message's start (Japanese, as the window shows it)
   ["donor-density", "abc", "'abc' は浮動小数点数ではありません"],
   ["donor-density", "1e15,1e16", "'1e15,1e16' は浮動小数点数ではありません"],
-  ["start", "-5", null],
   ["step", "0", null],
   ["electron-mobility", "-3", null],
   ["gap", "", null],
@@ -78,6 +77,15 @@ for (const [name, query, named] of kBadLinks) {
     await page.browserContext().close();
   });
 }
+
+test("a run the model stops at gets its message and keeps no csv", async () => {
+  const page = await session.Open("?material=si&start=-5");
+  await RunAndTakeCsv(page);
+  assert.equal(await page.$eval("body", (b) => b.dataset.run), "failed");
+  assert.match(await page.$eval("#form-message", (e) => e.textContent), /-5 K/);
+  assert.equal(await page.evaluate(() => window.duvaPage.csv), null);
+  await page.browserContext().close();
+});
 
 test("a shared link fills the form, runs only when asked, and keeps the language", async () => {
   const page = await session.Open("?material=ge&donor-density=2e15&statistics=fermi-dirac&lang=en");
