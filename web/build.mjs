@@ -41,8 +41,8 @@ export function readTranslations(ts) {
   return texts;
 }
 
-// The texts the page shows: data-tr="..." in the HTML, tr("...") in the
-// scripts.
+// The texts the page shows: data-tr="..." in the HTML, tr("...") and
+// N_("...") in the scripts.
 async function usedTexts() {
   const used = new Set();
   const html = await readFile(join(here, "src", "index.html"), "utf8");
@@ -50,7 +50,7 @@ async function usedTexts() {
   for (const file of await readdir(join(here, "src"))) {
     if (!file.endsWith(".js")) continue;
     const js = await readFile(join(here, "src", file), "utf8");
-    for (const m of js.matchAll(/\btr\("((?:[^"\\]|\\.)*)"/g)) used.add(JSON.parse(`"${m[1]}"`));
+    for (const m of js.matchAll(/\b(?:tr|N_)\("((?:[^"\\]|\\.)*)"/g)) used.add(JSON.parse(`"${m[1]}"`));
   }
   return used;
 }

@@ -6,7 +6,7 @@
 // the wheel zooms about the pointer, a double click shows everything; the
 // legend reads the values under the pointer.
 import uPlot from "uplot";
-import { tr } from "./i18n.js";
+import { N_, tr } from "./i18n.js";
 
 const kInverse = "1000/T (K)";
 
@@ -14,48 +14,48 @@ const kInverse = "1000/T (K)";
 // function of the columns, with its legend text and colour).
 const kDesigns = [
   {
-    id: "chart-carriers", title: "半導体の温度依存性", x: "1000/T(1/K)", log: true,
+    id: "chart-carriers", title: N_("半導体の温度依存性"), x: "1000/T(1/K)", log: true,
     yTitle: "n(T) & p(T) (cm^-3)",
     curves: [
-      { label: "n(T) 電子濃度", column: "n(cm^-3)", stroke: "#e00000" },
-      { label: "p(T) 正孔濃度", column: "p(cm^-3)", stroke: "#008000" },
-      { label: "ni(T) 真性濃度", column: "ni(cm^-3)", stroke: "#7030a0", dash: [6, 4] },
-      { label: "Nd+(T) イオン化ドナー", column: "Nd+(cm^-3)", stroke: "#0060c0", dash: [2, 3] },
-      { label: "Na-(T) イオン化アクセプタ", column: "Na-(cm^-3)", stroke: "#c06000", dash: [2, 3] },
+      { label: N_("n(T) 電子濃度"), column: "n(cm^-3)", stroke: "#e00000" },
+      { label: N_("p(T) 正孔濃度"), column: "p(cm^-3)", stroke: "#008000" },
+      { label: N_("ni(T) 真性濃度"), column: "ni(cm^-3)", stroke: "#7030a0", dash: [6, 4] },
+      { label: N_("Nd+(T) イオン化ドナー"), column: "Nd+(cm^-3)", stroke: "#0060c0", dash: [2, 3] },
+      { label: N_("Na-(T) イオン化アクセプタ"), column: "Na-(cm^-3)", stroke: "#c06000", dash: [2, 3] },
     ],
   },
   {
-    id: "chart-fermi", title: "フェルミ準位の温度依存性", x: "1000/T(1/K)", log: false,
-    yTitle: "フェルミ準位（eV）",
+    id: "chart-fermi", title: N_("フェルミ準位の温度依存性"), x: "1000/T(1/K)", log: false,
+    yTitle: N_("フェルミ準位（eV）"),
     curves: [
-      { label: "EF フェルミ準位", column: "EF(eV)", stroke: "#e00000" },
-      { label: "Ec 伝導帯の下端", column: "Ec(eV)", stroke: "#404040" },
-      { label: "Ev 価電子帯の上端", value: () => 0, stroke: "#404040" },
-      { label: "Ed ドナー準位", column: "Ed(eV)", stroke: "#0060c0", dash: [6, 4] },
-      { label: "Ea アクセプタ準位", column: "Ea(eV)", stroke: "#c06000", dash: [6, 4] },
-      { label: "Ei 真性フェルミ準位", column: "Ei(eV)", stroke: "#7030a0", dash: [2, 3] },
+      { label: N_("EF フェルミ準位"), column: "EF(eV)", stroke: "#e00000" },
+      { label: N_("Ec 伝導帯の下端"), column: "Ec(eV)", stroke: "#404040" },
+      { label: N_("Ev 価電子帯の上端"), value: () => 0, stroke: "#404040" },
+      { label: N_("Ed ドナー準位"), column: "Ed(eV)", stroke: "#0060c0", dash: [6, 4] },
+      { label: N_("Ea アクセプタ準位"), column: "Ea(eV)", stroke: "#c06000", dash: [6, 4] },
+      { label: N_("Ei 真性フェルミ準位"), column: "Ei(eV)", stroke: "#7030a0", dash: [2, 3] },
     ],
   },
   {
-    id: "chart-gap", title: "バンドギャップの温度依存性", x: "1000/T(1/K)", log: false,
-    yTitle: "バンドギャップ（eV)",
-    curves: [{ label: "Eg(T) バンドギャップ", column: "Eg(eV)", stroke: "#e00000" }],
+    id: "chart-gap", title: N_("バンドギャップの温度依存性"), x: "1000/T(1/K)", log: false,
+    yTitle: N_("バンドギャップ（eV)"),
+    curves: [{ label: N_("Eg(T) バンドギャップ"), column: "Eg(eV)", stroke: "#e00000" }],
   },
   {
-    id: "chart-resistivity", title: "抵抗率とホール係数の温度依存性", x: "1000/T(1/K)", log: true,
-    yTitle: "抵抗率 (Ω cm)",
+    id: "chart-resistivity", title: N_("抵抗率とホール係数の温度依存性"), x: "1000/T(1/K)", log: true,
+    yTitle: N_("抵抗率 (Ω cm)"),
     curves: [
-      { label: "ρ 抵抗率", column: "rho(Ohm cm)", stroke: "#e00000" },
-      { label: "|R_H|  R_H > 0 (正孔が優勢)", column: "R_H(cm^3/C)", sign: 1, stroke: "#008000" },
-      { label: "|R_H|  R_H < 0 (電子が優勢)", column: "R_H(cm^3/C)", sign: -1, stroke: "#0060c0" },
+      { label: N_("ρ 抵抗率"), column: "rho(Ohm cm)", stroke: "#e00000" },
+      { label: N_("|R_H|  R_H > 0 (正孔が優勢)"), column: "R_H(cm^3/C)", sign: 1, stroke: "#008000" },
+      { label: N_("|R_H|  R_H < 0 (電子が優勢)"), column: "R_H(cm^3/C)", sign: -1, stroke: "#0060c0" },
     ],
   },
   {
-    id: "chart-mobility", title: "移動度の温度依存性", x: "T(K)", log: true,
-    yTitle: "電子の移動度 (cm^2/(V s))",
+    id: "chart-mobility", title: N_("移動度の温度依存性"), x: "T(K)", log: true,
+    yTitle: N_("電子の移動度 (cm^2/(V s))"),
     curves: [
-      { label: "μn 電子の移動度", column: "mu_n(cm^2/Vs)", stroke: "#e00000" },
-      { label: "μp 正孔の移動度", column: "mu_p(cm^2/Vs)", stroke: "#008000" },
+      { label: N_("μn 電子の移動度"), column: "mu_n(cm^2/Vs)", stroke: "#e00000" },
+      { label: N_("μp 正孔の移動度"), column: "mu_p(cm^2/Vs)", stroke: "#008000" },
     ],
   },
 ];

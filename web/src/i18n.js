@@ -25,6 +25,11 @@ export function InitialLanguage(params) {
   return "ja";
 }
 
+// Marks a text for the translation table without translating it here.
+export function N_(japanese) {
+  return japanese;
+}
+
 // `japanese` in the current language.
 export function tr(japanese) {
   return current === "en" && english[japanese] !== undefined ? english[japanese] : japanese;

@@ -5,6 +5,8 @@
 // take (unknown, repeated, too long, a material or statistics it does not
 // know) changes nothing and is named in a message.
 
+import { N_ } from "./i18n.js";
+
 const kLongest = 64; // characters of one value
 const kMostItems = 64;
 
@@ -16,14 +18,14 @@ export function ReadLink(params, form) {
   let count = 0;
   for (const [name, value] of params) {
     if (++count > kMostItems) {
-      problems.push({ text: "リンクの項目が多すぎます", values: [] });
+      problems.push({ text: N_("リンクの項目が多すぎます"), values: [] });
       break;
     }
     if (name === "lang" || name === "run") continue;
-    if (!names.has(name)) problems.push({ text: "リンクの項目 %1 は使えません", values: [name.slice(0, kLongest)] });
-    else if (seen.has(name)) problems.push({ text: "リンクの項目 %1 が 2 回以上あります", values: [name] });
-    else if (value.length > kLongest) problems.push({ text: "リンクの項目 %1 の値が長すぎます", values: [name] });
-    else if (!form.Set(name, value)) problems.push({ text: "リンクの項目 %1 の値 %2 は使えません", values: [name, value] });
+    if (!names.has(name)) problems.push({ text: N_("リンクの項目 %1 は使えません"), values: [name.slice(0, kLongest)] });
+    else if (seen.has(name)) problems.push({ text: N_("リンクの項目 %1 が 2 回以上あります"), values: [name] });
+    else if (value.length > kLongest) problems.push({ text: N_("リンクの項目 %1 の値が長すぎます"), values: [name] });
+    else if (!form.Set(name, value)) problems.push({ text: N_("リンクの項目 %1 の値 %2 は使えません"), values: [name, value] });
     seen.add(name);
   }
   return problems;
