@@ -12,7 +12,7 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 gsl="$(bash scripts/setup-web.sh | tail -1)"
 # Debian's emcc runs its optimizer under Node with Debian's acorn.
 export NODE_PATH=/usr/share/nodejs
-if [ ! -f build-web/build.ninja ]; then
+if [ ! -f build-web/build.ninja ] || [ -n "${DUVA_WARNINGS_AS_ERRORS:-}" ]; then
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DDUVA_BUILD_WEB=ON -DDUVA_BUILD_GUI=OFF -DDUVA_BUILD_TESTS=OFF -DDUVA_BUILD_BENCH=OFF \
     -DDUVA_WEB_GSL="$gsl" -DDUVA_WARNINGS_AS_ERRORS="${DUVA_WARNINGS_AS_ERRORS:-OFF}"

@@ -9,6 +9,10 @@
 #   bash scripts/test-web.sh --if-available  skips, saying so, when it fails
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# In CI (CI=true) the build treats compiler warnings as errors.
+if [ "${CI:-}" = "true" ]; then
+  export DUVA_WARNINGS_AS_ERRORS=ON
+fi
 if ! bash scripts/setup-web.sh >/dev/null; then
   if [ "${1:-}" = "--if-available" ]; then
     echo "test-web: the browser build cannot be set up here; the web page's tests did not run" >&2
