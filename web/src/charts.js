@@ -9,6 +9,7 @@ import uPlot from "uplot";
 import { N_, tr } from "./i18n.js";
 
 const kInverse = "1000/T (K)";
+const kMostPoints = 20000;
 
 // Each chart: its x column, y scale, axis title and curves (a column, or a
 // function of the columns, with its legend text and colour).
@@ -151,8 +152,13 @@ export class Charts {
     this.plots.get(design.id)?.destroy();
     const table = this.table ?? { rows: 0, values: {} };
     const xs = table.values[design.x] ?? new Float64Array(0);
-    // uPlot wants x ascending: 1000/T falls as T rises.
-    const order = Array.from({ length: table.rows }, (_, i) => i);
+    // uPlot wants x ascending: 1000/T falls as T rises. A long run is drawn
+    // through every k-th point (and its last), at most kMostPoints: the
+    // curves are smooth in T, and the page stays responsive.
+    const stride = Math.max(1, Math.ceil(table.rows / kMostPoints));
+    const order = [];
+    for (let i = 0; i < table.rows; i += stride) order.push(i);
+    if (table.rows && order[order.length - 1] !== table.rows - 1) order.push(table.rows - 1);
     if (xs.length > 1 && xs[0] > xs[xs.length - 1]) order.reverse();
     const data = [order.map((r) => xs[r])];
     for (const c of design.curves) data.push(CurveValues(c, table, order, design.log));
