@@ -82,11 +82,17 @@ std::string LeadingOption(const std::string& message) {
 } // namespace
 
 // Runs the tool with `args` (its options, without --format, --output or
-// --language: the csv goes to `receiver`). Returns {code, option, message}:
-// the tool's exit code and message (the option it blames, if any).
-val Sweep(const val& args, const val& receiver) {
+// --language) in `format` ("csv", or "text": the text result the window
+// saves); what it writes goes to `receiver`. Returns {code, option,
+// message}: the tool's exit code and message (the option it blames, if
+// any).
+val Sweep(const val& args, const std::string& format, const val& receiver) {
     std::vector<std::string> options = Strings(args);
-    options.insert(options.begin(), "--format=csv");
+    if (format == "text") {
+        // The optional columns belong to the tables only.
+        std::erase_if(options, [](const std::string& o) { return o.starts_with("--columns"); });
+    }
+    options.insert(options.begin(), "--format=" + format);
     ChunkBuffer buffer(receiver);
     std::ostream out(&buffer);
     std::ostringstream err;

@@ -27,6 +27,8 @@ class Page {
     $("inputs").addEventListener("change", () => this.#UpdateLink());
     $("stop").addEventListener("click", () => this.Stop());
     $("download-csv").addEventListener("click", () => this.DownloadCsv());
+    $("download-text").addEventListener("click", () => this.DownloadText());
+    $("download-png").addEventListener("click", () => this.DownloadPng());
     $("copy-link").addEventListener("click", () => this.CopyLink());
     $("language").addEventListener("click", () => this.SwitchLanguage());
     for (const tab of document.querySelectorAll('[role="tab"]'))
@@ -57,6 +59,7 @@ class Page {
       return;
     }
     this.#Running(true);
+    this.runArgs = args;
     const start = Number(this.form.Input("start").value);
     const end = Number(this.form.Input("end").value);
     this.worker.onmessage = ({ data }) => {
@@ -78,12 +81,33 @@ class Page {
   }
 
   DownloadCsv() {
-    if (!this.csv) return;
-    const a = document.createElement("a");
-    a.href = URL.createObjectURL(this.csv);
-    a.download = "duvadovudiva-sweep.csv";
-    a.click();
-    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+    if (this.csv) Download(this.csv, "duvadovudiva-sweep.csv");
+  }
+
+  // The text result of the last run's settings, as the window's 保存 writes
+  // it (the worker runs the sweep once more in that format).
+  async DownloadText() {
+    const text = await this.TextResult();
+    if (text) Download(text, "duvadovudiva.txt");
+  }
+
+  // The text result as a Blob; null (with the message shown) where there is
+  // none.
+  async TextResult() {
+    if (!this.lastArgs || this.running) return null;
+    const answer = await this.#Ask({ type: "text", args: this.lastArgs, lang: Language() }, "text");
+    if (answer.outcome.code === 0) return answer.text;
+    this.form.ShowMessage(answer.outcome.option, answer.outcome.message);
+    return null;
+  }
+
+  // The charts on the page shown, as PNG images.
+  DownloadPng() {
+    const panel = document.querySelector('[role="tabpanel"]:not([hidden])');
+    for (const canvas of panel.querySelectorAll("canvas")) {
+      const name = canvas.closest(".chart").id.replace("chart-", "duvadovudiva-");
+      canvas.toBlob((blob) => blob && Download(blob, `${name}.png`));
+    }
   }
 
   async CopyLink() {
@@ -105,7 +129,8 @@ class Page {
       return;
     }
     this.csv = csv;
-    $("download-csv").disabled = false;
+    this.lastArgs = this.runArgs;
+    for (const id of ["download-csv", "download-text", "download-png"]) $(id).disabled = false;
     this.charts.Show(columns);
     $("status").textContent = tr("終了しました");
     document.body.dataset.run = "done";
@@ -159,6 +184,14 @@ class Page {
     button.textContent = Language() === "ja" ? "English" : "日本語";
     button.lang = Language() === "ja" ? "en" : "ja";
   }
+}
+
+function Download(blob, name) {
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
 function NewWorker() {

@@ -5,6 +5,8 @@
 //   {type: "check", args, lang}          -> {type: "checked", outcome}
 //   {type: "run", args, lang, start, end} -> {type: "progress", fraction}...,
 //                                           then {type: "done", outcome, csv, columns}
+//   {type: "text", args, lang}           -> {type: "text", outcome, text}: the
+//                                           text result the window saves
 // A run is stopped by ending the worker (the page makes a new one).
 import { CsvColumns } from "./csv_columns.js";
 
@@ -25,7 +27,7 @@ function Run(model, { args, start, end }) {
   const chunks = [];
   const columns = new CsvColumns();
   let lastPost = 0;
-  const outcome = model.sweep(args, (view) => {
+  const outcome = model.sweep(args, "csv", (view) => {
     const copy = view.slice();
     chunks.push(copy);
     const t = columns.Add(copy);
@@ -47,6 +49,11 @@ self.onmessage = async ({ data }) => {
     if (data.type === "catalogue") self.postMessage({ type: "catalogue", catalogue: model.catalogue() });
     else if (data.type === "check") self.postMessage({ type: "checked", outcome: model.check(data.args) });
     else if (data.type === "run") Run(model, data);
+    else if (data.type === "text") {
+      const chunks = [];
+      const outcome = model.sweep(data.args, "text", (view) => chunks.push(view.slice()));
+      self.postMessage({ type: "text", outcome, text: new Blob(chunks, { type: "text/plain" }) });
+    }
   } catch (e) {
     self.postMessage({ type: "failed", message: String(e && e.message ? e.message : e) });
   }

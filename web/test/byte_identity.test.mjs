@@ -52,3 +52,15 @@ for (const [name, query] of kCases) {
     await page.browserContext().close();
   });
 }
+
+// The text result (テキストで保存) is the tool's --format text, which is what
+// the window's 保存 writes.
+test("page text result is the tool's", async () => {
+  const page = await session.Open("?material=ge&donor-level=12&donor-density=2e15&statistics=fermi-dirac");
+  const args = await page.evaluate(() => window.duvaPage.form.Args().filter((a) => !a.startsWith("--columns")));
+  await RunAndTakeCsv(page);
+  const text = Buffer.from(await page.evaluate(async () => [...new Uint8Array(await (await window.duvaPage.TextResult()).arrayBuffer())]));
+  const tool = execFileSync(kSweep, ["--format", "text", ...args]);
+  assert.ok(text.equals(tool), Differs(text, tool));
+  await page.browserContext().close();
+});
