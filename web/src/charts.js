@@ -125,10 +125,22 @@ export class Charts {
     this.observer = new ResizeObserver(() => this.Resize());
   }
 
-  // Draws `table` ({titles, rows, values}), or empty charts without one.
+  // Draws `table` ({titles, rows, values}), or empty charts without one:
+  // the charts on the page shown now, the others when their page is shown.
   Show(table) {
     this.table = table;
-    for (const design of kDesigns) this.#Draw(design);
+    this.drawn = new Set();
+    this.DrawShown();
+  }
+
+  DrawShown() {
+    for (const design of kDesigns) {
+      const el = document.getElementById(design.id);
+      if (!this.drawn.has(design.id) && !el.closest("[hidden]")) {
+        this.#Draw(design);
+        this.drawn.add(design.id);
+      }
+    }
   }
 
   Redraw() {
@@ -136,6 +148,7 @@ export class Charts {
   }
 
   Resize() {
+    this.DrawShown();
     for (const [id, plot] of this.plots) {
       const el = document.getElementById(id);
       if (el.clientWidth > 0) plot.setSize(this.#Size(el));
@@ -164,7 +177,7 @@ export class Charts {
     for (const c of design.curves) data.push(CurveValues(c, table, order, design.log));
     const opts = {
       title: tr(design.title),
-      ...this.#Size(el.parentElement.hidden ? document.getElementById("results") : el),
+      ...this.#Size(el),
       scales: { x: { time: false }, y: design.log ? { distr: 3, range: LogRange } : {} },
       axes: [
         { label: design.x === "T(K)" ? "T (K)" : kInverse },

@@ -9,17 +9,16 @@ import { ReadLink, WriteLink } from "./link.js";
 const $ = (id) => document.getElementById(id);
 
 class Page {
-  constructor(catalogue, worker) {
+  constructor(catalogue, worker, charts) {
     this.worker = worker;
     this.form = new InputForm($("inputs"), catalogue);
-    this.charts = new Charts();
+    this.charts = charts;
     this.csv = null;
     this.running = false;
   }
 
   Start(params) {
     const problems = ReadLink(params, this.form);
-    this.charts.Show(null);
     $("inputs").addEventListener("submit", (e) => {
       e.preventDefault();
       this.Run();
@@ -202,12 +201,15 @@ async function Main() {
   const params = new URLSearchParams(location.search);
   UseLanguage(InitialLanguage(params));
   const worker = NewWorker();
+  // The (empty) charts first, while the worker compiles the model.
+  const charts = new Charts();
+  charts.Show(null);
   const catalogue = await new Promise((resolve, reject) => {
     worker.onmessage = ({ data }) => (data.type === "catalogue" ? resolve(data.catalogue) : reject(new Error(data.message)));
     worker.onerror = (e) => reject(e);
     worker.postMessage({ type: "catalogue", lang: Language() });
   });
-  const page = new Page(catalogue, worker);
+  const page = new Page(catalogue, worker, charts);
   page.Start(params);
   window.duvaPage = page; // for the tests that drive the page
   UseLanguage(Language());
