@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Set up (see setup.sh), then run every test. The window tests run offscreen.
 #
-#   bash scripts/test.sh                   the normal build in build/
+#   bash scripts/test.sh                   the normal build in build/, then the
+#                                          web page's tests (test-web.sh) where
+#                                          its set-up succeeds
 #   bash scripts/test.sh --sanitize        the same tests built with AddressSanitizer
 #                                          and UndefinedBehaviorSanitizer in build-asan/
 #   bash scripts/test.sh --sanitize=thread the worker and window-run tests built with
@@ -29,6 +31,11 @@ bash scripts/setup.sh
 
 if [ -z "$mode" ]; then
   ctest --test-dir build --output-on-failure -j 2
+  # The web page's tests too, where the browser build can be set up
+  # (DUVA_WEB_TESTS=0 leaves them out: CI runs them as a stage of their own).
+  if [ "${DUVA_WEB_TESTS:-1}" != "0" ]; then
+    bash scripts/test-web.sh --if-available
+  fi
   exit 0
 fi
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/carrier_model.h"
 #include "model/model_text.h"
+#include "model/portable_math.h"
 
 #include <cmath>
 
@@ -85,7 +86,7 @@ double div(double a, double b) {
 double pow15(double x) {
     if (x < 0.0)
         Raise(ArithmeticError::Kind::InvalidOperation);
-    return Check(std::pow(x, kDensityExponent), x, kDensityExponent);
+    return Check(portable::ModelPow(x, kDensityExponent), x, kDensityExponent);
 }
 
 double exp(double x) {
@@ -95,7 +96,7 @@ double exp(double x) {
         return 0.0;
     if (std::isnan(x))
         Raise(ArithmeticError::Kind::InvalidOperation);
-    return std::exp(x);
+    return portable::ModelExp(x);
 }
 
 } // namespace checked

@@ -26,6 +26,7 @@
 #pragma once
 
 #include "model/carrier_model.h"
+#include "model/portable_math.h"
 
 #include <cmath>
 #include <limits>
@@ -44,7 +45,7 @@ inline double exp(double x) {
         return HUGE_VAL;
     if (x <= kExpLowerBound)
         return 0.0;
-    return std::exp(x);
+    return portable::ModelExp(x);
 }
 
 // Writes the four densities to `c` and returns a probe: a sum of every value

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/curve_table.h"
 
+#include "model/decimal_digits.h"
 #include "model/numtext.h"
 #include "model/statistics.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace duva {
@@ -18,9 +18,7 @@ void AppendRoundTripNumber(std::string& out, double value) {
         out += FormatGeneral(value);
         return;
     }
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    out.append(text, written.ptr);
+    out += ShortestRoundTrip(value);
 }
 
 namespace {

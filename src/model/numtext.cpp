@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/numtext.h"
+#include "model/decimal_digits.h"
 #include "model/model_text.h"
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -27,20 +27,13 @@ std::string FormatGeneral(double value) {
     if (std::isinf(value))
         return out + "INF";
 
-    // d.dddddddddddddde[+-]x: 15 significant digits, correctly rounded.
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    *res.ptr = '\0';
-    char digits[16];
-    int m = 0;
-    const char* q = buf;
-    for (; *q && *q != 'e'; ++q)
-        if (*q >= '0' && *q <= '9')
-            digits[m++] = *q;
-    const int exp10 = std::atoi(q + 1);
+    // 15 significant digits, correctly rounded.
+    const DecimalDigits rounded = RoundedDigits(value, 15);
+    const char* digits = rounded.digits.data();
+    int m = int(rounded.digits.size());
     while (m > 1 && digits[m - 1] == '0')
         --m;
-    const int e = exp10 + 1; // value = 0.d1d2...dm x 10^e
+    const int e = rounded.exponent; // value = 0.d1d2...dm x 10^e
 
     if (e >= -3 && e <= 15) {
         if (e <= 0) {

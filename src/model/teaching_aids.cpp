@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/teaching_aids.h"
 #include "model/model_text.h"
+#include "model/portable_math.h"
 
 #include "model/numtext.h"
 #include "model/statistics.h"
@@ -13,7 +14,8 @@ namespace duva {
 
 double IntrinsicLevel(const BandState& band) {
     const double kT = kBoltzmann * band.temperature;
-    return band.bandGap / 2.0 + kT / 2.0 * std::log(band.valenceDensity / band.conductionDensity);
+    return band.bandGap / 2.0 +
+           kT / 2.0 * portable::Log(band.valenceDensity / band.conductionDensity);
 }
 
 double IntrinsicDensity(const BandState& band) {

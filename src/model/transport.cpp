@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/transport.h"
 #include "model/model_text.h"
+#include "model/portable_math.h"
 
 #include <cmath>
 #include <limits>
@@ -30,7 +31,7 @@ const TransportParameters* TransportDefaults(int materialIndex) {
 }
 
 double LatticeMobility(double temperature, double mobility300, double exponent) {
-    return mobility300 * std::pow(temperature / kMobilityReferenceTemperature, -exponent);
+    return mobility300 * portable::Pow(temperature / kMobilityReferenceTemperature, -exponent);
 }
 
 double ImpurityMobility(double temperature, double impurityDensity, double permittivity,
@@ -42,10 +43,11 @@ double ImpurityMobility(double temperature, double impurityDensity, double permi
     const double q = kElementaryCharge;
     const double n = impurityDensity * kPerCubicMetre;
     const double mass = conductivityMass * kElectronMass;
-    const double x = 12 * std::numbers::pi * eps * kT / (q * q * std::cbrt(n));
-    const double numerator = 64 * std::sqrt(std::numbers::pi) * eps * eps * std::pow(2 * kT, 1.5);
+    const double x = 12 * std::numbers::pi * eps * kT / (q * q * portable::Cbrt(n));
+    const double numerator =
+        64 * std::sqrt(std::numbers::pi) * eps * eps * portable::Pow(2 * kT, 1.5);
     const double denominator = n * q * q * q * std::sqrt(mass);
-    return numerator / denominator / std::log1p(x * x) * kSquareCentimetre;
+    return numerator / denominator / portable::Log1p(x * x) * kSquareCentimetre;
 }
 
 double CombinedMobility(double temperature, double impurityDensity, double mobility300,

@@ -11,6 +11,7 @@
 #include "model/exact_neutrality.h"
 #include "model/fit_start.h"
 #include "model/numtext.h"
+#include "model/sweep_table.h"
 #include "model/transport_fit.h"
 #include "tools/fit/fit_options.h"
 #include "tools/sweep/output_file.h"
@@ -198,12 +199,9 @@ std::string CurveTable(const FitResult& r, const std::vector<MeasuredPoint>& poi
                        const TransportParameters* transport) {
     CurveColumnSet set;
     set.transport = transport != nullptr;
-    std::string s = TableHeader(',');
-    if (set.transport) {
-        s.pop_back();
-        AppendCurveTitles(s, ',', set);
-        s += '\n';
-    }
+    const SweepTable table(',', set, AppendReportNumber);
+    std::string s = table.Header("");
+    std::string row;
     for (const MeasuredPoint& m : points) {
         const ExactPoint e = SolveNeutralityExact(r.fitted.statistics, m.temperature,
                                                   r.fitted.material, r.fitted.doping);
@@ -213,12 +211,7 @@ std::string CurveTable(const FitResult& r, const std::vector<MeasuredPoint>& poi
         p.holes = std::exp(e.logHoles);
         p.fermiLevel = e.fermiLevel;
         p.bandGap = e.band.bandGap;
-        std::string row = TableRow(p, ',', AppendReportNumber);
-        if (transport) {
-            row.pop_back();
-            AppendCurveCells(row, ',', set, p, r.fitted, *transport, AppendReportNumber);
-            row += '\n';
-        }
+        table.MakeRow(row, "", p, r.fitted, transport ? *transport : TransportParameters{});
         s += row;
     }
     return s;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/sweep/sweep_output.h"
 
-#include "model/csv_field.h"
 #include "model/curve_table.h"
 #include "model/presets.h"
 #include "model/statistics.h"
@@ -123,27 +122,17 @@ void WriteAll(std::ostream& out, std::string_view text) {
 
 SweepWriter::SweepWriter(const SweepOptions& options, Destination& destination)
     : options_(options), destination_(destination),
-      separator_(options.format == SweepFormat::Tsv ? '\t' : ','),
-      number_(options.precision == SweepPrecision::RoundTrip ? AppendRoundTripNumber
-                                                             : AppendReportNumber) {}
+      table_(options.format == SweepFormat::Tsv ? '\t' : ',', options.columns.set,
+             options.precision == SweepPrecision::RoundTrip ? AppendRoundTripNumber
+                                                            : AppendReportNumber) {}
 
 void SweepWriter::Begin() {
     if (options_.format == SweepFormat::Text)
         return;
     if (options_.comment)
         destination_.Append(CommentLines(options_));
-    std::string header;
-    if (options_.Varies()) {
-        header += options_.variedName.substr(2);
-        header += separator_;
-    }
-    header += TableHeader(separator_);
-    if (options_.columns.set.Any()) {
-        header.pop_back();
-        AppendCurveTitles(header, separator_, options_.columns.set);
-        header += '\n';
-    }
-    destination_.Append(header);
+    destination_.Append(
+        table_.Header(options_.Varies() ? std::string_view(options_.variedName).substr(2) : ""));
 }
 
 SweepWriter::ColumnInputs SweepWriter::PrepareColumns(std::size_t index) const {
@@ -162,13 +151,11 @@ BatchRunSink SweepWriter::Sink(std::size_t index) {
     BatchRunSink sink;
     if (options_.format != SweepFormat::Text) {
         // Each row of a sweep of several starts with the sweep's value.
-        std::string label;
-        if (options_.Varies()) {
-            const std::string value = options_.SweepLabel(index);
-            label = (options_.format == SweepFormat::Csv ? CsvField(value) : value) + separator_;
-        }
+        const std::string label =
+            options_.Varies() ? table_.LabelCell(options_.SweepLabel(index)) : std::string();
         sink.point = [this, label, inputs = PrepareColumns(index)](const PointResult& p) {
-            AppendRow(label, p, inputs);
+            table_.MakeRow(row_, label, p, inputs.run, inputs.transport);
+            destination_.Append(row_);
         };
         return sink;
     }
@@ -198,21 +185,6 @@ void SweepWriter::WritePendingHead() {
         return;
     destination_.Append(pendingHead_);
     pendingHead_.clear();
-}
-
-void SweepWriter::AppendRow(const std::string& label, const PointResult& p,
-                            const ColumnInputs& inputs) {
-    row_ = label;
-    for (std::size_t c = 0; c < TableColumns().size(); ++c) {
-        if (c)
-            row_ += separator_;
-        TableColumns()[c].append(row_, p, number_);
-    }
-    if (options_.columns.set.Any())
-        AppendCurveCells(row_, separator_, options_.columns.set, p, inputs.run, inputs.transport,
-                         number_);
-    row_ += '\n';
-    destination_.Append(row_);
 }
 
 } // namespace duva

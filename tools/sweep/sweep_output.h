@@ -5,6 +5,7 @@
 
 #include "model/batch_run.h"
 #include "model/curve_table.h"
+#include "model/sweep_table.h"
 #include "tools/sweep/output_file.h"
 #include "tools/sweep/sweep_options.h"
 
@@ -63,12 +64,10 @@ class SweepWriter {
     // (checked before anything was written).
     ColumnInputs PrepareColumns(std::size_t index) const;
     void WritePendingHead();
-    void AppendRow(const std::string& label, const PointResult& p, const ColumnInputs& inputs);
 
     const SweepOptions& options_;
     Destination& destination_;
-    char separator_;
-    NumberWriter number_;
+    SweepTable table_;
     std::string row_; // reused from point to point
     // The text format's input lines, written with the first point: a sweep
     // that stops before its first temperature writes nothing.

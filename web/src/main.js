@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: the form, the run in a worker with its progress and 中止, the
+// charts, the csv download and the link that carries every input.
+import { Charts } from "./charts.js";
+import { InputForm } from "./form.js";
+import { Fill, InitialLanguage, Language, UseLanguage, tr } from "./i18n.js";
+import { ReadLink, WriteLink } from "./link.js";
+
+const $ = (id) => document.getElementById(id);
+
+class Page {
+  constructor(catalogue, worker, charts) {
+    this.worker = worker;
+    this.form = new InputForm($("inputs"), catalogue);
+    this.charts = charts;
+    this.csv = null;
+    this.running = false;
+  }
+
+  Start(params) {
+    const problems = ReadLink(params, this.form);
+    $("inputs").addEventListener("submit", (e) => {
+      e.preventDefault();
+      this.Run();
+    });
+    $("inputs").addEventListener("change", () => this.#UpdateLink());
+    $("stop").addEventListener("click", () => this.Stop());
+    $("download-csv").addEventListener("click", () => this.DownloadCsv());
+    $("download-text").addEventListener("click", () => this.DownloadText());
+    $("download-png").addEventListener("click", () => this.DownloadPng());
+    $("copy-link").addEventListener("click", () => this.CopyLink());
+    $("language").addEventListener("click", () => this.SwitchLanguage());
+    for (const tab of document.querySelectorAll('[role="tab"]'))
+      tab.addEventListener("click", () => this.#SelectTab(tab));
+    this.#UpdateLink();
+    if (problems.length) this.#ShowLinkProblems(problems);
+    else if (params.get("run") === "1") this.Run();
+  }
+
+  SwitchLanguage() {
+    UseLanguage(Language() === "ja" ? "en" : "ja");
+    this.#LanguageButton();
+    this.charts.Redraw();
+    this.#UpdateLink();
+  }
+
+  // Checks, then runs the sweep; the message of a refused input goes
+  // beside its field and nothing runs.
+  async Run() {
+    if (this.running) return;
+    const args = this.form.Args();
+    this.form.ShowMessage("", "");
+    document.body.dataset.run = "checking";
+    const checked = await this.#Ask({ type: "check", args, lang: Language() }, "checked");
+    if (checked.outcome.code !== 0) {
+      this.form.ShowMessage(checked.outcome.option, checked.outcome.message);
+      document.body.dataset.run = "refused";
+      return;
+    }
+    this.#Running(true);
+    this.runArgs = args;
+    const start = Number(this.form.Input("start").value);
+    const end = Number(this.form.Input("end").value);
+    this.worker.onmessage = ({ data }) => {
+      if (data.type === "progress") $("progress").value = data.fraction;
+      else if (data.type === "done") this.#Finished(data);
+      else if (data.type === "failed") this.#Failed(data.message);
+    };
+    this.worker.postMessage({ type: "run", args, lang: Language(), start, end });
+  }
+
+  // 中止: the worker is ended with the run and a new one takes its place.
+  Stop() {
+    if (!this.running) return;
+    this.worker.terminate();
+    this.worker = NewWorker();
+    this.#Running(false);
+    $("status").textContent = tr("中止しました");
+    document.body.dataset.run = "stopped";
+  }
+
+  DownloadCsv() {
+    if (this.csv) Download(this.csv, "duvadovudiva-sweep.csv");
+  }
+
+  // The text result of the last run's settings, as the window's 保存 writes
+  // it (the worker runs the sweep once more in that format).
+  async DownloadText() {
+    const text = await this.TextResult();
+    if (text) Download(text, "duvadovudiva.txt");
+  }
+
+  // The text result as a Blob; null (with the message shown) where there is
+  // none.
+  async TextResult() {
+    if (!this.lastArgs || this.running) return null;
+    const answer = await this.#Ask({ type: "text", args: this.lastArgs, lang: Language() }, "text");
+    if (answer.outcome.code === 0) return answer.text;
+    this.form.ShowMessage(answer.outcome.option, answer.outcome.message);
+    return null;
+  }
+
+  // The charts on the page shown, as PNG images.
+  DownloadPng() {
+    const panel = document.querySelector('[role="tabpanel"]:not([hidden])');
+    for (const canvas of panel.querySelectorAll("canvas")) {
+      const name = canvas.closest(".chart").id.replace("chart-", "duvadovudiva-");
+      canvas.toBlob((blob) => blob && Download(blob, `${name}.png`));
+    }
+  }
+
+  async CopyLink() {
+    this.#UpdateLink();
+    try {
+      await navigator.clipboard.writeText(location.href);
+      $("status").textContent = tr("リンクをコピーしました");
+    } catch {
+      $("status").textContent = location.href;
+    }
+  }
+
+  #Finished({ outcome, csv, columns }) {
+    this.#Running(false);
+    if (outcome.code !== 0) {
+      this.form.ShowMessage(outcome.option, outcome.message);
+      $("status").textContent = tr("計算が止まりました");
+      document.body.dataset.run = "failed";
+      return;
+    }
+    this.csv = csv;
+    this.lastArgs = this.runArgs;
+    for (const id of ["download-csv", "download-text", "download-png"]) $(id).disabled = false;
+    this.charts.Show(columns);
+    $("status").textContent = tr("終了しました");
+    document.body.dataset.run = "done";
+  }
+
+  #Failed(message) {
+    this.#Running(false);
+    this.form.ShowMessage("", message);
+    $("status").textContent = tr("計算が止まりました");
+    document.body.dataset.run = "failed";
+  }
+
+  #Running(running) {
+    this.running = running;
+    document.body.dataset.run = running ? "running" : "idle";
+    $("run").disabled = running;
+    $("stop").disabled = !running;
+    $("progress").hidden = !running;
+    $("progress").value = 0;
+    $("status").textContent = running ? tr("処理中・・・") : "";
+  }
+
+  #Ask(message, answer) {
+    return new Promise((resolve) => {
+      this.worker.onmessage = ({ data }) => {
+        if (data.type === answer || data.type === "failed") resolve(data.type === answer ? data : { outcome: { code: 1, option: "", message: data.message } });
+      };
+      this.worker.postMessage(message);
+    });
+  }
+
+  #UpdateLink() {
+    history.replaceState(null, "", WriteLink(this.form, Language()));
+  }
+
+  #ShowLinkProblems(problems) {
+    this.form.ShowMessage("", problems.map((p) => Fill(tr(p.text), ...p.values)).join("\n"));
+  }
+
+  #SelectTab(tab) {
+    for (const t of document.querySelectorAll('[role="tab"]')) {
+      const selected = t === tab;
+      t.setAttribute("aria-selected", String(selected));
+      $(t.getAttribute("aria-controls")).hidden = !selected;
+    }
+    this.charts.Resize();
+  }
+
+  #LanguageButton() {
+    const button = $("language");
+    button.textContent = Language() === "ja" ? "English" : "日本語";
+    button.lang = Language() === "ja" ? "en" : "ja";
+  }
+}
+
+function Download(blob, name) {
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
+function NewWorker() {
+  return new Worker("worker.js");
+}
+
+async function Main() {
+  const params = new URLSearchParams(location.search);
+  UseLanguage(InitialLanguage(params));
+  const worker = NewWorker();
+  // The (empty) charts first, while the worker compiles the model.
+  const charts = new Charts();
+  charts.Show(null);
+  const catalogue = await new Promise((resolve, reject) => {
+    worker.onmessage = ({ data }) => (data.type === "catalogue" ? resolve(data.catalogue) : reject(new Error(data.message)));
+    worker.onerror = (e) => reject(e);
+    worker.postMessage({ type: "catalogue", lang: Language() });
+  });
+  const page = new Page(catalogue, worker, charts);
+  page.Start(params);
+  window.duvaPage = page; // for the tests that drive the page
+  UseLanguage(Language());
+  $("language").textContent = Language() === "ja" ? "English" : "日本語";
+  document.body.dataset.ready = "1";
+}
+
+Main().catch((e) => {
+  document.body.dataset.ready = "failed";
+  const p = document.getElementById("form-message");
+  p.textContent = String(e && e.message ? e.message : e);
+  p.hidden = false;
+});

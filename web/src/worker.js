@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's computing thread: the model (WebAssembly) runs here, so the
+// page never waits for it. Messages in:
+//   {type: "catalogue"}                  -> {type: "catalogue", catalogue}
+//   {type: "check", args, lang}          -> {type: "checked", outcome}
+//   {type: "run", args, lang, start, end} -> {type: "progress", fraction}...,
+//                                           then {type: "done", outcome, csv, columns}
+//   {type: "text", args, lang}           -> {type: "text", outcome, text}: the
+//                                           text result the window saves
+// A run is stopped by ending the worker (the page makes a new one).
+import { CsvColumns } from "./csv_columns.js";
+
+importScripts("duva_model.js");
+const ready = self.DuvaModel();
+let language = "";
+
+async function Model(lang) {
+  const model = await ready;
+  if (lang && lang !== language) {
+    model.setLanguage(lang);
+    language = lang;
+  }
+  return model;
+}
+
+function Run(model, { args, start, end }) {
+  const chunks = [];
+  const columns = new CsvColumns();
+  let lastPost = 0;
+  const outcome = model.sweep(args, "csv", (view) => {
+    const copy = view.slice();
+    chunks.push(copy);
+    const t = columns.Add(copy);
+    const now = performance.now();
+    if (now - lastPost > 100 && Number.isFinite(t) && end !== start) {
+      lastPost = now;
+      self.postMessage({ type: "progress", fraction: Math.min(1, Math.max(0, (t - start) / (end - start))) });
+    }
+  });
+  const table = columns.Finish();
+  const csv = new Blob(chunks, { type: "text/csv" });
+  const transfer = Object.values(table.values).map((a) => a.buffer);
+  self.postMessage({ type: "done", outcome, csv, columns: table }, transfer);
+}
+
+self.onmessage = async ({ data }) => {
+  try {
+    const model = await Model(data.lang);
+    if (data.type === "catalogue") self.postMessage({ type: "catalogue", catalogue: model.catalogue() });
+    else if (data.type === "check") self.postMessage({ type: "checked", outcome: model.check(data.args) });
+    else if (data.type === "run") Run(model, data);
+    else if (data.type === "text") {
+      const chunks = [];
+      const outcome = model.sweep(data.args, "text", (view) => chunks.push(view.slice()));
+      self.postMessage({ type: "text", outcome, text: new Blob(chunks, { type: "text/plain" }) });
+    }
+  } catch (e) {
+    self.postMessage({ type: "failed", message: String(e && e.message ? e.message : e) });
+  }
+};
