@@ -49,9 +49,31 @@ done
 # in the context duva::ModelText. lupdate's remarks that this context has no
 # Q_OBJECT and that a std::string return type is no class it knows are
 # expected and left out.
+#
+# The web page's own texts (data-tr="..." in web/src/index.html, tr("...")
+# and N_("...") in its scripts, as web/build.mjs reads them) are handed to
+# lupdate as a generated list in the context "Page", so their English lives
+# in the same file.
+page_texts=$(mktemp --suffix=.cpp)
+trap 'rm -f "$page_texts"' EXIT
+if [ -d web/src ]; then
+  python3 - "$page_texts" <<'PY'
+import html, json, pathlib, re, sys
+texts = set()
+src = pathlib.Path("web/src")
+for m in re.finditer(r'data-tr(?:-[a-z]+)?="([^"]*)"', (src / "index.html").read_text("utf-8")):
+    texts.add(html.unescape(m.group(1)))
+for f in sorted(src.glob("*.js")):
+    for m in re.finditer(r'\b(?:tr|N_)\("((?:[^"\\]|\\.)*)"', f.read_text("utf-8")):
+        texts.add(json.loads('"' + m.group(1) + '"'))
+with open(sys.argv[1], "w", encoding="utf-8") as out:
+    for t in sorted(texts):
+        out.write('QT_TRANSLATE_NOOP("Page", %s);\n' % json.dumps(t, ensure_ascii=False))
+PY
+fi
 run_lupdate() {
   "$lupdate" -silent -locations none -no-obsolete -source-language ja -target-language en \
-    -tr-function-alias tr+=Tr src forms -ts "$1" \
+    -tr-function-alias tr+=Tr src forms "$page_texts" -ts "$1" \
     2> >(grep -v -e "Class 'duva::ModelText' lacks Q_OBJECT macro" \
                  -e "Qualifying with unknown namespace/class ::std$" >&2)
 }
@@ -63,7 +85,7 @@ if [ "$mode" = --update ]; then
 fi
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+trap 'rm -rf "$tmp" "$page_texts"' EXIT
 cp "$ts" "$tmp/duvadovudiva_en.ts"
 run_lupdate "$tmp/duvadovudiva_en.ts"
 status=0

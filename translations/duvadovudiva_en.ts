@@ -1421,6 +1421,307 @@ To sweep without a window, use duvadovudiva-sweep.
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>300 K の格子散乱移動度 (cm²/(V·s))</source>
+        <translation>Lattice-scattering mobility at 300 K (cm²/(V·s))</translation>
+    </message>
+    <message>
+        <source>CSV をダウンロード</source>
+        <translation>Download CSV</translation>
+    </message>
+    <message>
+        <source>EF フェルミ準位</source>
+        <translation>EF Fermi level</translation>
+    </message>
+    <message>
+        <source>Ea アクセプタ準位</source>
+        <translation>Ea acceptor level</translation>
+    </message>
+    <message>
+        <source>Ec 伝導帯の下端</source>
+        <translation>Ec conduction band edge</translation>
+    </message>
+    <message>
+        <source>Ed ドナー準位</source>
+        <translation>Ed donor level</translation>
+    </message>
+    <message>
+        <source>Eg(T) バンドギャップ</source>
+        <translation>Eg(T) band gap</translation>
+    </message>
+    <message>
+        <source>Ei 真性フェルミ準位</source>
+        <translation>Ei intrinsic Fermi level</translation>
+    </message>
+    <message>
+        <source>Ev 価電子帯の上端</source>
+        <translation>Ev valence band edge</translation>
+    </message>
+    <message>
+        <source>Na-(T) イオン化アクセプタ</source>
+        <translation>Na-(T) ionised acceptors</translation>
+    </message>
+    <message>
+        <source>Nd+(T) イオン化ドナー</source>
+        <translation>Nd+(T) ionised donors</translation>
+    </message>
+    <message>
+        <source>[K]刻み</source>
+        <translation>[K]</translation>
+    </message>
+    <message>
+        <source>n(T) 電子濃度</source>
+        <translation>n(T) electron density</translation>
+    </message>
+    <message>
+        <source>ni(T) 真性濃度</source>
+        <translation>ni(T) intrinsic density</translation>
+    </message>
+    <message>
+        <source>p(T) 正孔濃度</source>
+        <translation>p(T) hole density</translation>
+    </message>
+    <message>
+        <source>|R_H|  R_H &lt; 0 (電子が優勢)</source>
+        <translation>|R_H|  R_H &lt; 0 (electrons dominate)</translation>
+    </message>
+    <message>
+        <source>|R_H|  R_H &gt; 0 (正孔が優勢)</source>
+        <translation>|R_H|  R_H &gt; 0 (holes dominate)</translation>
+    </message>
+    <message>
+        <source>μn 電子の移動度</source>
+        <translation>μn electron mobility</translation>
+    </message>
+    <message>
+        <source>μp 正孔の移動度</source>
+        <translation>μp hole mobility</translation>
+    </message>
+    <message>
+        <source>ρ 抵抗率</source>
+        <translation>ρ resistivity</translation>
+    </message>
+    <message>
+        <source>アクセプタの種類</source>
+        <translation>Acceptor type</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度</source>
+        <translation>Acceptor dens.</translation>
+    </message>
+    <message>
+        <source>アクセプタ準位</source>
+        <translation>Acceptor level</translation>
+    </message>
+    <message>
+        <source>テキストで保存</source>
+        <translation>Save as text</translation>
+    </message>
+    <message>
+        <source>ドナーの種類</source>
+        <translation>Donor type</translation>
+    </message>
+    <message>
+        <source>ドナー密度</source>
+        <translation>Donor density</translation>
+    </message>
+    <message>
+        <source>ドナー準位</source>
+        <translation>Donor level</translation>
+    </message>
+    <message>
+        <source>ドーパント</source>
+        <translation>Dopants</translation>
+    </message>
+    <message>
+        <source>バンドギャップ</source>
+        <translation>Band gap</translation>
+    </message>
+    <message>
+        <source>バンドギャップの温度依存性</source>
+        <translation>Band gap vs. temperature</translation>
+    </message>
+    <message>
+        <source>バンドギャップ（eV)</source>
+        <translation>Band gap (eV)</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック統計</source>
+        <translation>Fermi-Dirac statistics</translation>
+    </message>
+    <message>
+        <source>フェルミ準位</source>
+        <translation>Fermi level</translation>
+    </message>
+    <message>
+        <source>フェルミ準位の温度依存性</source>
+        <translation>Fermi level vs. temperature</translation>
+    </message>
+    <message>
+        <source>フェルミ準位（eV）</source>
+        <translation>Fermi level (eV)</translation>
+    </message>
+    <message>
+        <source>ホール因子 rH</source>
+        <translation>Hall factor rH</translation>
+    </message>
+    <message>
+        <source>ボルツマン統計</source>
+        <translation>Boltzmann statistics</translation>
+    </message>
+    <message>
+        <source>リンクの項目 %1 が 2 回以上あります</source>
+        <translation>The link gives %1 more than once</translation>
+    </message>
+    <message>
+        <source>リンクの項目 %1 の値 %2 は使えません</source>
+        <translation>The link item %1 cannot take the value %2</translation>
+    </message>
+    <message>
+        <source>リンクの項目 %1 の値が長すぎます</source>
+        <translation>The value of the link item %1 is too long</translation>
+    </message>
+    <message>
+        <source>リンクの項目 %1 は使えません</source>
+        <translation>The link item %1 is not one the page takes</translation>
+    </message>
+    <message>
+        <source>リンクの項目が多すぎます</source>
+        <translation>The link has too many items</translation>
+    </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>リンクをコピーしました</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>中止しました</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>伝導</source>
+        <translation>Conduction</translation>
+    </message>
+    <message>
+        <source>伝導有効質量
+mc/m0</source>
+        <translation>Conductivity mass
+m_c/m0</translation>
+    </message>
+    <message>
+        <source>処理中・・・</source>
+        <translation>Working...</translation>
+    </message>
+    <message>
+        <source>半導体</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>半導体の温度依存性</source>
+        <translation>Semiconductor vs. temperature</translation>
+    </message>
+    <message>
+        <source>半導体の種類</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>図を PNG で保存</source>
+        <translation>Save charts as PNG</translation>
+    </message>
+    <message>
+        <source>変化幅</source>
+        <translation>Step ΔT=</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>抵抗率 (Ω cm)</source>
+        <translation>Resistivity (Ω cm)</translation>
+    </message>
+    <message>
+        <source>抵抗率とホール係数の温度依存性</source>
+        <translation>Resistivity and Hall coefficient vs. temperature</translation>
+    </message>
+    <message>
+        <source>正孔</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
+        <source>正孔の有効質量</source>
+        <translation>effective mass of a hole</translation>
+    </message>
+    <message>
+        <source>比誘電率 εr</source>
+        <translation>Relative permittivity εr</translation>
+    </message>
+    <message>
+        <source>温度依存性</source>
+        <translation>Densities</translation>
+    </message>
+    <message>
+        <source>温度指数 a</source>
+        <translation>T exponent a</translation>
+    </message>
+    <message>
+        <source>測定温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>測定終了温度</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>測定開始温度</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>移動度</source>
+        <translation>Mobility</translation>
+    </message>
+    <message>
+        <source>移動度の温度依存性</source>
+        <translation>Mobility vs. temperature</translation>
+    </message>
+    <message>
+        <source>終了しました</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>計算が止まりました</source>
+        <translation>The calculation stopped</translation>
+    </message>
+    <message>
+        <source>詳細の設定</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>電子</source>
+        <translation>Electrons</translation>
+    </message>
+    <message>
+        <source>電子の有効質量</source>
+        <translation>effective mass of an electron</translation>
+    </message>
+    <message>
+        <source>電子の移動度 (cm^2/(V s))</source>
+        <translation>Electron mobility (cm^2/(V s))</translation>
+    </message>
+</context>
+<context>
     <name>ReportTable</name>
     <message>
         <source>温度Ｔ(K)</source>
