@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using namespace chart_internal;
 
@@ -40,8 +41,16 @@ class DecadeTicker : public QCPAxisTicker {
             return QCPAxisTicker::createTickVector(tickStep, range);
         const double lo = std::log10(range.lower);
         const double hi = std::log10(range.upper);
-        if (hi - lo < 1.6)
+        if (hi - lo < 1.6) {
+            // Evenly spaced ticks on a log axis crowd its top and leave its
+            // lower part unlabelled (2·10¹³ and 4·10¹³ over 2·10¹²–5·10¹³):
+            // 1, 2, 5 (or 1, 3, or 1) times powers of ten, as many as fit,
+            // label every part of it.
+            const QVector<double> logTicks = NiceLogTicks(range);
+            if (!logTicks.isEmpty())
+                return logTicks;
             return QCPAxisTicker::createTickVector(tickStep, range);
+        }
         linear_ = false;
         static constexpr int kSteps[] = {1, 2, 3, 5, 10, 20, 25, 50, 100};
         decades_ = 100;
@@ -93,6 +102,28 @@ class DecadeTicker : public QCPAxisTicker {
     }
 
   private:
+    // Ticks m·10^e inside `range` with m from the first of the sets {1, 2,
+    // 5}, {1, 3}, {1} that gives at least two ticks and no more than the
+    // labels have room for; none when no set does.
+    QVector<double> NiceLogTicks(const QCPRange& range) const {
+        static const std::vector<std::vector<double>> kMantissas = {{1, 2, 5}, {1, 3}, {1}};
+        const int most = LinearTickCount();
+        const int first = int(std::floor(std::log10(range.lower)));
+        const int last = int(std::ceil(std::log10(range.upper)));
+        for (const std::vector<double>& mantissas : kMantissas) {
+            QVector<double> ticks;
+            for (int e = first; e <= last; ++e)
+                for (double m : mantissas) {
+                    const double tick = m * std::pow(10.0, e);
+                    if (tick >= range.lower && tick <= range.upper)
+                        ticks.append(tick);
+                }
+            if (ticks.size() >= 2 && ticks.size() <= most)
+                return ticks;
+        }
+        return {};
+    }
+
     // Linear ticks: 5 at most, fewer where the axis is too short for five
     // labels (a power-of-ten label is about two lines tall).
     int LinearTickCount() const {

@@ -160,16 +160,23 @@ void TestChartAxes::zoomedLogAxisLabels_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
-    QTest::newRow("300 to 600, tall") << 400 << 280.0 << 640.0;
-    QTest::newRow("250 to 400, tall") << 400 << 230.0 << 410.0;
-    QTest::newRow("300 to 600, short") << 130 << 280.0 << 640.0;
-    QTest::newRow("1e16 to 3e16, short") << 160 << 1.05e16 << 3.1e16;
+    // Whether the lower part is labelled too: a short chart has room for
+    // two labels only.
+    QTest::addColumn<bool>("lowerLabelled");
+    QTest::newRow("300 to 600, tall") << 400 << 280.0 << 640.0 << true;
+    QTest::newRow("250 to 400, tall") << 400 << 230.0 << 410.0 << true;
+    QTest::newRow("300 to 600, short") << 130 << 280.0 << 640.0 << false;
+    QTest::newRow("1e16 to 3e16, short") << 160 << 1.05e16 << 3.1e16 << false;
+    // A Hall density from its plateau to near its reversal (the example
+    // p-Ge run): evenly spaced ticks labelled only its upper half.
+    QTest::newRow("2e12 to 5e13, tall") << 330 << 1.9e12 << 5.2e13 << true;
 }
 
 void TestChartAxes::zoomedLogAxisLabels() {
     QFETCH(int, height);
     QFETCH(double, minimum);
     QFETCH(double, maximum);
+    QFETCH(bool, lowerLabelled);
     ChartWidget chart;
     chart.resize(400, height);
     chart.LeftAxis().SetLogarithmic(true);
@@ -188,6 +195,10 @@ void TestChartAxes::zoomedLogAxisLabels() {
         QVERIFY2(ok && std::abs(read - ticks[i]) <= 1e-9 * ticks[i],
                  qPrintable(labels[i] + " for " + QString::number(ticks[i])));
     }
+    // The lower part of the axis is labelled too.
+    const double low = std::log10(minimum), high = std::log10(maximum);
+    QVERIFY2(!lowerLabelled || std::log10(ticks.first()) <= low + 0.4 * (high - low),
+             qPrintable(QString::number(ticks.first())));
     // A power-of-ten label is about two lines tall.
     const double spacing = std::abs(axis->coordToPixel(ticks[1]) - axis->coordToPixel(ticks[0]));
     QVERIFY2(spacing >= 2 * QFontMetrics(axis->tickLabelFont()).height(),
