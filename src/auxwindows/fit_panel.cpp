@@ -123,10 +123,15 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(run_);
     buttons->addWidget(stop_);
     buttons->addWidget(apply_);
-    state_ = new QLabel(this);
-    state_->setWordWrap(true); // a long state takes lines, not width
-    buttons->addWidget(state_, 1);
+    buttons->addStretch(1);
     layout->addLayout(buttons);
+    // The state has a line of its own under the buttons: beside them, a
+    // long one ("p 型、|Nd − Na| ≈ …") squeezed into a narrow column and
+    // moved the buttons while the user was about to press one.
+    state_ = new QLabel(this);
+    state_->setObjectName(QStringLiteral("FitState"));
+    state_->setWordWrap(true); // a long state takes lines, not width
+    layout->addWidget(state_);
 
     // The result text and the residual plot share what is left, the line
     // between them dragged to give one more room.
