@@ -2500,10 +2500,6 @@ Choose a text file with saved results.</translation>
         <translation>n-Ge Hall voltage (heated board, 27–125 °C, 20 mA, 0.213 T)</translation>
     </message>
     <message>
-        <source>p-Ge ホール係数 (van der Pauw、100〜347 K、符号反転あり)</source>
-        <translation>p-Ge Hall coefficient (van der Pauw, 100–347 K, with the sign reversal)</translation>
-    </message>
-    <message>
         <source>ホール密度 r_H/(q|R_H|)（%1）</source>
         <translation>Hall density r_H/(q|R_H|) (%1)</translation>
     </message>
@@ -2542,6 +2538,10 @@ Choose a text file with saved results.</translation>
     <message>
         <source>フィットのモデル曲線 (ρ)</source>
         <translation>Fit model curve (ρ)</translation>
+    </message>
+    <message>
+        <source>p-Ge ホール係数と抵抗率 (van der Pauw、100〜347 K、符号反転あり)</source>
+        <translation>p-Ge Hall coefficient and resistivity (van der Pauw, 100–347 K, with the sign reversal)</translation>
     </message>
 </context>
 <context>
