@@ -58,10 +58,6 @@ Scale ScaleOf(FitParameter p) {
     return {false, 0, 1, 0, false};
 }
 
-bool IsDensity(FitParameter p) {
-    return p == FitParameter::DonorDensity || p == FitParameter::AcceptorDensity;
-}
-
 } // namespace
 
 void FitPanel::BuildRows(QGridLayout* grid) {
@@ -111,7 +107,7 @@ QSlider* FitPanel::ValueSlider(FitParameter p) const {
 }
 
 QString FitPanel::FieldText(FitParameter p, double value) {
-    if (IsDensity(p) && value > 0 && std::isfinite(value)) {
+    if (duva::IsDensityParameter(p) && value > 0 && std::isfinite(value)) {
         // A density as one types it: a mantissa of up to four digits and
         // its power of ten, "1E15", "3.333E12".
         const QString e = QString::number(value, 'e', 3); // "3.333e+12"

@@ -24,10 +24,6 @@ const bool kGslHandlerOff = [] {
     return true;
 }();
 
-bool IsDensity(FitParameter p) {
-    return p == FitParameter::DonorDensity || p == FitParameter::AcceptorDensity;
-}
-
 // The value v the bounds apply to: log10 of a density or a mobility, the
 // parameter itself otherwise.
 double ToLinear(FitParameter p, double value) {
@@ -228,7 +224,7 @@ VectorPtr StartingPoint(const FitRequest& request, const Problem& problem, std::
     for (size_t i = 0; i < p; ++i) {
         const FitParameter parameter = request.fitted[i];
         double start = FitParameterValue(parameter, request.start, request.transport);
-        if (IsDensity(parameter) && !(start > 0)) {
+        if (IsDensityParameter(parameter) && !(start > 0)) {
             // No density to start a logarithm from: a small fraction of the
             // other dopant, which the fit can raise or lower by decades.
             const double other = parameter == FitParameter::AcceptorDensity
@@ -438,172 +434,6 @@ std::string MisfitWarning(const FitRequest& request, const gsl_vector* f, const 
 }
 
 } // namespace
-
-bool IsTransportParameter(FitParameter parameter) {
-    return int(parameter) >= int(FitParameter::ElectronMobility);
-}
-
-bool IsLogarithmicParameter(FitParameter parameter) {
-    return IsDensity(parameter) || parameter == FitParameter::ElectronMobility ||
-           parameter == FitParameter::HoleMobility;
-}
-
-namespace {
-
-// The member of TransportParameters a transport parameter is.
-double TransportParameters::*TransportMember(FitParameter parameter) {
-    switch (parameter) {
-    case FitParameter::ElectronMobility:
-        return &TransportParameters::electronMobility;
-    case FitParameter::HoleMobility:
-        return &TransportParameters::holeMobility;
-    case FitParameter::ElectronMobilityExponent:
-        return &TransportParameters::electronMobilityExponent;
-    case FitParameter::HoleMobilityExponent:
-        return &TransportParameters::holeMobilityExponent;
-    case FitParameter::HallFactor:
-        return &TransportParameters::hallFactor;
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
-double FitParameterValue(FitParameter parameter, const RunParameters& run,
-                         const TransportParameters& transport) {
-    if (const auto member = TransportMember(parameter))
-        return transport.*member;
-    return FitParameterValue(parameter, run);
-}
-
-void SetFitParameterValue(FitParameter parameter, double value, RunParameters& run,
-                          TransportParameters& transport) {
-    if (const auto member = TransportMember(parameter))
-        transport.*member = value;
-    else
-        SetFitParameterValue(parameter, value, run);
-}
-
-double FitParameterValue(FitParameter parameter, const RunParameters& run) {
-    switch (parameter) {
-    case FitParameter::DonorDensity:
-        return run.doping.donorDensity;
-    case FitParameter::AcceptorDensity:
-        return run.doping.acceptorDensity;
-    case FitParameter::DonorLevel:
-        return run.doping.donorLevel / kMilli;
-    case FitParameter::AcceptorLevel:
-        return run.doping.acceptorLevel / kMilli;
-    case FitParameter::ElectronMass:
-        return run.material.electronMass;
-    case FitParameter::HoleMass:
-        return run.material.holeMass;
-    case FitParameter::GapAtZero:
-        return run.material.gapAtZero;
-    default:
-        return NAN; // a transport parameter: not the carrier model's
-    }
-}
-
-void SetFitParameterValue(FitParameter parameter, double value, RunParameters& run) {
-    switch (parameter) {
-    case FitParameter::DonorDensity:
-        run.doping.donorDensity = value;
-        break;
-    case FitParameter::AcceptorDensity:
-        run.doping.acceptorDensity = value;
-        break;
-    case FitParameter::DonorLevel:
-        run.doping.donorLevel = value * kMilli;
-        break;
-    case FitParameter::AcceptorLevel:
-        run.doping.acceptorLevel = value * kMilli;
-        break;
-    case FitParameter::ElectronMass:
-        run.material.electronMass = value;
-        break;
-    case FitParameter::HoleMass:
-        run.material.holeMass = value;
-        break;
-    case FitParameter::GapAtZero:
-        run.material.gapAtZero = value;
-        break;
-    default:
-        break;
-    }
-}
-
-FitBounds FitParameterBounds(FitParameter parameter, const RunParameters& start) {
-    switch (parameter) {
-    case FitParameter::DonorDensity:
-    case FitParameter::AcceptorDensity:
-        return {1e6, 1e22};
-    case FitParameter::DonorLevel:
-    case FitParameter::AcceptorLevel:
-        return {0, start.material.gapAtZero / kMilli};
-    case FitParameter::ElectronMass:
-    case FitParameter::HoleMass:
-        return {0.01, 10};
-    case FitParameter::GapAtZero:
-        return {0.05, 5};
-    case FitParameter::ElectronMobility:
-    case FitParameter::HoleMobility:
-        return {1, 1e6};
-    case FitParameter::ElectronMobilityExponent:
-    case FitParameter::HoleMobilityExponent:
-        return {0, 5};
-    case FitParameter::HallFactor:
-        return {0.1, 10};
-    }
-    return {};
-}
-
-const char* FitParameterName(FitParameter p) {
-    switch (p) {
-    case FitParameter::DonorDensity:
-        return "Nd";
-    case FitParameter::AcceptorDensity:
-        return "Na";
-    case FitParameter::DonorLevel:
-        return "ΔEd";
-    case FitParameter::AcceptorLevel:
-        return "ΔEa";
-    case FitParameter::ElectronMass:
-        return "me/m0";
-    case FitParameter::HoleMass:
-        return "mh/m0";
-    case FitParameter::GapAtZero:
-        return "Eg(0)";
-    case FitParameter::ElectronMobility:
-        return "μn(300 K)";
-    case FitParameter::HoleMobility:
-        return "μp(300 K)";
-    case FitParameter::ElectronMobilityExponent:
-        return "an";
-    case FitParameter::HoleMobilityExponent:
-        return "ap";
-    case FitParameter::HallFactor:
-        return "rH";
-    }
-    return "";
-}
-
-const char* FitStatusName(FitResult::Status status) {
-    switch (status) {
-    case FitResult::Status::Converged:
-        return "converged";
-    case FitResult::Status::NotConverged:
-        return "not-converged";
-    case FitResult::Status::AtBound:
-        return "at-bound";
-    case FitResult::Status::Stopped:
-        return "stopped";
-    case FitResult::Status::Failed:
-        return "failed";
-    }
-    return "failed";
-}
 
 double ModelLogDensity(MeasuredQuantity quantity, const RunParameters& run, double temperature) {
     const ExactPoint point =

@@ -71,6 +71,8 @@ enum class FitParameter {
 };
 inline constexpr int kFitParameterCount = 12;
 
+// Nd or Na.
+bool IsDensityParameter(FitParameter parameter);
 // One of the transport model's parameters.
 bool IsTransportParameter(FitParameter parameter);
 // Fitted as log10 of its value: the densities and the mobilities, which
