@@ -44,7 +44,7 @@ void BM_SliderMoveRedraw(benchmark::State& state) {
     FitPanel panel;
     panel.SetStart(run);
     panel.SetMeasured(measured, false);
-    QObject::connect(&panel, &FitPanel::CurveChanged,
+    QObject::connect(&panel, &FitPanel::curveChanged,
                      [&] { curve->SetPoints(panel.CurveX(), panel.CurveY()); });
     QSlider* density = panel.ValueSlider(duva::FitParameter::DonorDensity);
     QSlider* level = panel.ValueSlider(duva::FitParameter::DonorLevel);

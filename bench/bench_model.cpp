@@ -211,7 +211,7 @@ BENCHMARK(BM_SweepCheckedOverFloor)
 static void BM_BatchRunToText(benchmark::State& state) {
     FieldTexts t = FieldTexts::Defaults();
     ApplyDopantExample(t);
-    t[Field::Edit16] = "0.1";
+    t[Field::TemperatureStep] = "0.1";
     for (auto _ : state) {
         NeutralityState s;
         benchmark::DoNotOptimize(RunSweepToText(t, s));

@@ -107,7 +107,7 @@ static void BM_WindowSweep(benchmark::State& state) {
         QElapsedTimer wall;
         wall.start();
         const qint64 commandCpu0 = ThreadCpuNs();
-        window.Button2Click();
+        window.RunClicked();
         const qint64 commandNs = wall.nsecsElapsed();
         cpuAtLastTurn = ThreadCpuNs();
         longestCpuGapNs = cpuAtLastTurn - commandCpu0;

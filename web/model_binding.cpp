@@ -162,7 +162,7 @@ val Catalogue() {
         for (const FieldOption& f : FieldOptions())
             if (!texts[f.field].empty())
                 values.set(std::string(f.name), texts[f.field]);
-        const int index = std::stoi(texts[Field::Edit13]);
+        const int index = std::stoi(texts[Field::MaterialIndex]);
         const auto dopants = [](const std::vector<DopantPreset>& list) {
             val a = val::array();
             for (const DopantPreset& d : list) {

@@ -161,7 +161,7 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     split->setSizes({1, 1}); // half each, whatever their size hints
     layout->addWidget(split, 1);
 
-    connect(pick_, &QPushButton::clicked, this, &FitPanel::RangePickRequested);
+    connect(pick_, &QPushButton::clicked, this, &FitPanel::rangePickRequested);
     connect(run_, &QPushButton::clicked, this, &FitPanel::StartFit);
     connect(estimate_, &QPushButton::clicked, this, &FitPanel::EstimateStart);
     connect(stop_, &QPushButton::clicked, this, &FitPanel::StopFit);
@@ -170,7 +170,7 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
             duva::ui::ShowMessage(this, error);
             return;
         }
-        emit ApplyRequested();
+        emit applyRequested();
     });
     // As wide as the rows need with the vertical scroll bar beside them, so
     // that only the height ever scrolls where the screen is wide enough.
@@ -352,7 +352,7 @@ void FitPanel::UpdateCurve() {
                 break;
         }
     }
-    emit CurveChanged();
+    emit curveChanged();
 }
 
 void FitPanel::SetFitRange(double lowTemperature, double highTemperature) {
@@ -368,7 +368,7 @@ void FitPanel::SetFitRange(double lowTemperature, double highTemperature) {
 void FitPanel::closeEvent(QCloseEvent* event) {
     AbandonFit();
     QWidget::closeEvent(event);
-    emit Closed();
+    emit closed();
 }
 
 void FitPanel::hideEvent(QHideEvent* event) {

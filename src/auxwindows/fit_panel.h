@@ -5,7 +5,7 @@
 // The panel knows nothing of the main window. The window gives it the model
 // (SetStart), the measured points (SetMeasured) and the temperatures of the
 // curve when no points are open (SetCurveRange); it reads back the model
-// curve after CurveChanged and the panel's values after ApplyRequested.
+// curve after curveChanged and the panel's values after applyRequested.
 //
 // A row per parameter (fit_panel_rows.cpp): a check box "fit", a field and
 // a slider. Densities (leftmost: 0) and mobilities slide on a logarithmic
@@ -197,18 +197,18 @@ class FitPanel : public QWidget {
 
   signals:
     // The model curve was recomputed (CurveX, CurveY).
-    void CurveChanged();
+    void curveChanged();
     // "範囲を選ぶ": the window lets the user drag the range on its chart.
-    void RangePickRequested();
+    void rangePickRequested();
     // "値を入力欄に反映": the window writes Parameters() into its fields.
-    void ApplyRequested();
+    void applyRequested();
     // A fit has ended (converged, not converged, stopped or failed).
-    void FitFinished();
+    void fitFinished();
     // The panel was closed (its curve is no longer wanted).
-    void Closed();
+    void closed();
     // A Hall coefficient of both signs was to be fitted with transport off,
     // and the user agreed to turn the window's transport model on.
-    void TransportRequested();
+    void transportRequested();
 
   protected:
     // Closing or hiding the panel stops a running fit (a window system's

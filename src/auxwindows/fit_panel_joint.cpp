@@ -41,9 +41,9 @@ void FitPanel::SetResistivity(const duva::MeasuredSeries& series) {
             contents->insertWidget(RowIndexOf(contents, rangeLow_) + 1, joint_);
         // The transport model and the points decide whether it is offered;
         // both recompute the curve.
-        connect(this, &FitPanel::CurveChanged, joint_, [this] { UpdateJointBox(); });
+        connect(this, &FitPanel::curveChanged, joint_, [this] { UpdateJointBox(); });
         // The window draws the rho curve only while the box is checked.
-        connect(joint_, &QCheckBox::toggled, this, [this] { emit CurveChanged(); });
+        connect(joint_, &QCheckBox::toggled, this, [this] { emit curveChanged(); });
     }
     resistivity_ = series;
     UpdateJointBox();

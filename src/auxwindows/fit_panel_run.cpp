@@ -73,7 +73,7 @@ void FitPanel::StartFit() {
                     this, tr("R_H の符号が変わる測定値 (ホール係数の符号反転) は、"
                              "二種キャリアのモデル (輸送特性) でしか合わせられません。\n"
                              "輸送特性の計算をオンにしますか?"))) {
-                emit TransportRequested();
+                emit transportRequested();
                 state_->setText(tr("輸送特性をオンにしました。もう一度フィットしてください"));
             }
             return;
@@ -253,12 +253,12 @@ void FitPanel::FinishFit(FitResult result, duva::FitRequest request, Residuals r
     if (dropResult_) {
         // Its data have been replaced while it ran.
         dropResult_ = false;
-        emit FitFinished();
+        emit fitFinished();
         return;
     }
     if (result.status == FitResult::Status::Failed) {
         duva::ui::ShowMessage(this, QString::fromStdString(result.error));
-        emit FitFinished();
+        emit fitFinished();
         return;
     }
 
@@ -286,7 +286,7 @@ void FitPanel::FinishFit(FitResult result, duva::FitRequest request, Residuals r
     }
     ShowResult(result);
     PlotResiduals(residuals);
-    emit FitFinished();
+    emit fitFinished();
 }
 
 QString FitPanel::ResultText() const {

@@ -4,15 +4,15 @@
 #include <QAbstractButton>
 #include <QShortcut>
 
-void SideWindow::Button1Click() {
+void SideWindow::CloseClicked() {
     setVisible(false);
 }
 
 void SideWindow::Settle(QPoint designedPlace, QAbstractButton* button) {
     move(designedPlace);
     setAttribute(Qt::WA_QuitOnClose, false);
-    connect(button, &QAbstractButton::clicked, this, &SideWindow::Button1Click);
+    connect(button, &QAbstractButton::clicked, this, &SideWindow::CloseClicked);
     // Escape hides it too, as it closes a dialog, wherever the focus is.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &SideWindow::Button1Click);
+    connect(escape, &QShortcut::activated, this, &SideWindow::CloseClicked);
 }

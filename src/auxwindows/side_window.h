@@ -12,8 +12,8 @@ class QAbstractButton;
 
 class SideWindow : public QWidget {
   public:
-    // Hides the window: the click of its button.
-    void Button1Click();
+    // Hides the window: the click of its button (Button1) or Escape.
+    void CloseClicked();
 
   protected:
     using QWidget::QWidget;

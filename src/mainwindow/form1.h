@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: parameter pages, run buttons, result pages, menu and
 // status bar. The controls come from forms/form1.ui under their design names
-// (ui->Edit1, ui->Button2, ui->Chart1, ...). Each handler is named after its
-// control and event and stays thin: the rules live in the model (src/model).
+// (ui->Edit1, ui->Button2, ui->Chart1, ...). Each handler is named after what
+// it does and stays thin: the rules live in the model (src/model). The fields
+// map to their meaning in model/input_fields.h; the other controls here:
+//   Button2 RunClicked            N10 RunChosen        (実行)
+//   Button3 PauseClicked          N11 PauseChosen      (一時停止)
+//   Button5 ResumeClicked         N12 ResumeChosen     (再開)
+//                                 N9  AbortChosen      (中止)
+//   Button2/3/5 mouse release     Run/Pause/ResumeButtonReleased
+//   Button6 DefaultRangeClicked   (10 K to 1000 K by 10 K)
+//   Button8 AutomaticStepClicked  (a step for the range)
+//   Button7 EnlargeButtonClicked  N7 EnlargeChosen, N8 RestoreChosen
+//   Chart1  CarrierChartClicked   (enlarges, as 拡大 does)
+//   N5      DopantExampleChosen   (the dopants' example values)
+//   CheckBox1 DetailsToggled      (詳細の設定)
+//   CheckBox3 ElectronCurveToggled, CheckBox4 HoleCurveToggled
+//   ComboBox1 MaterialChanged     PageControl2 ResultPageChanged
+//   Edit15  EndTemperatureChanged (the melting-point warning)
+//   Edit1..Edit16 NumericFieldKeyPress (key filter), FieldsLeft (colours back)
 //
 // Handlers by file, and the classes they hand a job to:
 //   form1_startup.cpp       construction and wiring, FormCreate, FormActivate,
 //                           closing, Help menu, the status bar's panel
-//   form1_runstart.cpp      Button2Click: input checks and parameter capture
+//   form1_runstart.cpp      RunClicked: input checks and parameter capture
 //   form1_runprep.cpp       PrepareRun: report header, chart axes, worker start
 //   form1_runfeed.cpp       one worker at a time; the sweep's points (brought by
 //                           SweepFeed, sweep_feed.h) into the report, buffer,
@@ -160,80 +176,80 @@ class TForm1 : public QMainWindow, private SweepView {
     void FormActivate();
     // Asks "終了してもよろしいですか？"; true when the window may close.
     bool FormCloseQuery();
-    void Close1Click();
-    void Tutorial1Click();
-    void About1Click();
+    void CloseChosen();
+    void TutorialChosen();
+    void AboutChosen();
 
     // Run command (form1_runstart.cpp, form1_runprep.cpp).
-    void Button2Click();
+    void RunClicked();
     void PrepareRun();
 
     // Run control (form1_runcontrol.cpp).
-    void Button3Click();
-    void Button5Click();
-    void N9Click();
-    void N10Click();
-    void N11Click();
-    void N12Click();
+    void PauseClicked();
+    void ResumeClicked();
+    void AbortChosen();
+    void RunChosen();
+    void PauseChosen();
+    void ResumeChosen();
     // Brings a running sweep to an end before the window closes.
     void ShutdownRun();
     // Mouse releases over the run buttons, after the click they completed
     // (if any) has been handled.
-    void Button2MouseUp();
-    void Button3MouseUp();
-    void Button5MouseUp();
+    void RunButtonReleased();
+    void PauseButtonReleased();
+    void ResumeButtonReleased();
 
     // Parameter entry (form1_params.cpp).
-    void ComboBox1Change();
+    void MaterialChanged();
     // `comboText` (" Ge") chosen in ComboBox1 as a pick from its list would
     // choose it: the material's values, its transport defaults, the fit
     // panel's material rows.
     void ChooseMaterial(const QString& comboText);
-    void CheckBox1Click();
-    void PageControl2Change();
+    void DetailsToggled();
+    void ResultPageChanged();
     // Panel2 is visible exactly when PageControl2 is shown, its page is
     // TabSheet5 and CheckBox1 is unchecked.
     void ApplyReferencePanelRule();
-    void N5Click();
+    void DopantExampleChosen();
     // Key filter of the numeric fields: sets `key` to 0 to drop it.
-    void Edit1KeyPress(char32_t& key);
-    void Edit1Exit();
-    void Button6Click();
-    void Button8Click();
-    void Edit15Change();
+    void NumericFieldKeyPress(char32_t& key);
+    void FieldsLeft();
+    void DefaultRangeClicked();
+    void AutomaticStepClicked();
+    void EndTemperatureChanged();
 
     // Charts (form1_charts.cpp).
-    void CheckBox3Click();
-    void CheckBox4Click();
+    void ElectronCurveToggled();
+    void HoleCurveToggled();
     // Chart1's title for both curves by the doping type (n-type, p-type or
     // intrinsic) of the given densities, or of the last captured run.
     void SetCarrierChartTitleByDoping(const duva::DopingParameters& doping);
     void SetCarrierChartTitleByDoping();
 
     // Enlargement (form1_enlarge.cpp).
-    void N7Click();
-    void N8Click();
-    void Button7Click();
-    void Chart1Click();
+    void EnlargeChosen();
+    void RestoreChosen();
+    void EnlargeButtonClicked();
+    void CarrierChartClicked();
 
     // Save and open (form1_textcommands.cpp).
-    void Save1Click();
-    void Open1Click();
+    void SaveChosen();
+    void OpenChosen();
 
     // Figures and kept runs (form1_figures.cpp).
-    void SaveFigure1Click();
-    void CopyFigure1Click();
-    void Print1Click();
-    void PrintPreview1Click();
-    void ClearKeptRuns1Click();
+    void SaveFigureChosen();
+    void CopyFigureChosen();
+    void PrintChosen();
+    void PrintPreviewChosen();
+    void ClearKeptRunsChosen();
     // The chart on the front result page; nullptr on the report page.
     ChartWidget* FrontChart() const;
     // Prints the front chart through the print dialog, or shows its preview.
     void PrintFrontChart(bool preview);
     // Teaching aids (form1_aids.cpp).
-    void BandEdges1Click();
-    void Intrinsic1Click();
-    void Explain1Click();
+    void BandEdgesChosen();
+    void IntrinsicChosen();
+    void ExplainChosen();
     void FillDopantPresets();
     void DopantPresetPicked(bool donor, int index);
     // The statistics chosen in the option menu.
@@ -248,14 +264,14 @@ class TForm1 : public QMainWindow, private SweepView {
     // Chart size on screen (form1_charts.cpp, ChartScaleMenu): one step
     // larger, smaller, or back to normal; the scale the charts are drawn at
     // now.
-    void ZoomIn1Click();
-    void ZoomOut1Click();
-    void ZoomReset1Click();
+    void ZoomInChosen();
+    void ZoomOutChosen();
+    void ZoomResetChosen();
     double ChartScale() const;
 
     // The fit panel (form1_fit.cpp, form1_fitchart.cpp): opens it beside the
     // window; nullptr until it has been opened once.
-    void Fit1Click();
+    void FitChosen();
     FitPanel* FitPanelWindow() const;
     // Writes the panel's values into the fields, as typed text.
     void ApplyFitValues();
@@ -271,11 +287,11 @@ class TForm1 : public QMainWindow, private SweepView {
     void ClearSlopeNote();
     // Measured data (form1_measured.cpp): the open command, a file opened
     // the same way (as when dropped on the window), the clear command.
-    void OpenMeasured1Click();
+    void OpenMeasuredChosen();
     void OpenMeasuredFile(const QString& fileName);
     // ヘルプ → 例題データ: example `index` (examples::Read) opened in one step.
     void OpenExample(int index);
-    void ClearMeasured1Click();
+    void ClearMeasuredChosen();
 
   public:
     // Transport (form1_transport.cpp): the 移動度 page, the 伝導 page, the
@@ -289,7 +305,7 @@ class TForm1 : public QMainWindow, private SweepView {
     std::vector<ChartWidget*> KeptRunCharts() const;
     QByteArray CurveCsv() const;
   public slots:
-    void ExportCurves1Click();
+    void ExportCurvesChosen();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -344,7 +360,7 @@ class TForm1 : public QMainWindow, private SweepView {
     // starting a worker has rewritten the report header first; the writes
     // are counted so that a mouse release over Run can tell whether its
     // click started one.
-    void Button2MouseUpStarting();
+    void RunButtonReleaseStarting();
     RunStartCount runStarts_;
 
     // Enlargement (form1_enlarge.cpp).

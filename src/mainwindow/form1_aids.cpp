@@ -67,11 +67,11 @@ void TForm1::SetupTeachingAids() {
     aids_ = std::make_unique<AidCurves>(ui->Chart1, ui->Chart2, degeneracyPanel, balancePanel);
 
     connect(ui->BandEdges1, &QAction::toggled, this,
-            duva::ui::Guarded(this, [this] { BandEdges1Click(); }));
+            duva::ui::Guarded(this, [this] { BandEdgesChosen(); }));
     connect(ui->Intrinsic1, &QAction::toggled, this,
-            duva::ui::Guarded(this, [this] { Intrinsic1Click(); }));
+            duva::ui::Guarded(this, [this] { IntrinsicChosen(); }));
     connect(ui->Explain1, &QAction::triggered, this,
-            duva::ui::Guarded(this, [this] { Explain1Click(); }));
+            duva::ui::Guarded(this, [this] { ExplainChosen(); }));
     for (QCheckBox* box : {ui->IntrinsicBox, ui->DonorBox, ui->AcceptorBox})
         connect(box, &QCheckBox::toggled, this,
                 duva::ui::Guarded(this, [this] { ApplyAidDensityVisibility(); }));
@@ -166,13 +166,13 @@ void TForm1::FinishTeachingAids() {
 
 // ------------------------------------------------------------ band edges
 
-void TForm1::BandEdges1Click() {
+void TForm1::BandEdgesChosen() {
     aids_->ShowBandEdges(ui->BandEdges1->isChecked(), RunPointsSoFar());
 }
 
 // ------------------------------------------------------------ ni, Nd+, Na-
 
-void TForm1::Intrinsic1Click() {
+void TForm1::IntrinsicChosen() {
     const bool on = ui->Intrinsic1->isChecked();
     if (on)
         aids_->MakeDensityCurves(RunPointsSoFar());
@@ -190,7 +190,7 @@ void TForm1::ApplyAidDensityVisibility() {
 // ------------------------------------------------------------ explanation
 
 // Made at the first use, as a child of this window, and kept from then on.
-void TForm1::Explain1Click() {
+void TForm1::ExplainChosen() {
     auto* explainWindow = findChild<ExplainWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!explainWindow) {
         explainWindow = new ExplainWindow(this);

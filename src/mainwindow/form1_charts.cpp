@@ -78,12 +78,12 @@ void TForm1::SetupCharts() {
     ui->Chart1->SetAnimatedZoom(true);
 }
 
-void TForm1::CheckBox3Click() {
+void TForm1::ElectronCurveToggled() {
     ui->Chart1->Series(0).SetActive(ui->CheckBox3->isChecked());
     ApplyCarrierChartTitles();
 }
 
-void TForm1::CheckBox4Click() {
+void TForm1::HoleCurveToggled() {
     ui->Chart1->Series(1).SetActive(ui->CheckBox4->isChecked());
     ApplyCarrierChartTitles();
 }
@@ -129,15 +129,15 @@ QString TForm1::CarrierFigureAxisTitle() const {
            QStringLiteral(" (cm^-3)");
 }
 
-void TForm1::ZoomIn1Click() {
+void TForm1::ZoomInChosen() {
     chartScale_->Larger();
 }
 
-void TForm1::ZoomOut1Click() {
+void TForm1::ZoomOutChosen() {
     chartScale_->Smaller();
 }
 
-void TForm1::ZoomReset1Click() {
+void TForm1::ZoomResetChosen() {
     chartScale_->Reset();
 }
 

@@ -157,21 +157,21 @@ void TForm1::RestoreCharts() {
 }
 
 // 拡大: enlarge; the menu then offers 縮小.
-void TForm1::N7Click() {
+void TForm1::EnlargeChosen() {
     EnlargeCharts();
     ui->N7->setEnabled(false);
     ui->N8->setEnabled(true);
 }
 
 // 縮小: restore; the menu then offers 拡大.
-void TForm1::N8Click() {
+void TForm1::RestoreChosen() {
     RestoreCharts();
     ui->N7->setEnabled(true);
     ui->N8->setEnabled(false);
 }
 
 // Button7 toggles by its caption and leaves the menu commands alone.
-void TForm1::Button7Click() {
+void TForm1::EnlargeButtonClicked() {
     if (ui->Button7->text() == RestoreCaption())
         RestoreCharts();
     else
@@ -179,6 +179,6 @@ void TForm1::Button7Click() {
 }
 
 // A click on the carrier chart enlarges, as 拡大 does.
-void TForm1::Chart1Click() {
-    N7Click();
+void TForm1::CarrierChartClicked() {
+    EnlargeChosen();
 }

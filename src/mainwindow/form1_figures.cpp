@@ -23,11 +23,11 @@ using duva::ui::ConnectGuarded;
 
 void TForm1::SetupFigureCommands() {
     Ui::TForm1& u = *ui;
-    ConnectGuarded(u.SaveFigure1, &QAction::triggered, this, &TForm1::SaveFigure1Click);
-    ConnectGuarded(u.Print1, &QAction::triggered, this, &TForm1::Print1Click);
-    ConnectGuarded(u.PrintPreview1, &QAction::triggered, this, &TForm1::PrintPreview1Click);
-    ConnectGuarded(u.CopyFigure1, &QAction::triggered, this, &TForm1::CopyFigure1Click);
-    ConnectGuarded(u.ClearKeptRuns1, &QAction::triggered, this, &TForm1::ClearKeptRuns1Click);
+    ConnectGuarded(u.SaveFigure1, &QAction::triggered, this, &TForm1::SaveFigureChosen);
+    ConnectGuarded(u.Print1, &QAction::triggered, this, &TForm1::PrintChosen);
+    ConnectGuarded(u.PrintPreview1, &QAction::triggered, this, &TForm1::PrintPreviewChosen);
+    ConnectGuarded(u.CopyFigure1, &QAction::triggered, this, &TForm1::CopyFigureChosen);
+    ConnectGuarded(u.ClearKeptRuns1, &QAction::triggered, this, &TForm1::ClearKeptRunsChosen);
     connect(u.PageControl1, &QTabWidget::currentChanged, this, [this] { UpdateFigureCommands(); });
     UpdateFigureCommands();
 }
@@ -51,7 +51,7 @@ void TForm1::UpdateFigureCommands() {
         action->setEnabled(chart);
 }
 
-void TForm1::SaveFigure1Click() {
+void TForm1::SaveFigureChosen() {
     ChartWidget* chart = FrontChart();
     if (!chart)
         return;
@@ -63,17 +63,17 @@ void TForm1::PrepareFigure() {
     ui->Chart1->SetFigureLeftTitle(CarrierFigureAxisTitle());
 }
 
-void TForm1::CopyFigure1Click() {
+void TForm1::CopyFigureChosen() {
     PrepareFigure();
     if (ChartWidget* chart = FrontChart())
         FigureExport::Copy(*chart);
 }
 
-void TForm1::Print1Click() {
+void TForm1::PrintChosen() {
     PrintFrontChart(false);
 }
 
-void TForm1::PrintPreview1Click() {
+void TForm1::PrintPreviewChosen() {
     PrintFrontChart(true);
 }
 
@@ -90,7 +90,7 @@ void TForm1::PrintFrontChart(bool preview) {
 RunSummary TForm1::SummariseRun(const duva::FieldTexts& texts) const {
     QString material = ui->ComboBox1->currentText();
     if (const duva::MaterialPreset* preset =
-            duva::FindPresetByIndexText(texts[duva::Field::Edit13]))
+            duva::FindPresetByIndexText(texts[duva::Field::MaterialIndex]))
         material = QString::fromUtf8(preset->comboText);
     return ::SummariseRun(material, texts, runParameters.statistics);
 }
@@ -106,7 +106,7 @@ void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
     ui->ClearKeptRuns1->setEnabled(keptRuns_->Count() > 0);
 }
 
-void TForm1::ClearKeptRuns1Click() {
+void TForm1::ClearKeptRunsChosen() {
     keptRuns_->Clear();
     ClearSlopeNote();
     ui->ClearKeptRuns1->setEnabled(keptRuns_->Count() > 0);

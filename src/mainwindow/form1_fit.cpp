@@ -31,10 +31,13 @@ namespace {
 
 // The fields of the carrier model's parameters of the panel, in its order.
 constexpr std::pair<FitParameter, Field> kParameterFields[] = {
-    {FitParameter::DonorDensity, Field::Edit2}, {FitParameter::AcceptorDensity, Field::Edit4},
-    {FitParameter::DonorLevel, Field::Edit1},   {FitParameter::AcceptorLevel, Field::Edit3},
-    {FitParameter::ElectronMass, Field::Edit7}, {FitParameter::HoleMass, Field::Edit8},
-    {FitParameter::GapAtZero, Field::Edit10},
+    {FitParameter::DonorDensity, Field::DonorDensity},
+    {FitParameter::AcceptorDensity, Field::AcceptorDensity},
+    {FitParameter::DonorLevel, Field::DonorLevel},
+    {FitParameter::AcceptorLevel, Field::AcceptorLevel},
+    {FitParameter::ElectronMass, Field::ElectronMass},
+    {FitParameter::HoleMass, Field::HoleMass},
+    {FitParameter::GapAtZero, Field::GapAtZero},
 };
 
 // The 移動度 page's fields of the transport model's parameters of the panel.
@@ -60,23 +63,23 @@ duva::RunParameters FieldParameters(const duva::FieldTexts& texts, duva::RunPara
     auto read = [&](Field f, double& into, double unit = 1) {
         const std::string& text = texts[f];
         double value;
-        if (text.empty() && f <= Field::Edit4)
+        if (text.empty() && f <= Field::AcceptorDensity)
             into = 0;
         else if (duva::TryParseNumber(text, value))
             into = value * unit;
     };
-    read(Field::Edit1, run.doping.donorLevel, duva::kMilli);
-    read(Field::Edit2, run.doping.donorDensity);
-    read(Field::Edit3, run.doping.acceptorLevel, duva::kMilli);
-    read(Field::Edit4, run.doping.acceptorDensity);
-    read(Field::Edit7, run.material.electronMass);
-    read(Field::Edit8, run.material.holeMass);
-    read(Field::Edit9, run.material.valleyCount);
-    read(Field::Edit10, run.material.gapAtZero);
-    read(Field::Edit11, run.material.alpha, duva::kAlphaUnit);
-    read(Field::Edit12, run.material.beta);
-    read(Field::Edit14, run.sweep.startTemperature);
-    read(Field::Edit15, run.sweep.endTemperature);
+    read(Field::DonorLevel, run.doping.donorLevel, duva::kMilli);
+    read(Field::DonorDensity, run.doping.donorDensity);
+    read(Field::AcceptorLevel, run.doping.acceptorLevel, duva::kMilli);
+    read(Field::AcceptorDensity, run.doping.acceptorDensity);
+    read(Field::ElectronMass, run.material.electronMass);
+    read(Field::HoleMass, run.material.holeMass);
+    read(Field::ConductionMinima, run.material.valleyCount);
+    read(Field::GapAtZero, run.material.gapAtZero);
+    read(Field::GapAlpha, run.material.alpha, duva::kAlphaUnit);
+    read(Field::GapBeta, run.material.beta);
+    read(Field::StartTemperature, run.sweep.startTemperature);
+    read(Field::EndTemperature, run.sweep.endTemperature);
     return run;
 }
 
@@ -89,8 +92,8 @@ void TForm1::SetupFitPanel() {
     QAction* fit1 = menu->addAction(tr("フィット(&F)..."));
     fit1->setObjectName(QStringLiteral("Fit1"));
     ui->MainMenu1->insertMenu(ui->Help1->menuAction(), menu);
-    connect(fit1, &QAction::triggered, this, &TForm1::Fit1Click);
-    connect(measured_, &MeasuredData::Changed, this, [this] {
+    connect(fit1, &QAction::triggered, this, &TForm1::FitChosen);
+    connect(measured_, &MeasuredData::changed, this, [this] {
         if (fitPanel_) {
             // The result and residuals were of the previous data.
             fitPanel_->ClearResult();
@@ -109,7 +112,7 @@ void TForm1::SetupFitPanel() {
 void TForm1::FollowFieldsInFitPanel() {
     // The values the panel has no row for (Mc, alpha, beta), as the fields
     // give them now.
-    for (Field f : {Field::Edit9, Field::Edit11, Field::Edit12})
+    for (Field f : {Field::ConductionMinima, Field::GapAlpha, Field::GapBeta})
         connect(FieldEdit(f), &QLineEdit::textChanged, this, [this] {
             if (fitPanel_ && fitPanel_->isVisible())
                 fitPanel_->FollowModel();
@@ -134,19 +137,19 @@ FitPanel* TForm1::FitPanelWindow() const {
     return fitPanel_;
 }
 
-void TForm1::Fit1Click() {
+void TForm1::FitChosen() {
     if (!fitPanel_) {
         fitPanel_ = new FitPanel(this);
         fitPanel_->SetModelSource(
             [this](const duva::RunParameters& now) { return WindowModel(now); });
-        connect(fitPanel_, &FitPanel::CurveChanged, this, &TForm1::ShowFitCurve);
-        connect(fitPanel_, &FitPanel::CurveChanged, this, &TForm1::ClearSlopeNote);
-        connect(fitPanel_, &FitPanel::ApplyRequested, this, &TForm1::ApplyFitValues);
-        connect(fitPanel_, &FitPanel::RangePickRequested, this, &TForm1::PickFitRange);
-        connect(fitPanel_, &FitPanel::FitFinished, this, &TForm1::CoverFitCurve);
-        connect(fitPanel_, &FitPanel::TransportRequested, this,
+        connect(fitPanel_, &FitPanel::curveChanged, this, &TForm1::ShowFitCurve);
+        connect(fitPanel_, &FitPanel::curveChanged, this, &TForm1::ClearSlopeNote);
+        connect(fitPanel_, &FitPanel::applyRequested, this, &TForm1::ApplyFitValues);
+        connect(fitPanel_, &FitPanel::rangePickRequested, this, &TForm1::PickFitRange);
+        connect(fitPanel_, &FitPanel::fitFinished, this, &TForm1::CoverFitCurve);
+        connect(fitPanel_, &FitPanel::transportRequested, this,
                 [this] { transportInputs_->SetEnabled(true); });
-        connect(fitPanel_, &FitPanel::Closed, this, [this] {
+        connect(fitPanel_, &FitPanel::closed, this, [this] {
             fitCurve_->Clear();
             conductionFitCurve_->Clear();
             ShowFitResistivityCurve(false);

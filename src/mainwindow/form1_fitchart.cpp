@@ -127,7 +127,7 @@ void TForm1::SetupSlopeReadout() {
             [this](double x0, double x1) { chart1Note_->SetNote(SlopeNote(x0, x1)); });
     // The note reads the measured points and the model curve: when either
     // changes, it no longer describes what is drawn.
-    connect(measured_, &MeasuredData::Changed, this, &TForm1::ClearSlopeNote);
+    connect(measured_, &MeasuredData::changed, this, &TForm1::ClearSlopeNote);
     ChartWidget* conduction = conduction_->ResistivityChart();
     conductionFitCurve_ = new ChartOverlayCurve(conduction, QColor(0, 0, 200));
     // Named in figures: an exported figure says what the thick curve is.

@@ -40,14 +40,14 @@ void TForm1::SetupMeasured() {
     setAcceptDrops(true);
     ui->ClearMeasured1->setEnabled(false);
     duva::ui::ConnectGuarded(ui->OpenMeasured1, &QAction::triggered, this,
-                             &TForm1::OpenMeasured1Click);
+                             &TForm1::OpenMeasuredChosen);
     duva::ui::ConnectGuarded(ui->ClearMeasured1, &QAction::triggered, this,
-                             &TForm1::ClearMeasured1Click);
+                             &TForm1::ClearMeasuredChosen);
     connect(ui->ExampleNGe1, &QAction::triggered, this,
             duva::ui::Guarded(this, [this] { OpenExample(0); }));
     connect(ui->ExamplePGe1, &QAction::triggered, this,
             duva::ui::Guarded(this, [this] { OpenExample(1); }));
-    connect(measured_, &MeasuredData::Changed, this, [this] {
+    connect(measured_, &MeasuredData::changed, this, [this] {
         ui->ClearMeasured1->setEnabled(!measured_->IsEmpty());
         ShowMeasuredPoints();
     });
@@ -103,7 +103,7 @@ void TForm1::ShowMeasuredPoints() {
         ui->PageControl1->setCurrentWidget(ui->TabSheet1);
 }
 
-void TForm1::OpenMeasured1Click() {
+void TForm1::OpenMeasuredChosen() {
     const QString filter = tr("測定データ (*.csv *.txt *.dat *.tsv *.xls *.xlsx *.ods)|"
                               "*.csv *.txt *.dat *.tsv *.xls *.xlsx *.ods|すべてのファイル (*)|*");
     const QString fileName = duva::ui::GetOpenFileName(this, filter, dialogs_.measuredName);
@@ -149,7 +149,7 @@ void TForm1::TakeMeasuredImport(MeasuredImport import) {
     SetStatusText(status);
 }
 
-void TForm1::ClearMeasured1Click() {
+void TForm1::ClearMeasuredChosen() {
     measured_->Clear();
     if (IsMeasuredStatusText(StatusText()))
         SetStatusText(QString());

@@ -22,14 +22,16 @@ using duva::Field;
 namespace {
 
 // Fields that take only digits, the point, the blank and control keys.
-constexpr Field kNumericKeyFields[] = {Field::Edit1,  Field::Edit7,  Field::Edit8,  Field::Edit9,
-                                       Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit14,
-                                       Field::Edit15, Field::Edit16};
+constexpr Field kNumericKeyFields[] = {
+    Field::DonorLevel,     Field::ElectronMass,   Field::HoleMass, Field::ConductionMinima,
+    Field::GapAtZero,      Field::GapAlpha,       Field::GapBeta,  Field::StartTemperature,
+    Field::EndTemperature, Field::TemperatureStep};
 // Fields whose leaving gives every field its normal colour again.
-constexpr Field kLeaveFields[] = {Field::Edit1,  Field::Edit2,  Field::Edit3,  Field::Edit4,
-                                  Field::Edit7,  Field::Edit8,  Field::Edit9,  Field::Edit10,
-                                  Field::Edit11, Field::Edit12, Field::Edit14, Field::Edit15,
-                                  Field::Edit16};
+constexpr Field kLeaveFields[] = {
+    Field::DonorLevel,     Field::DonorDensity, Field::AcceptorLevel,    Field::AcceptorDensity,
+    Field::ElectronMass,   Field::HoleMass,     Field::ConductionMinima, Field::GapAtZero,
+    Field::GapAlpha,       Field::GapBeta,      Field::StartTemperature, Field::EndTemperature,
+    Field::TemperatureStep};
 
 // Focus lost to a message box, another window, a popup or the menu bar is
 // not leaving the field.
@@ -96,7 +98,7 @@ bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event, QPointer<QLineEdi
         bool dropped = false;
         for (char32_t c : typed.toUcs4()) {
             char32_t key = c;
-            Edit1KeyPress(key);
+            NumericFieldKeyPress(key);
             if (key)
                 kept += QString::fromUcs4(&key, 1);
             else
@@ -141,13 +143,13 @@ bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event, QPointer<QLineEdi
         // The focus moved on from another field while the window was not
         // active, where Qt reports no focus-out.
         if (lastField && lastField != edit)
-            Edit1Exit();
+            FieldsLeft();
         lastField = edit;
         return false;
     case QEvent::FocusOut:
         if (LeavesField(static_cast<QFocusEvent*>(event)->reason())) {
             lastField = nullptr;
-            Edit1Exit();
+            FieldsLeft();
         }
         return false;
     default:
@@ -155,7 +157,7 @@ bool TForm1::FilterFieldEvent(QObject* watched, QEvent* event, QPointer<QLineEdi
     }
 }
 
-void TForm1::Edit1KeyPress(char32_t& key) {
+void TForm1::NumericFieldKeyPress(char32_t& key) {
     if (key < 33)
         return; // control characters and the blank
     if (key >= U'0' && key <= U'9')
@@ -184,19 +186,19 @@ QColor TForm1::FieldColor(Field f) const {
     return FieldEdit(f)->palette().color(QPalette::Active, QPalette::Base);
 }
 
-void TForm1::Edit1Exit() {
+void TForm1::FieldsLeft() {
     for (std::size_t i = 0; i < duva::kFieldCount; ++i)
         SetFieldColor(static_cast<Field>(i), NormalFieldColor());
 }
 
-void TForm1::ComboBox1Change() {
+void TForm1::MaterialChanged() {
     const QString text = ui->ComboBox1->currentText();
     ui->GroupBox1->setTitle(tr("%1 の性質").arg(text));
     if (const duva::MaterialPreset* preset = duva::FindPresetByComboText(text.toStdString())) {
         duva::FieldTexts texts = CurrentFieldTexts();
         duva::ApplyPreset(*preset, texts);
-        for (Field f : {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7, Field::Edit8,
-                        Field::Edit9, Field::Edit13})
+        for (Field f : {Field::GapAtZero, Field::GapAlpha, Field::GapBeta, Field::ElectronMass,
+                        Field::HoleMass, Field::ConductionMinima, Field::MaterialIndex})
             SetFieldText(f, texts[f]);
     }
     ui->CheckBox1->setEnabled(true);
@@ -213,12 +215,12 @@ void TForm1::ChooseMaterial(const QString& comboText) {
     emit box->textActivated(comboText);
 }
 
-void TForm1::CheckBox1Click() {
+void TForm1::DetailsToggled() {
     ui->GroupBox1->setVisible(ui->CheckBox1->isChecked());
     ApplyReferencePanelRule();
 }
 
-void TForm1::PageControl2Change() {
+void TForm1::ResultPageChanged() {
     ApplyReferencePanelRule();
 }
 
@@ -229,27 +231,29 @@ void TForm1::ApplyReferencePanelRule() {
     ui->Panel2->setVisible(shown);
 }
 
-void TForm1::N5Click() {
+void TForm1::DopantExampleChosen() {
     duva::FieldTexts texts = CurrentFieldTexts();
     duva::ApplyDopantExample(texts);
-    for (Field f : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4})
+    for (Field f :
+         {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
         SetFieldText(f, texts[f]);
 }
 
-void TForm1::Button6Click() {
-    SetFieldText(Field::Edit14, "10");
-    SetFieldText(Field::Edit15, "1000");
-    SetFieldText(Field::Edit16, "10");
+void TForm1::DefaultRangeClicked() {
+    SetFieldText(Field::StartTemperature, "10");
+    SetFieldText(Field::EndTemperature, "1000");
+    SetFieldText(Field::TemperatureStep, "10");
 }
 
-void TForm1::Button8Click() {
-    const double start = duva::ParseNumber(FieldEdit(Field::Edit14)->text().toStdString());
-    const double end = duva::ParseNumber(FieldEdit(Field::Edit15)->text().toStdString());
-    SetFieldText(Field::Edit16, duva::AutomaticStepText(start, end));
+void TForm1::AutomaticStepClicked() {
+    const double start =
+        duva::ParseNumber(FieldEdit(Field::StartTemperature)->text().toStdString());
+    const double end = duva::ParseNumber(FieldEdit(Field::EndTemperature)->text().toStdString());
+    SetFieldText(Field::TemperatureStep, duva::AutomaticStepText(start, end));
 }
 
-void TForm1::Edit15Change() {
-    const std::string end = FieldEdit(Field::Edit15)->text().toStdString();
+void TForm1::EndTemperatureChanged() {
+    const std::string end = FieldEdit(Field::EndTemperature)->text().toStdString();
     if (end.empty())
         return;
     const duva::MaterialPreset* preset =

@@ -37,7 +37,7 @@ void ShowRunPaused(TForm1& form, SweepProgress& progress, bool paused) {
 
 // Pause (button "一時停止"): one hold more. The status bar says the run is
 // paused until the last hold is taken away or the run ends.
-void TForm1::Button3Click() {
+void TForm1::PauseClicked() {
     if (!RunActive())
         return;
     worker->Suspend();
@@ -45,7 +45,7 @@ void TForm1::Button3Click() {
 }
 
 // Resume (button "再  開"): one hold less; without a hold nothing.
-void TForm1::Button5Click() {
+void TForm1::ResumeClicked() {
     if (!RunActive())
         return;
     worker->Resume();
@@ -56,7 +56,7 @@ void TForm1::Button5Click() {
 // stop); the points so far stay. Its end then arrives like any other and
 // gives the idle arrangement and "中止しました". The buttons change at once;
 // the menu items are left to the end of the sweep.
-void TForm1::N9Click() {
+void TForm1::AbortChosen() {
     if (RunActive())
         worker->Stop();
     progress_->ShowPaused(false);
@@ -66,24 +66,24 @@ void TForm1::N9Click() {
 }
 
 // 実行 (F5): the menu changes first, then the run command.
-void TForm1::N10Click() {
+void TForm1::RunChosen() {
     ui->N10->setVisible(false);
     ui->N11->setVisible(true);
-    Button2Click();
+    RunClicked();
 }
 
 // 一時停止 in the menu: the menu changes first, then the pause.
-void TForm1::N11Click() {
+void TForm1::PauseChosen() {
     ui->N11->setVisible(false);
     ui->N12->setVisible(true);
-    Button3Click();
+    PauseClicked();
 }
 
 // 再開 in the menu: the menu changes first, then the resume.
-void TForm1::N12Click() {
+void TForm1::ResumeChosen() {
     ui->N11->setVisible(true);
     ui->N12->setVisible(false);
-    Button5Click();
+    ResumeClicked();
 }
 
 // The close was confirmed (and again from the destructor): the sweep stops
@@ -93,14 +93,14 @@ void TForm1::ShutdownRun() {
     EndActiveWorker();
 }
 
-void TForm1::Button2MouseUpStarting() {
+void TForm1::RunButtonReleaseStarting() {
     runStarts_.ReleaseBegins();
 }
 
 // Run gives way to Pause only when the click of this release started a
 // worker (a refused or failed run command starts none) and its sweep is
 // still under way.
-void TForm1::Button2MouseUp() {
+void TForm1::RunButtonReleased() {
     if (!runStarts_.StartedSinceRelease() || !RunActive())
         return;
     ui->Button2->setVisible(false);
@@ -108,13 +108,13 @@ void TForm1::Button2MouseUp() {
 }
 
 // Every release over Pause swaps, whatever its click did.
-void TForm1::Button3MouseUp() {
+void TForm1::PauseButtonReleased() {
     ui->Button3->setVisible(false);
     ui->Button5->setVisible(true);
 }
 
 // Every release over Resume swaps, whatever its click did.
-void TForm1::Button5MouseUp() {
+void TForm1::ResumeButtonReleased() {
     ui->Button3->setVisible(true);
     ui->Button5->setVisible(false);
 }

@@ -18,11 +18,12 @@
 using duva::Field;
 using duva::RunCheckResult;
 
-void TForm1::Button2Click() {
+void TForm1::RunClicked() {
     duva::FieldTexts texts = CurrentFieldTexts();
     const duva::FieldTexts before = texts;
     if (duva::FillBlankDopants(texts)) {
-        for (Field f : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4})
+        for (Field f :
+             {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
             if (texts[f] != before[f])
                 SetFieldText(f, texts[f]);
     }
@@ -72,7 +73,7 @@ bool TForm1::CheckSweepSize() {
     };
     ui->PageControl2->setCurrentWidget(ui->TabSheet7);
     ApplyReferencePanelRule();
-    SetFieldColor(Field::Edit16, WarningFieldColor());
+    SetFieldColor(Field::TemperatureStep, WarningFieldColor());
     ui->Button2->setVisible(true);
     ui->Button3->setVisible(false);
     duva::ui::ShowMessage(this, tr("この温度の設定では点が %1 個になり、ウィンドウで扱える "

@@ -116,48 +116,50 @@ void TForm1::ConnectHandlers() {
         ConnectGuarded(action, &QAction::triggered, this, handler);
     };
 
-    onClick(u.Button2, &TForm1::Button2Click);
-    onClick(u.Button3, &TForm1::Button3Click);
-    onClick(u.Button5, &TForm1::Button5Click);
-    onClick(u.Button6, &TForm1::Button6Click);
-    onClick(u.Button7, &TForm1::Button7Click);
-    onClick(u.Button8, &TForm1::Button8Click);
-    onToggle(u.CheckBox1, &TForm1::CheckBox1Click);
-    onToggle(u.CheckBox3, &TForm1::CheckBox3Click);
-    onToggle(u.CheckBox4, &TForm1::CheckBox4Click);
+    onClick(u.Button2, &TForm1::RunClicked);
+    onClick(u.Button3, &TForm1::PauseClicked);
+    onClick(u.Button5, &TForm1::ResumeClicked);
+    onClick(u.Button6, &TForm1::DefaultRangeClicked);
+    onClick(u.Button7, &TForm1::EnlargeButtonClicked);
+    onClick(u.Button8, &TForm1::AutomaticStepClicked);
+    onToggle(u.CheckBox1, &TForm1::DetailsToggled);
+    onToggle(u.CheckBox3, &TForm1::ElectronCurveToggled);
+    onToggle(u.CheckBox4, &TForm1::HoleCurveToggled);
 
-    onMenu(u.Open1, &TForm1::Open1Click);
-    onMenu(u.Save1, &TForm1::Save1Click);
-    onMenu(u.Close1, &TForm1::Close1Click);
-    onMenu(u.N5, &TForm1::N5Click);
-    onMenu(u.N7, &TForm1::N7Click);
-    onMenu(u.N8, &TForm1::N8Click);
-    onMenu(u.N9, &TForm1::N9Click);
-    onMenu(u.N10, &TForm1::N10Click);
-    onMenu(u.N11, &TForm1::N11Click);
-    onMenu(u.N12, &TForm1::N12Click);
-    onMenu(u.Tutorial1, &TForm1::Tutorial1Click);
-    onMenu(u.About1, &TForm1::About1Click);
+    onMenu(u.Open1, &TForm1::OpenChosen);
+    onMenu(u.Save1, &TForm1::SaveChosen);
+    onMenu(u.Close1, &TForm1::CloseChosen);
+    onMenu(u.N5, &TForm1::DopantExampleChosen);
+    onMenu(u.N7, &TForm1::EnlargeChosen);
+    onMenu(u.N8, &TForm1::RestoreChosen);
+    onMenu(u.N9, &TForm1::AbortChosen);
+    onMenu(u.N10, &TForm1::RunChosen);
+    onMenu(u.N11, &TForm1::PauseChosen);
+    onMenu(u.N12, &TForm1::ResumeChosen);
+    onMenu(u.Tutorial1, &TForm1::TutorialChosen);
+    onMenu(u.About1, &TForm1::AboutChosen);
 
-    connect(u.Chart1, &ChartWidget::clicked, this, Guarded(this, [this] { Chart1Click(); }));
+    connect(u.Chart1, &ChartWidget::clicked, this,
+            Guarded(this, [this] { CarrierChartClicked(); }));
     // Mouse releases over the run buttons, after their clicks (run control).
     connect(u.Button2, &ReleaseButton::mouseReleaseStarting, this,
-            [this] { Button2MouseUpStarting(); });
+            [this] { RunButtonReleaseStarting(); });
     connect(u.Button2, &ReleaseButton::mouseReleaseDone, this,
-            Guarded(this, [this] { Button2MouseUp(); }));
+            Guarded(this, [this] { RunButtonReleased(); }));
     connect(u.Button3, &ReleaseButton::mouseReleaseDone, this,
-            Guarded(this, [this] { Button3MouseUp(); }));
+            Guarded(this, [this] { PauseButtonReleased(); }));
     connect(u.Button5, &ReleaseButton::mouseReleaseDone, this,
-            Guarded(this, [this] { Button5MouseUp(); }));
+            Guarded(this, [this] { ResumeButtonReleased(); }));
     // The material box changes when the user picks an item or edits the
     // text; texts set from code do not count.
     connect(u.ComboBox1, &QComboBox::textActivated, this,
-            Guarded(this, [this] { ComboBox1Change(); }));
+            Guarded(this, [this] { MaterialChanged(); }));
     connect(u.ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
-            Guarded(this, [this] { ComboBox1Change(); }));
+            Guarded(this, [this] { MaterialChanged(); }));
     connect(u.PageControl2, &QTabWidget::currentChanged, this,
-            Guarded(this, [this] { PageControl2Change(); }));
-    connect(u.Edit15, &QLineEdit::textChanged, this, Guarded(this, [this] { Edit15Change(); }));
+            Guarded(this, [this] { ResultPageChanged(); }));
+    connect(u.Edit15, &QLineEdit::textChanged, this,
+            Guarded(this, [this] { EndTemperatureChanged(); }));
 
     auto* activation = new ActivationWatch(this, [this](QWindow* window) {
         return (form2_ && window == form2_->windowHandle()) ||
@@ -169,33 +171,33 @@ void TForm1::ConnectHandlers() {
 
 QLineEdit* TForm1::FieldEdit(Field f) const {
     switch (f) {
-    case Field::Edit1:
+    case Field::DonorLevel:
         return ui->Edit1;
-    case Field::Edit2:
+    case Field::DonorDensity:
         return ui->Edit2;
-    case Field::Edit3:
+    case Field::AcceptorLevel:
         return ui->Edit3;
-    case Field::Edit4:
+    case Field::AcceptorDensity:
         return ui->Edit4;
-    case Field::Edit7:
+    case Field::ElectronMass:
         return ui->Edit7;
-    case Field::Edit8:
+    case Field::HoleMass:
         return ui->Edit8;
-    case Field::Edit9:
+    case Field::ConductionMinima:
         return ui->Edit9;
-    case Field::Edit10:
+    case Field::GapAtZero:
         return ui->Edit10;
-    case Field::Edit11:
+    case Field::GapAlpha:
         return ui->Edit11;
-    case Field::Edit12:
+    case Field::GapBeta:
         return ui->Edit12;
-    case Field::Edit13:
+    case Field::MaterialIndex:
         return ui->Edit13;
-    case Field::Edit14:
+    case Field::StartTemperature:
         return ui->Edit14;
-    case Field::Edit15:
+    case Field::EndTemperature:
         return ui->Edit15;
-    case Field::Edit16:
+    case Field::TemperatureStep:
         return ui->Edit16;
     }
     return nullptr;
@@ -253,16 +255,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void TForm1::Close1Click() {
+void TForm1::CloseChosen() {
     close();
 }
 
-void TForm1::Tutorial1Click() {
+void TForm1::TutorialChosen() {
     if (form3_)
         form3_->setVisible(true);
 }
 
-void TForm1::About1Click() {
+void TForm1::AboutChosen() {
     if (form2_)
         form2_->setVisible(true);
 }

@@ -124,7 +124,7 @@ QString FormatError(const QString& fileName, const duva::TextResultHead& head) {
 
 } // namespace
 
-void TForm1::Save1Click() {
+void TForm1::SaveChosen() {
     const QString chosen =
         duva::ui::GetSaveFileName(this, SaveFilter(), dialogs_.saveFilterIndex, dialogs_.saveName);
     if (chosen.isEmpty())
@@ -167,7 +167,7 @@ void TForm1::Save1Click() {
     }
 }
 
-void TForm1::Open1Click() {
+void TForm1::OpenChosen() {
     const QString fileName = duva::ui::GetOpenFileName(this, OpenFilter(), dialogs_.openName);
     if (fileName.isEmpty())
         return;
@@ -226,8 +226,9 @@ void TForm1::Open1Click() {
             duva::FindPresetByIndexText(ui->Edit13->text().toStdString()))
         ui->ComboBox1->setEditText(QString::fromUtf8(preset->comboText));
 
-    for (Field f : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4})
+    for (Field f :
+         {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
         SetFieldColor(f, NormalFieldColor());
 
-    Button2Click();
+    RunClicked();
 }

@@ -50,7 +50,7 @@ void TForm1::SetupTransport() {
     connect(conduction_->Choice(), &QComboBox::currentIndexChanged, this,
             [this] { UpdateFigureCommands(); });
     duva::ui::ConnectGuarded(ui->ExportCurves1, &QAction::triggered, this,
-                             &TForm1::ExportCurves1Click);
+                             &TForm1::ExportCurvesChosen);
     // The measured R_H or rho and the fit panel's model follow the page.
     connect(transportInputs_->CheckBox(), &QCheckBox::toggled, this, [this] {
         ShowConductionMeasured();
@@ -214,7 +214,7 @@ QByteArray TForm1::CurveCsv() const {
     return QByteArray::fromStdString(text);
 }
 
-void TForm1::ExportCurves1Click() {
+void TForm1::ExportCurvesChosen() {
     if (!feed_ || feed_->Points().Empty()) {
         duva::ui::ShowMessage(this, tr("書き出す曲線がありません。先に実行してください"));
         return;

@@ -35,7 +35,7 @@ class MeasuredData : public QObject {
         fileName_ = std::move(fileName);
         hasUncertainty_ = hasUncertainty;
         resistivity_ = std::move(resistivity);
-        emit Changed();
+        emit changed();
     }
     void Clear() {
         if (IsEmpty())
@@ -44,11 +44,11 @@ class MeasuredData : public QObject {
         resistivity_ = {};
         fileName_.clear();
         hasUncertainty_ = false;
-        emit Changed();
+        emit changed();
     }
 
   signals:
-    void Changed();
+    void changed();
 
   private:
     duva::MeasuredSeries series_;

@@ -30,22 +30,22 @@ std::vector<NamePart> Parts() {
     };
     return {
         {true, [](const RunSummary& run) { return run.material; }},
-        {true, field("Nd=", Field::Edit2, "")},
-        {true, field("Na=", Field::Edit4, "")},
-        {false, field("ΔEd=", Field::Edit1, " meV")},
-        {false, field("ΔEa=", Field::Edit3, " meV")},
-        {false, field("me/m0=", Field::Edit7, "")},
-        {false, field("mh/m0=", Field::Edit8, "")},
-        {false, field("Mc=", Field::Edit9, "")},
-        {false, field("Eg(0)=", Field::Edit10, " eV")},
-        {false, field("α=", Field::Edit11, "")},
-        {false, field("β=", Field::Edit12, " K")},
+        {true, field("Nd=", Field::DonorDensity, "")},
+        {true, field("Na=", Field::AcceptorDensity, "")},
+        {false, field("ΔEd=", Field::DonorLevel, " meV")},
+        {false, field("ΔEa=", Field::AcceptorLevel, " meV")},
+        {false, field("me/m0=", Field::ElectronMass, "")},
+        {false, field("mh/m0=", Field::HoleMass, "")},
+        {false, field("Mc=", Field::ConductionMinima, "")},
+        {false, field("Eg(0)=", Field::GapAtZero, " eV")},
+        {false, field("α=", Field::GapAlpha, "")},
+        {false, field("β=", Field::GapBeta, " K")},
         {false,
          [](const RunSummary& run) {
              return QCoreApplication::translate("RunNames", "%1〜%2 K")
-                 .arg(Number(run, Field::Edit14), Number(run, Field::Edit15));
+                 .arg(Number(run, Field::StartTemperature), Number(run, Field::EndTemperature));
          }},
-        {false, field("ΔT=", Field::Edit16, " K")},
+        {false, field("ΔT=", Field::TemperatureStep, " K")},
         {false,
          [](const RunSummary& run) {
              return run.statistics == duva::Statistics::FermiDirac

@@ -11,24 +11,25 @@
 namespace duva {
 
 enum class Field : std::size_t {
-    Edit1,  // donor level, meV
-    Edit2,  // donor density, cm^-3
-    Edit3,  // acceptor level, meV
-    Edit4,  // acceptor density, cm^-3
-    Edit7,  // electron effective mass me/m0
-    Edit8,  // hole effective mass mh/m0
-    Edit9,  // Mc, equivalent conduction-band minima
-    Edit10, // Eg(0), eV
-    Edit11, // alpha, 1e-4 eV/K
-    Edit12, // beta, K
-    Edit13, // material index (1 Si, 2 Ge, 3 GaAs), hidden
-    Edit14, // sweep start, K
-    Edit15, // sweep end, K
-    Edit16, // sweep step, K
+    DonorLevel,       // Edit1: donor level, meV
+    DonorDensity,     // Edit2: donor density, cm^-3
+    AcceptorLevel,    // Edit3: acceptor level, meV
+    AcceptorDensity,  // Edit4: acceptor density, cm^-3
+    ElectronMass,     // Edit7: electron effective mass me/m0
+    HoleMass,         // Edit8: hole effective mass mh/m0
+    ConductionMinima, // Edit9: Mc, equivalent conduction-band minima
+    GapAtZero,        // Edit10: Eg(0), eV
+    GapAlpha,         // Edit11: alpha, 1e-4 eV/K
+    GapBeta,          // Edit12: beta, K
+    MaterialIndex,    // Edit13: material index (1 Si, 2 Ge, 3 GaAs), hidden
+    StartTemperature, // Edit14: sweep start, K
+    EndTemperature,   // Edit15: sweep end, K
+    TemperatureStep,  // Edit16: sweep step, K
 };
 inline constexpr std::size_t kFieldCount = 14;
 
-// "Edit1" ... "Edit16": the control's object name.
+// The form's object name of each field ("Edit1" ... "Edit16"), as the
+// comments above map them.
 const char* FieldName(Field f);
 
 struct FieldTexts {

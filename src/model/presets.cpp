@@ -41,20 +41,20 @@ const MaterialPreset* FindPresetByIndexText(std::string_view text) {
 }
 
 void ApplyPreset(const MaterialPreset& p, FieldTexts& t) {
-    t[Field::Edit10] = FormatGeneral(p.gapAtZero);
-    t[Field::Edit11] = FormatGeneral(p.alpha);
-    t[Field::Edit12] = FormatGeneral(p.beta);
-    t[Field::Edit7] = FormatGeneral(p.electronMass);
-    t[Field::Edit8] = FormatGeneral(p.holeMass);
-    t[Field::Edit9] = FormatGeneral(p.valleyCount);
-    t[Field::Edit13] = FormatGeneral(p.index);
+    t[Field::GapAtZero] = FormatGeneral(p.gapAtZero);
+    t[Field::GapAlpha] = FormatGeneral(p.alpha);
+    t[Field::GapBeta] = FormatGeneral(p.beta);
+    t[Field::ElectronMass] = FormatGeneral(p.electronMass);
+    t[Field::HoleMass] = FormatGeneral(p.holeMass);
+    t[Field::ConductionMinima] = FormatGeneral(p.valleyCount);
+    t[Field::MaterialIndex] = FormatGeneral(p.index);
 }
 
 void ApplyDopantExample(FieldTexts& t) {
-    t[Field::Edit1] = FormatGeneral(39);
-    t[Field::Edit2] = FormatGeneral(1e16);
-    t[Field::Edit3] = FormatGeneral(45);
-    t[Field::Edit4] = FormatGeneral(1e10);
+    t[Field::DonorLevel] = FormatGeneral(39);
+    t[Field::DonorDensity] = FormatGeneral(1e16);
+    t[Field::AcceptorLevel] = FormatGeneral(45);
+    t[Field::AcceptorDensity] = FormatGeneral(1e10);
 }
 
 std::string AutomaticStepText(double start, double end) {

@@ -26,19 +26,19 @@ std::string ReportHeaderLabel(const FieldTexts& t, int row) {
         const char* after;
     };
     static constexpr std::array<Label, kReportLabelRows> kLabels{{
-        {"ドナー準位ΔEd=", Field::Edit1, "(meV)"},
-        {"ドナー密度Nd=", Field::Edit2, "(cm^-3)"},
-        {"アクセプタ準位ΔEa=", Field::Edit3, "(meV)"},
-        {"アクセプタ密度Na=", Field::Edit4, "(cm^-3)"},
-        {"Me/Mo=", Field::Edit7, ""},
-        {"Mh/Mo=", Field::Edit8, ""},
-        {"Mc=", Field::Edit9, ""},
-        {"Eg(0)=", Field::Edit10, ""},
-        {"α=", Field::Edit11, "×10^-4"},
-        {"β=", Field::Edit12, ""},
-        {"測定開始電圧=", Field::Edit14, "[K]～"},
-        {"測定終了電圧=", Field::Edit15, "[K]"},
-        {"変化幅", Field::Edit16, "[K]"},
+        {"ドナー準位ΔEd=", Field::DonorLevel, "(meV)"},
+        {"ドナー密度Nd=", Field::DonorDensity, "(cm^-3)"},
+        {"アクセプタ準位ΔEa=", Field::AcceptorLevel, "(meV)"},
+        {"アクセプタ密度Na=", Field::AcceptorDensity, "(cm^-3)"},
+        {"Me/Mo=", Field::ElectronMass, ""},
+        {"Mh/Mo=", Field::HoleMass, ""},
+        {"Mc=", Field::ConductionMinima, ""},
+        {"Eg(0)=", Field::GapAtZero, ""},
+        {"α=", Field::GapAlpha, "×10^-4"},
+        {"β=", Field::GapBeta, ""},
+        {"測定開始電圧=", Field::StartTemperature, "[K]～"},
+        {"測定終了電圧=", Field::EndTemperature, "[K]"},
+        {"変化幅", Field::TemperatureStep, "[K]"},
     }};
     if (row < 0 || row >= kReportLabelRows)
         return {};

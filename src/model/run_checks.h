@@ -27,7 +27,7 @@ struct RunCheckResult {
     // and whether the sweep page comes to the front before the message.
     int check = 0;
     std::string message;
-    Field field = Field::Edit1;
+    Field field = Field::DonorLevel;
     bool bringSweepPage = false;
 
     // NotANumber: the text that failed and its message (ParseError::what()).

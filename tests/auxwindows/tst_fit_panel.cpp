@@ -91,7 +91,7 @@ RunParameters GeStart(double na) {
 }
 
 bool RunAndWait(FitPanel& panel) {
-    QSignalSpy finished(&panel, &FitPanel::FitFinished);
+    QSignalSpy finished(&panel, &FitPanel::fitFinished);
     panel.RunButton()->click();
     return finished.count() > 0 || finished.wait(20000);
 }
@@ -239,7 +239,7 @@ void TestFitPanel::sliderRedrawsTheCurve() {
     QCOMPARE(panel.CurveX().back(), 1000.0 / 20);
     const QVector<double> before = panel.CurveY();
 
-    QSignalSpy changed(&panel, &FitPanel::CurveChanged);
+    QSignalSpy changed(&panel, &FitPanel::curveChanged);
     panel.ValueSlider(FitParameter::DonorDensity)->setValue(800); // one decade up
     QCOMPARE(changed.count(), 1);
     QCOMPARE(panel.ValueField(FitParameter::DonorDensity)->text(), QStringLiteral("1E16"));
@@ -258,7 +258,7 @@ void TestFitPanel::sliderRedrawsTheCurve() {
 void TestFitPanel::typedValueMovesSliderAndCurve() {
     FitPanel panel;
     panel.SetStart(Si(1e15, 45, 0));
-    QSignalSpy changed(&panel, &FitPanel::CurveChanged);
+    QSignalSpy changed(&panel, &FitPanel::curveChanged);
     QLineEdit* field = panel.ValueField(FitParameter::DonorDensity);
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("3E16"));
@@ -342,7 +342,7 @@ void TestFitPanel::stopEndsTheFit() {
     QVERIFY(panel.FitRunning());
     QVERIFY(!panel.RunButton()->isEnabled());
     QVERIFY(panel.StopButton()->isEnabled());
-    QSignalSpy finished(&panel, &FitPanel::FitFinished);
+    QSignalSpy finished(&panel, &FitPanel::fitFinished);
     panel.StopButton()->click();
     QVERIFY(finished.wait(20000));
     QCOMPARE(panel.LastResult()->status, FitResult::Status::Stopped);
@@ -416,7 +416,7 @@ void TestFitPanel::hallReversalNeedsTheTwoCarrierModel() {
     panel.SetMeasured(HallThroughReversal(t), false);
     panel.SetTransport(t, false); // transport off: one-carrier Hall densities
     QVERIFY(!panel.TransportModel());
-    QSignalSpy wanted(&panel, &FitPanel::TransportRequested);
+    QSignalSpy wanted(&panel, &FitPanel::transportRequested);
     panel.RunButton()->click();
     QCOMPARE(wanted.count(), 1); // the user agreed to turn it on
     QVERIFY(!panel.FitRunning());

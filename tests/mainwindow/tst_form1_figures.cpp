@@ -195,7 +195,7 @@ void TestForm1Figures::saveFigure() {
     QVERIFY(RunAndWait(w));
     const std::string memo = w.form1.Memo1.Bytes();
 
-    w.form1.SaveFigure1Click();
+    w.form1.SaveFigureChosen();
     QFile saved(dir.filePath(file));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
@@ -212,7 +212,7 @@ void TestForm1Figures::saveFigure() {
     // Saving again: the replacement is asked for; Cancel leaves everything as
     // it was.
     dialogs.confirmAnswer = false;
-    w.form1.SaveFigure1Click();
+    w.form1.SaveFigureChosen();
     QCOMPARE(dialogs.calls.back().kind, DialogCall::Confirm);
     QCOMPARE(dialogs.calls.back().text,
              QString("「%1」は既にあります。\n置き換えますか？").arg(file));
@@ -220,7 +220,7 @@ void TestForm1Figures::saveFigure() {
     // The same question when the name is typed with its extension.
     dialogs.name = dir.filePath(file);
     const size_t calls = dialogs.calls.size();
-    w.form1.SaveFigure1Click();
+    w.form1.SaveFigureChosen();
     QCOMPARE(dialogs.calls.size(), calls + 2);
     QCOMPARE(dialogs.calls.back().kind, DialogCall::Confirm);
     QFile again(dir.filePath(file));
@@ -259,7 +259,7 @@ void TestForm1Figures::typedExtensionPicksItsType() {
     Windows w;
     QVERIFY(w.Show());
 
-    w.form1.SaveFigure1Click();
+    w.form1.SaveFigureChosen();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
     QFile saved(dir.filePath(file));
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -267,7 +267,7 @@ void TestForm1Figures::typedExtensionPicksItsType() {
     QCOMPARE(dialogs.calls.size(), size_t(1)); // no question, no error
 
     dialogs.name.clear(); // cancelled
-    w.form1.SaveFigure1Click();
+    w.form1.SaveFigureChosen();
     QCOMPARE(dialogs.offered, nextType);
 }
 
@@ -412,7 +412,7 @@ void TestForm1Figures::keptRunsLeaveTheResultsAlone() {
     auto lastRun = [&](bool keep, Windows& w) {
         w.ui().KeepRuns1->setChecked(keep);
         for (const char* nd : {"1E15", "1E16", "1E17"}) {
-            w.form1.FieldEdit(duva::Field::Edit2)->setText(nd);
+            w.form1.FieldEdit(duva::Field::DonorDensity)->setText(nd);
             if (!RunAndWait(w))
                 return false;
         }
@@ -489,8 +489,8 @@ void TestForm1Figures::runNamesSayWhatDiffers() {
     QFETCH(QString, first);
     QFETCH(QString, second);
     duva::FieldTexts texts = duva::FieldTexts::Defaults();
-    texts[duva::Field::Edit1] = "45";
-    texts[duva::Field::Edit10] = "1.17";
+    texts[duva::Field::DonorLevel] = "45";
+    texts[duva::Field::GapAtZero] = "1.17";
     const RunSummary a = SummariseRun(" Si", texts, duva::Statistics::Boltzmann);
     for (std::size_t f = 0; f < duva::kFieldCount; ++f)
         if (field == duva::FieldName(duva::Field(f)))
@@ -566,7 +566,7 @@ void TestForm1Figures::carrierFigureHasAKeyAndFittingAxisTitle() {
     u.PageControl1->setCurrentWidget(u.TabSheet1);
     auto figure = [&](const char* name) {
         dialogs.name = dir.filePath(name);
-        w.form1.SaveFigure1Click();
+        w.form1.SaveFigureChosen();
         QFile file(dialogs.name);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
@@ -604,7 +604,7 @@ void TestForm1Figures::progressGoesWhateverEndsTheSweep() {
     QVERIFY(bar() && bar()->isVisible());
     QTRY_VERIFY(bar()->value() > 0);
     QVERIFY(label()->text().endsWith(" K"));
-    w.form1.N9Click();
+    w.form1.AbortChosen();
     QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
     QVERIFY(!bar()->isVisible());
     QVERIFY(!label()->isVisible());

@@ -112,8 +112,8 @@ void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
     QVERIFY(analysis != menus.end());
     QCOMPARE(*(analysis + 1), w.ui().Help1->menuAction());
 
-    w.form1.SetFieldText(Field::Edit1, "45");
-    w.form1.SetFieldText(Field::Edit2, "1E15");
+    w.form1.SetFieldText(Field::DonorLevel, "45");
+    w.form1.SetFieldText(Field::DonorDensity, "1E15");
     QAction* fit =
         MenuAction(w.ui().MainMenu1, QStringLiteral("解析(&A)"), QStringLiteral("フィット(&F)..."));
     QVERIFY(fit);
@@ -158,8 +158,8 @@ void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
 void TestForm1Fit::panelFollowsTheMeasuredData() {
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::Edit2, "1E15");
-    w.form1.Fit1Click();
+    w.form1.SetFieldText(Field::DonorDensity, "1E15");
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     MeasuredSeries holes = ModelSeries(Si(1e15, 45, 0), 50, 60);
     holes.carrier = MeasuredQuantity::Holes;
@@ -176,9 +176,9 @@ void TestForm1Fit::panelFollowsTheMeasuredData() {
 void TestForm1Fit::applyWritesTheFieldsAsTyped() {
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::Edit1, "45");
-    w.form1.SetFieldText(Field::Edit2, "1E15");
-    w.form1.Fit1Click();
+    w.form1.SetFieldText(Field::DonorLevel, "45");
+    w.form1.SetFieldText(Field::DonorDensity, "1E15");
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     panel->ValueField(FitParameter::DonorDensity)->setText(QStringLiteral("1.0234567E15"));
     panel->ValueField(FitParameter::DonorLevel)->setText(QStringLiteral("44.8712"));
@@ -186,16 +186,16 @@ void TestForm1Fit::applyWritesTheFieldsAsTyped() {
     const duva::FieldTexts before = w.form1.CurrentFieldTexts();
     panel->ApplyButton()->click();
     const duva::FieldTexts after = w.form1.CurrentFieldTexts();
-    QCOMPARE(after[Field::Edit2], std::string("1.023E15"));
-    QCOMPARE(after[Field::Edit1], std::string("44.87"));
-    QCOMPARE(after[Field::Edit4], std::string("3.333E12"));
+    QCOMPARE(after[Field::DonorDensity], std::string("1.023E15"));
+    QCOMPARE(after[Field::DonorLevel], std::string("44.87"));
+    QCOMPARE(after[Field::AcceptorDensity], std::string("3.333E12"));
     // Every other field keeps its text, "1.170" included.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field f = Field(i);
-        if (f != Field::Edit1 && f != Field::Edit2 && f != Field::Edit4)
+        if (f != Field::DonorLevel && f != Field::DonorDensity && f != Field::AcceptorDensity)
             QCOMPARE(after[f], before[f]);
     }
-    QCOMPARE(after[Field::Edit10], std::string("1.170"));
+    QCOMPARE(after[Field::GapAtZero], std::string("1.170"));
     // The run then draws the applied values with the usual sweep.
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
@@ -216,7 +216,7 @@ void TestForm1Fit::applyWritesTheTransportFields() {
     for (double temperature : {100.0, 200.0, 300.0})
         rho.points.push_back({temperature, 2.5, 0});
     w.form1.Measured().Set(rho, QStringLiteral("rho.csv"), false);
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     QLineEdit* mobility = panel->ValueField(FitParameter::HoleMobility);
     QVERIFY(mobility->isVisible());
@@ -280,14 +280,14 @@ void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
     QVERIFY(w.Show());
     for (const auto& [na, regime] : {std::pair{"0", "補償のない凍結領域: ΔEd ≈ 2(E − ¾kT̄)"},
                                      std::pair{"1E13", "補償された凍結領域: ΔEd ≈ E − (3/2)kT̄"}}) {
-        w.form1.SetFieldText(Field::Edit1, "45");
-        w.form1.SetFieldText(Field::Edit2, "1E15");
-        w.form1.SetFieldText(Field::Edit4, na);
-        w.form1.SetFieldText(Field::Edit14, "10");
-        w.form1.SetFieldText(Field::Edit15, "100");
+        w.form1.SetFieldText(Field::DonorLevel, "45");
+        w.form1.SetFieldText(Field::DonorDensity, "1E15");
+        w.form1.SetFieldText(Field::AcceptorDensity, na);
+        w.form1.SetFieldText(Field::StartTemperature, "10");
+        w.form1.SetFieldText(Field::EndTemperature, "100");
         if (w.form1.FitPanelWindow())
             w.form1.FitPanelWindow()->close();
-        w.form1.Fit1Click();
+        w.form1.FitChosen();
         const QString readout = w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20);
         QVERIFY2(readout.startsWith(QStringLiteral("フィットのモデル曲線 (n): E = ")),
                  qPrintable(readout));
@@ -298,7 +298,7 @@ void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
     // only one point between 20 and 30 K.
     w.form1.FitPanelWindow()->close();
     QCOMPARE(w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20), QString());
-    w.form1.SetFieldText(Field::Edit16, "10");
+    w.form1.SetFieldText(Field::TemperatureStep, "10");
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
     const QString readout = w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20);
@@ -310,11 +310,11 @@ void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
 void TestForm1Fit::modelCurveOnTheChart() {
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::Edit1, "45");
-    w.form1.SetFieldText(Field::Edit2, "1E15");
+    w.form1.SetFieldText(Field::DonorLevel, "45");
+    w.form1.SetFieldText(Field::DonorDensity, "1E15");
     w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 300), QStringLiteral("x.csv"), false);
     QCOMPARE(w.form1.FitCurve().Count(), 0);
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     QCOMPARE(w.form1.FitCurve().Count(), FitPanel::kCurvePoints);
     QCOMPARE(w.form1.FitCurve().X(0), 1000.0 / 300);
@@ -333,7 +333,7 @@ void TestForm1Fit::modelCurveOnTheChart() {
 void TestForm1Fit::rangePickedOnTheChart() {
     Windows w;
     QVERIFY(w.Show());
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     ChartWidget* chart = w.ui().Chart1;
     chart->BottomAxis().SetMinMax(0, 100);
@@ -425,9 +425,9 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
     OpeningDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::Edit1, "45");
-    w.form1.SetFieldText(Field::Edit2, "1E15");
-    w.form1.SetFieldText(Field::Edit15, "100");
+    w.form1.SetFieldText(Field::DonorLevel, "45");
+    w.form1.SetFieldText(Field::DonorDensity, "1E15");
+    w.form1.SetFieldText(Field::EndTemperature, "100");
     w.ui().KeepRuns1->setChecked(true);
     for (int run = 0; run < 2; ++run) {
         QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
@@ -435,7 +435,7 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
     }
     w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 10, 60), QStringLiteral("x.csv"), false);
     if (panel)
-        w.form1.Fit1Click();
+        w.form1.FitChosen();
     w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet1);
     emit w.form1.Chart1RangeDrag().slopeRangeDragged(1000.0 / 30, 1000.0 / 20);
     QVERIFY(!w.form1.Chart1Note().isEmpty());
@@ -450,7 +450,7 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
                    "10\r\n100\r\n10\r\n");
         file.close();
         dialogs.answers << saved;
-        w.form1.Open1Click();
+        w.form1.OpenChosen();
         QCOMPARE(w.form1.runParameters.doping.donorLevel, 39 * kMilli);
     } else if (action == QLatin1String("measured")) {
         const QString csv = dir.filePath(QStringLiteral("other.csv"));
@@ -474,12 +474,12 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
     } else if (action == QLatin1String("statistics")) {
         w.ui().FermiDirac1->trigger();
     } else if (action == QLatin1String("field")) {
-        w.form1.SetFieldText(Field::Edit1, "30");
+        w.form1.SetFieldText(Field::DonorLevel, "30");
     } else if (action == QLatin1String("page")) {
         w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet2);
         w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet1);
     } else if (action == QLatin1String("reopen")) {
-        w.form1.Fit1Click();
+        w.form1.FitChosen();
     }
     QVERIFY(WaitForRun(w.form1));
     QCOMPARE(w.form1.Chart1Note().isEmpty(), cleared);
@@ -493,9 +493,9 @@ void TestForm1Fit::panelFitsWithTheWindowsMaterial() {
     QVERIFY(w.Show());
     PickMaterial(w.ui().ComboBox1, 1);
     QCOMPARE(w.ui().Edit9->text(), QStringLiteral("4"));
-    w.form1.SetFieldText(Field::Edit1, "40");
-    w.form1.SetFieldText(Field::Edit2, "3E15");
-    w.form1.Fit1Click();
+    w.form1.SetFieldText(Field::DonorLevel, "40");
+    w.form1.SetFieldText(Field::DonorDensity, "3E15");
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: Ge ")),
              qPrintable(panel->MaterialText()));
@@ -527,7 +527,7 @@ void TestForm1Fit::panelFitsWithTheWindowsMaterial() {
     // A value typed in the window reaches the curve at once; no preset has
     // it.
     const double before = w.form1.FitCurve().Y(0);
-    w.form1.SetFieldText(Field::Edit9, "3");
+    w.form1.SetFieldText(Field::ConductionMinima, "3");
     QCOMPARE(panel->Parameters().material.valleyCount, 3.0);
     QVERIFY(w.form1.FitCurve().Y(0) != before);
     QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: 独自の値 (Mc = 3、")),
@@ -539,10 +539,10 @@ void TestForm1Fit::anotherFileClearsTheFitResult() {
     ScriptedDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::Edit1, "45");
-    w.form1.SetFieldText(Field::Edit2, "2E15");
+    w.form1.SetFieldText(Field::DonorLevel, "45");
+    w.form1.SetFieldText(Field::DonorDensity, "2E15");
     w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 60), QStringLiteral("a.csv"), false);
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     panel->StartFit();
     QVERIFY(QTest::qWaitFor([&] { return !panel->FitRunning(); }, 60000));
@@ -573,7 +573,7 @@ void TestForm1Fit::figureLegendNamesTheFitCurve() {
     ChartWidget* chart = w.ui().Chart1;
     w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 60), QStringLiteral("x.csv"), false);
     const QStringList without = chart->LegendTexts(true);
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     QCOMPARE(chart->LegendTexts(true),
              without + QStringList{QStringLiteral("フィットのモデル曲線")});
     QCOMPARE(chart->LegendTexts(), without);
@@ -594,8 +594,8 @@ void TestForm1Fit::closingThePanelStopsTheFit() {
     ScriptedDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::Edit1, "30");
-    w.form1.SetFieldText(Field::Edit2, "1E16");
+    w.form1.SetFieldText(Field::DonorLevel, "30");
+    w.form1.SetFieldText(Field::DonorDensity, "1E16");
     MeasuredSeries many;
     for (int i = 0; i < 100000; ++i) {
         const double t = 20 + i * 0.001;
@@ -603,7 +603,7 @@ void TestForm1Fit::closingThePanelStopsTheFit() {
             {t, std::exp(ModelLogDensity(MeasuredQuantity::Electrons, Si(1e15, 45, 0), t)), 0});
     }
     w.form1.Measured().Set(many, QStringLiteral("many.csv"), false);
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     panel->StartFit();
     QVERIFY(panel->FitRunning());

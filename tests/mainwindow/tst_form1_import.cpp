@@ -204,7 +204,7 @@ void TestForm1Import::exampleChoosesItsMaterial() {
     Windows w;
     QVERIFY(w.Show());
     QCOMPARE(w.ui().ComboBox1->currentText(), QString(" Si"));
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     w.ui().ExamplePGe1->trigger();
     QVERIFY(dialogs.calls.empty());

@@ -411,7 +411,7 @@ void TestForm1Measured::clearAndReplace() {
     ScriptedDialogs dialogs;
     Windows w;
     int changes = 0;
-    connect(&w.form1.Measured(), &MeasuredData::Changed, [&] { ++changes; });
+    connect(&w.form1.Measured(), &MeasuredData::changed, [&] { ++changes; });
     w.form1.OpenMeasuredFile(a);
     w.form1.OpenMeasuredFile(b);
     QCOMPARE(changes, 2);
@@ -573,7 +573,7 @@ void TestForm1Measured::pointsBesideRunsAndKeptRuns() {
 
     // Kept runs: the entry comes after the curves, before the runs.
     u.KeepRuns1->setChecked(true);
-    w.form1.FieldEdit(duva::Field::Edit2)->setText("1E16");
+    w.form1.FieldEdit(duva::Field::DonorDensity)->setText("1E16");
     QVERIFY(RunAndWait(w));
     u.Intrinsic1->trigger();
     QVERIFY(AxesCoverMarks(chart));

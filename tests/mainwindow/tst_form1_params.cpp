@@ -20,8 +20,8 @@ namespace {
 // Edit9, Edit13.
 QStringList MaterialTexts(TForm1& form) {
     QStringList texts;
-    for (Field f : {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7, Field::Edit8,
-                    Field::Edit9, Field::Edit13})
+    for (Field f : {Field::GapAtZero, Field::GapAlpha, Field::GapBeta, Field::ElectronMass,
+                    Field::HoleMass, Field::ConductionMinima, Field::MaterialIndex})
         texts << form.FieldEdit(f)->text();
     return texts;
 }
@@ -164,8 +164,9 @@ void TestForm1Params::leavingMaterialBoxChangesNothing() {
     if (restored) {
         PickMaterial(box, 1); // Ge
         const QStringList own{"0.5", "4.1", "300", "0.3", "0.4", "5", "1"};
-        const Field fields[] = {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7,
-                                Field::Edit8,  Field::Edit9,  Field::Edit13};
+        const Field fields[] = {Field::GapAtZero,    Field::GapAlpha, Field::GapBeta,
+                                Field::ElectronMass, Field::HoleMass, Field::ConductionMinima,
+                                Field::MaterialIndex};
         for (int i = 0; i < own.size(); ++i)
             w.form1.SetFieldText(fields[i], own[i].toStdString());
         box->setEditText(QStringLiteral(" Si")); // as the open command does

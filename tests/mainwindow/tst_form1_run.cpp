@@ -48,7 +48,7 @@ void TestForm1Run::defaultRun() {
     Windows w;
     QVERIFY(w.Show());
     Ui::TForm1& u = w.ui();
-    w.form1.N5Click(); // dopant example values
+    w.form1.DopantExampleChosen(); // dopant example values
     const duva::FieldTexts texts = w.form1.CurrentFieldTexts();
     QVERIFY(RunAndWait(w));
     QVERIFY(dialogs.calls.empty());

@@ -298,11 +298,11 @@ void TestForm1RunControl::abortMidSweep() {
     // Pause, resume and abort find no live worker and leave the ended one
     // alone.
     const int holds = w.form1.worker->Holds();
-    w.form1.Button3Click();
-    w.form1.N11Click();
-    w.form1.Button5Click();
-    w.form1.N12Click();
-    w.form1.N9Click();
+    w.form1.PauseClicked();
+    w.form1.PauseChosen();
+    w.form1.ResumeClicked();
+    w.form1.ResumeChosen();
+    w.form1.AbortChosen();
     QCOMPARE(w.form1.worker->Holds(), holds);
     QVERIFY(!w.form1.RunActive());
     QCOMPARE(w.form1.StatusText(), QStringLiteral("中止しました"));
@@ -379,7 +379,7 @@ void TestForm1RunControl::closeDuringRun() {
     if (paused) {
         if (how.endsWith(QLatin1String("menu"))) {
             w->ui().N11->trigger();
-            w->form1.Button3Click();
+            w->form1.PauseClicked();
         } else {
             Click(w->ui().Button3);
         }

@@ -24,7 +24,7 @@ Field FieldByName(const QString& name) {
     for (std::size_t i = 0; i < duva::kFieldCount; ++i)
         if (name == QLatin1String(duva::FieldName(static_cast<Field>(i))))
             return static_cast<Field>(i);
-    return Field::Edit13;
+    return Field::MaterialIndex;
 }
 
 } // namespace
@@ -234,13 +234,13 @@ void TestForm1RunStart::sweepSizes() {
         for (const DialogCall& call : dialogs.calls)
             QVERIFY2(!call.text.contains(QStringLiteral("ウィンドウで扱える")),
                      qPrintable(call.text));
-        QVERIFY(!IsYellow(w.form1, Field::Edit16));
+        QVERIFY(!IsYellow(w.form1, Field::TemperatureStep));
         w.form1.EndActiveWorker();
         return;
     }
     QCOMPARE(dialogs.calls.size(), size_t(1));
     QCOMPARE(dialogs.calls[0].text, message.arg(points, limit));
-    QVERIFY(IsYellow(w.form1, Field::Edit16));
+    QVERIFY(IsYellow(w.form1, Field::TemperatureStep));
     QCOMPARE(w.ui().PageControl2->currentIndex(), int(Sweep));
     QVERIFY(!w.form1.RunActive());
     QVERIFY(w.ui().Button2->isVisible());
@@ -294,16 +294,16 @@ void TestForm1RunStart::leavingAFieldClearsYellow() {
     QVERIFY(w.Show());
     w.ui().Edit16->setText(QStringLiteral("0"));
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
-    QVERIFY(IsYellow(w.form1, Field::Edit16));
+    QVERIFY(IsYellow(w.form1, Field::TemperatureStep));
 
     w.ui().PageControl2->setCurrentWidget(w.ui().TabSheet4);
     w.ui().Edit1->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(w.ui().Edit1->hasFocus());
-    QVERIFY(IsYellow(w.form1, Field::Edit16));
+    QVERIFY(IsYellow(w.form1, Field::TemperatureStep));
     QTest::keyClick(w.ui().Edit1, Qt::Key_Tab);
     QVERIFY(w.ui().DonorPresetBox->hasFocus()); // the donor box follows its level
-    QVERIFY(!IsYellow(w.form1, Field::Edit16));
-    QCOMPARE(w.form1.FieldColor(Field::Edit16), TForm1::NormalFieldColor());
+    QVERIFY(!IsYellow(w.form1, Field::TemperatureStep));
+    QCOMPARE(w.form1.FieldColor(Field::TemperatureStep), TForm1::NormalFieldColor());
 }
 
 void TestForm1RunStart::messageBoxDoesNotClearYellow() {
@@ -329,10 +329,10 @@ void TestForm1RunStart::messageBoxDoesNotClearYellow() {
     closer.stop();
 
     QCOMPARE(shown, QStringLiteral("測定開始電圧と終了電圧が同じです"));
-    QVERIFY(IsYellow(w.form1, Field::Edit14));
+    QVERIFY(IsYellow(w.form1, Field::StartTemperature));
     w.form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form1));
-    QVERIFY(IsYellow(w.form1, Field::Edit14));
+    QVERIFY(IsYellow(w.form1, Field::StartTemperature));
 }
 
 void TestForm1RunStart::focusMovedWhileInactiveClearsYellow() {
@@ -344,7 +344,7 @@ void TestForm1RunStart::focusMovedWhileInactiveClearsYellow() {
     QTRY_VERIFY(w.ui().Edit14->hasFocus());
     w.ui().Edit15->setText(QStringLiteral("10"));
     w.ui().N10->trigger(); // start equals end: refused
-    QVERIFY(IsYellow(w.form1, Field::Edit14));
+    QVERIFY(IsYellow(w.form1, Field::StartTemperature));
 
     // Another window is active while the focus moves on to Edit16.
     QWidget other;
@@ -352,11 +352,11 @@ void TestForm1RunStart::focusMovedWhileInactiveClearsYellow() {
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     w.ui().Edit16->setFocus(Qt::MouseFocusReason);
-    QVERIFY(IsYellow(w.form1, Field::Edit14));
+    QVERIFY(IsYellow(w.form1, Field::StartTemperature));
     w.form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form1));
     QVERIFY(w.ui().Edit16->hasFocus());
-    QVERIFY(!IsYellow(w.form1, Field::Edit14));
+    QVERIFY(!IsYellow(w.form1, Field::StartTemperature));
 }
 
 QTEST_MAIN(TestForm1RunStart)

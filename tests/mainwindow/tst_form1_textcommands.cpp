@@ -81,9 +81,10 @@ const QString kCannotOpen = QStringLiteral("ファイルを開けません");
 const QString kDone = QStringLiteral("終了しました");
 
 // The eleven fields an open restores, in file order.
-const Field kRestored[] = {Field::Edit1,  Field::Edit2,  Field::Edit3, Field::Edit4,
-                           Field::Edit7,  Field::Edit8,  Field::Edit9, Field::Edit10,
-                           Field::Edit11, Field::Edit12, Field::Edit13};
+const Field kRestored[] = {Field::DonorLevel,       Field::DonorDensity, Field::AcceptorLevel,
+                           Field::AcceptorDensity,  Field::ElectronMass, Field::HoleMass,
+                           Field::ConductionMinima, Field::GapAtZero,    Field::GapAlpha,
+                           Field::GapBeta,          Field::MaterialIndex};
 
 QStringList RestoredTexts(const TForm1& form) {
     QStringList out;
@@ -194,7 +195,7 @@ void TestForm1TextCommands::saveTargets() {
     FileDialogs dialogs;
     Windows w;
     dialogs.saveAnswers.append({dir.filePath(chosen), filterIndex});
-    w.form1.Save1Click();
+    w.form1.SaveChosen();
 
     QCOMPARE(dialogs.Texts(DialogCall::Save), QStringList{kSaveFilter});
     QCOMPARE(dialogs.calls.size(), std::size_t(1)); // no error, no question
@@ -226,8 +227,8 @@ void TestForm1TextCommands::cancelledDialogsChangeNothing() {
                                     "39 1e16 45 1e10 0.33 0.55 6 1.17 4.73 636 1 10 1000 10");
     FileDialogs dialogs;
     Windows w;
-    w.form1.Save1Click();
-    w.form1.Open1Click();
+    w.form1.SaveChosen();
+    w.form1.OpenChosen();
     QCOMPARE(dialogs.calls.size(), std::size_t(2)); // the two dialogs only
     QCOMPARE(Entries(dir), QStringList{QStringLiteral("saved.txt")});
     QCOMPARE(w.form1.Memo1.Count(), std::size_t(1));
@@ -235,13 +236,13 @@ void TestForm1TextCommands::cancelledDialogsChangeNothing() {
 
     // A file chosen once; the next open is cancelled: no second reading.
     dialogs.openAnswers << saved;
-    w.form1.Open1Click();
+    w.form1.OpenChosen();
     QTRY_VERIFY_WITH_TIMEOUT(!w.form1.RunActive() && w.form1.StatusText() == kDone, 60000);
     w.ui().Edit2->setText(QStringLiteral("5"));
     const QStringList texts = AllTexts(w.form1);
     const std::string buffer = w.form1.Memo1.Bytes();
     const std::size_t calls = dialogs.calls.size();
-    w.form1.Open1Click();
+    w.form1.OpenChosen();
     QCOMPARE(dialogs.openOffered.last(), saved);
     QCOMPARE(dialogs.calls.size(), calls + 1);
     QVERIFY(!w.form1.RunActive());
@@ -275,13 +276,13 @@ void TestForm1TextCommands::replacingAFileAsksOnce() {
 
     dialogs.confirmAnswer = false;
     dialogs.saveAnswers.append({dir.filePath(typed), type});
-    w.form1.Save1Click();
+    w.form1.SaveChosen();
     QCOMPARE(dialogs.Texts(DialogCall::Confirm), QStringList{question});
     QCOMPARE(ReadFile(old), QByteArray("keep\r\n"));
 
     dialogs.confirmAnswer = true;
     dialogs.saveAnswers.append({dir.filePath(typed), type});
-    w.form1.Save1Click();
+    w.form1.SaveChosen();
     QCOMPARE(dialogs.Texts(DialogCall::Confirm), (QStringList{question, question}));
     QVERIFY(ReadFile(old) != QByteArray("keep\r\n"));
     QCOMPARE(Entries(dir), QStringList{existing});
@@ -301,7 +302,7 @@ void TestForm1TextCommands::roundTrip() {
 
     const QString chosen = dir.filePath(QStringLiteral("result"));
     dialogs.saveAnswers.append({chosen, 1});
-    w.form1.Save1Click();
+    w.form1.SaveChosen();
     const QString file = dir.filePath(QStringLiteral("result.txt"));
     const QByteArray saved = ReadFile(file);
     QCOMPARE(saved, QByteArray::fromStdString(w.form1.Memo1.Bytes()));
@@ -313,21 +314,22 @@ void TestForm1TextCommands::roundTrip() {
     for (int i = 0; i < other.size(); ++i)
         w.form1.FieldEdit(kRestored[i])->setText(other[i]);
     u.ComboBox1->setEditText(QStringLiteral(" GaAs"));
-    for (Field f : {Field::Edit1, Field::Edit4, Field::Edit7})
+    for (Field f : {Field::DonorLevel, Field::AcceptorDensity, Field::ElectronMass})
         w.form1.SetFieldColor(f, TForm1::WarningFieldColor());
     u.Edit14->setText(QStringLiteral("100"));
     u.Edit15->setText(QStringLiteral("300"));
     u.Edit16->setText(QStringLiteral("20"));
 
     dialogs.openAnswers << file;
-    w.form1.Open1Click();
+    w.form1.OpenChosen();
     QCOMPARE(dialogs.Texts(DialogCall::Open), QStringList{kOpenFilter});
     QCOMPARE(RestoredTexts(w.form1), (QStringList{"39", "1E16", "45", "10000000000", "0.33", "0.55",
                                                   "6", "1.17", "4.73", "636", "1"}));
     QCOMPARE(u.ComboBox1->currentText(), QStringLiteral(" Si"));
-    for (Field f : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4})
+    for (Field f :
+         {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
         QCOMPARE(w.form1.FieldColor(f), TForm1::NormalFieldColor());
-    QCOMPARE(w.form1.FieldColor(Field::Edit7), TForm1::WarningFieldColor());
+    QCOMPARE(w.form1.FieldColor(Field::ElectronMass), TForm1::WarningFieldColor());
     QCOMPARE(w.form1.openReadValue, 10.0); // line 12, the saved sweep start
 
     // The run started by the open uses the window's sweep: 100..300 by 20.
@@ -342,8 +344,8 @@ void TestForm1TextCommands::roundTrip() {
     QCOMPARE(u.StringGrid1->Cell(0, 33), QStringLiteral("300"));
 
     // Both dialogs offer their last choice again.
-    w.form1.Save1Click();
-    w.form1.Open1Click();
+    w.form1.SaveChosen();
+    w.form1.OpenChosen();
     QCOMPARE(dialogs.saveOffered.size(), 2);
     QCOMPARE(dialogs.saveOffered.last().name, chosen);
     QCOMPARE(dialogs.saveOffered.last().filterIndex, 1);
@@ -397,7 +399,7 @@ void TestForm1TextCommands::reading() {
     Windows w;
     w.ui().ComboBox1->setEditText(QStringLiteral(" GaAs"));
     dialogs.openAnswers << WriteFile(dir, QStringLiteral("in.txt"), file);
-    w.form1.Open1Click();
+    w.form1.OpenChosen();
 
     QCOMPARE(RestoredTexts(w.form1), fields);
     QCOMPARE(w.ui().ComboBox1->currentText(), selector);
@@ -418,7 +420,7 @@ void TestForm1TextCommands::stagingCarriesTheReadingSlot() {
 
     dialogs.openAnswers << WriteFile(dir, QStringLiteral("a.txt"),
                                      "1 2 3 4 5 6 7 8 9 10 11 12.5 13\r\n");
-    w.form1.Open1Click();
+    w.form1.OpenChosen();
     QCOMPARE(Column0(w.form1, 13),
              (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", ""}));
     QCOMPARE(w.form1.openReadValue, 12.5);
@@ -427,7 +429,7 @@ void TestForm1TextCommands::stagingCarriesTheReadingSlot() {
     // Eleven numbers only: the failed twelfth read keeps the eleventh.
     dialogs.openAnswers << WriteFile(dir, QStringLiteral("b.txt"),
                                      "21 22 23 24 25 26 27 28 29 30 1");
-    w.form1.Open1Click();
+    w.form1.OpenChosen();
     QCOMPARE(Column0(w.form1, 12), (QStringList{"12.5", "21", "22", "23", "24", "25", "26", "27",
                                                 "28", "29", "30", "1"}));
     QCOMPARE(w.form1.openReadValue, 1.0);
@@ -509,20 +511,20 @@ void TestForm1TextCommands::refusedFiles() {
     w.form1.openReadValue = 7;
     for (int r = 0; r < 12; ++r)
         w.ui().StringGrid1->SetCell(0, r, QStringLiteral("cell %1").arg(r));
-    w.form1.SetFieldColor(Field::Edit2, TForm1::WarningFieldColor());
+    w.form1.SetFieldColor(Field::DonorDensity, TForm1::WarningFieldColor());
     w.ui().ComboBox1->setEditText(QStringLiteral(" Ge"));
     const QStringList texts = AllTexts(w.form1);
     const QStringList cells = Column0(w.form1, 12);
 
     dialogs.openAnswers << path;
-    w.form1.Open1Click();
+    w.form1.OpenChosen();
 
     QCOMPARE(dialogs.Texts(DialogCall::Message), QStringList{message});
     QVERIFY(dialogs.Texts(DialogCall::Error).isEmpty());
     QCOMPARE(AllTexts(w.form1), texts);
     QCOMPARE(Column0(w.form1, 12), cells);
     QCOMPARE(w.form1.openReadValue, 7.0);
-    QCOMPARE(w.form1.FieldColor(Field::Edit2), TForm1::WarningFieldColor());
+    QCOMPARE(w.form1.FieldColor(Field::DonorDensity), TForm1::WarningFieldColor());
     QCOMPARE(w.ui().ComboBox1->currentText(), QStringLiteral(" Ge"));
     QVERIFY(!w.form1.RunActive());
     QCOMPARE(w.form1.Memo1.Count(), std::size_t(1));
@@ -540,7 +542,7 @@ void TestForm1TextCommands::exportAfterARun() {
     QCOMPARE(grid->RowCount(), 123);
 
     dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), 2});
-    w.form1.Save1Click();
+    w.form1.SaveChosen();
     QCOMPARE(dialogs.calls.size(), std::size_t(1));
 
     // The table text: 1000 lines of six cells, each cell followed by a TAB.
@@ -600,7 +602,7 @@ void TestForm1TextCommands::exportAfterARun() {
 
     // The same table as .csv: the cells' texts, UTF-8 with a byte-order mark.
     dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), 3});
-    w.form1.Save1Click();
+    w.form1.SaveChosen();
     QCOMPARE(dialogs.calls.size(), std::size_t(2));
     QByteArray expected("\xEF\xBB\xBF");
     for (int r = 0; r < 123; ++r) {
@@ -616,7 +618,7 @@ void TestForm1TextCommands::exportAfterARun() {
 
     // As .xlsx: a number cell for every text the export reads as a number.
     dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), 4});
-    w.form1.Save1Click();
+    w.form1.SaveChosen();
     QCOMPARE(dialogs.calls.size(), std::size_t(3));
     const XlsxSheet xlsx = ReadXlsx(dir.filePath(QStringLiteral("table.xlsx")));
     QVERIFY2(xlsx.error.isEmpty(), qPrintable(xlsx.error));
@@ -680,7 +682,7 @@ void TestForm1TextCommands::exportOfLongSweeps() {
 
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), type});
-    w.form1.Save1Click();
+    w.form1.SaveChosen();
     QVERIFY(dialogs.Texts(DialogCall::Error).isEmpty());
 
     if (type == 2 && rows > 65536) {

@@ -99,7 +99,7 @@ QByteArray TransportTable(const duva::RunParameters& run, const duva::TransportP
 
 // Opens the panel from the fields, fits, and gives the fitted parameters.
 std::optional<duva::FitResult> FitInWindow(Windows& w) {
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     // Nd and ΔEd: a resistivity has no carrier type to choose the level by.
     panel->FitBox(duva::FitParameter::AcceptorDensity)->setChecked(false);
@@ -312,7 +312,7 @@ class TestForm1Transport : public QObject {
         w.ui().ClearKeptRuns1->trigger();
         for (ChartWidget* chart : w.form1.ConductionCharts())
             QCOMPARE(chart->KeptRunCount(), 0);
-        w.form1.ZoomIn1Click();
+        w.form1.ZoomInChosen();
         for (ChartWidget* chart : w.form1.ConductionCharts())
             QCOMPARE(chart->DisplayScale(), w.form1.ChartScale());
     }
@@ -370,7 +370,7 @@ class TestForm1Transport : public QObject {
         t.SetEnabled(true);
         t.Edit(TransportField::HallFactor)->setText(QStringLiteral("1.18"));
         NTypeSi(w, "2E15", "45");
-        w.form1.Fit1Click();
+        w.form1.FitChosen();
         FitPanel* panel = w.form1.FitPanelWindow();
         const duva::RunParameters truth = panel->Parameters();
         duva::TransportParameters transport;
@@ -426,7 +426,7 @@ class TestForm1Transport : public QObject {
         // Transport off and no transport run: nowhere to draw them yet.
         QCOMPARE(w.form1.Conduction().ResistivityChart()->Measured().Count(), 0);
         w.form1.Transport().Edit(TransportField::Permittivity)->setText(QStringLiteral("abc"));
-        w.form1.Fit1Click();
+        w.form1.FitChosen();
         w.form1.FitPanelWindow()->StartFit();
         QCOMPARE(dialogs.calls.size(), std::size_t(1));
         QVERIFY(dialogs.calls[0].text.contains(QStringLiteral("「移動度」ページ")));

@@ -47,10 +47,10 @@ double CsvValue(const std::string& csv, const std::string& name) {
 void PTypeGe(Windows& w) {
     w.ui().ComboBox1->setCurrentText(QStringLiteral(" Ge"));
     emit w.ui().ComboBox1->textActivated(QStringLiteral(" Ge"));
-    w.form1.SetFieldText(Field::Edit1, "12");
-    w.form1.SetFieldText(Field::Edit2, "1E13");
-    w.form1.SetFieldText(Field::Edit3, "11");
-    w.form1.SetFieldText(Field::Edit4, "3E15");
+    w.form1.SetFieldText(Field::DonorLevel, "12");
+    w.form1.SetFieldText(Field::DonorDensity, "1E13");
+    w.form1.SetFieldText(Field::AcceptorLevel, "11");
+    w.form1.SetFieldText(Field::AcceptorDensity, "3E15");
 }
 
 } // namespace
@@ -142,7 +142,7 @@ void TestForm1TwoSeries::onlyHallAsBefore() {
     QCOMPARE(chart->Measured(0).Count(), 3);
     QCOMPARE(chart->Measured(1).Count(), 0);
     QCOMPARE(w.form1.StatusText(), QString("測定データ: 3 点"));
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     QVERIFY(panel->JointBox());
     QVERIFY(!panel->JointBox()->isVisible());
@@ -212,7 +212,7 @@ void TestForm1TwoSeries::jointFitMatchesTheFitTool() {
     transport.SetEnabled(true);
     transport.Edit(TransportField::HallFactor)->setText(QStringLiteral("1"));
     w.ui().ExamplePGe1->trigger();
-    w.form1.Fit1Click();
+    w.form1.FitChosen();
     FitPanel* panel = w.form1.FitPanelWindow();
     QVERIFY(panel->JointBox()->isVisibleTo(panel));
     QVERIFY(panel->JointBox()->isChecked());
@@ -254,7 +254,7 @@ void TestForm1TwoSeries::jointFitMatchesTheFitTool() {
     const FieldTexts texts = w.form1.CurrentFieldTexts();
     // The model's fields; the sweep's temperatures are no option of a fit.
     for (const FieldOption& o : FieldOptions())
-        if (o.field < Field::Edit14 || o.field > Field::Edit16)
+        if (o.field < Field::StartTemperature || o.field > Field::TemperatureStep)
             args.push_back(std::string(o.name) + "=" + texts[o.field]);
     for (const TransportOption& o : TransportOptions())
         args.push_back(std::string(o.name) + "=" + transport.Edit(o.field)->text().toStdString());

@@ -76,7 +76,7 @@ CodeTexts CodeTextsOfARun() {
     auto& u = w.ui();
     CodeTexts t;
     // Before any run: nothing to export says so through the dialog seam.
-    w.form1.ExportCurves1Click();
+    w.form1.ExportCurvesChosen();
     if (!dialogs.calls.empty())
         t.message = dialogs.calls.back().text;
     u.Edit2->setText(QStringLiteral("1E16")); // n-type

@@ -38,36 +38,40 @@ void TestRunChecks::refusals_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("field");
     QTest::addColumn<bool>("sweepPage");
-    QTest::newRow("start 0") << With({{Field::Edit14, "0"}}) << 1 << "0Kは測定できません"
-                             << int(Field::Edit14) << false;
-    QTest::newRow("end 0") << With({{Field::Edit15, "0"}}) << 2 << "0Kは測定できません"
-                           << int(Field::Edit15) << false;
-    QTest::newRow("step 0") << With({{Field::Edit16, "0"}}) << 3
-                            << "変化幅は０より大きくしてください" << int(Field::Edit16) << false;
-    QTest::newRow("step -10") << With({{Field::Edit16, "-10"}}) << 3
-                              << "変化幅は０より大きくしてください" << int(Field::Edit16) << false;
+    QTest::newRow("start 0") << With({{Field::StartTemperature, "0"}}) << 1 << "0Kは測定できません"
+                             << int(Field::StartTemperature) << false;
+    QTest::newRow("end 0") << With({{Field::EndTemperature, "0"}}) << 2 << "0Kは測定できません"
+                           << int(Field::EndTemperature) << false;
+    QTest::newRow("step 0") << With({{Field::TemperatureStep, "0"}}) << 3
+                            << "変化幅は０より大きくしてください" << int(Field::TemperatureStep)
+                            << false;
+    QTest::newRow("step -10") << With({{Field::TemperatureStep, "-10"}}) << 3
+                              << "変化幅は０より大きくしてください" << int(Field::TemperatureStep)
+                              << false;
     QTest::newRow("start equals end")
-        << With({{Field::Edit15, "10"}}) << 4 << "測定開始電圧と終了電圧が同じです"
-        << int(Field::Edit14) << true;
-    QTest::newRow("step larger than range") << With({{Field::Edit16, "2000"}}) << 5
-                                            << "変化幅が大き過ぎます" << int(Field::Edit16) << true;
-    QTest::newRow("downward sweep") << With({{Field::Edit14, "1000"}, {Field::Edit15, "10"}}) << 5
-                                    << "変化幅が大き過ぎます" << int(Field::Edit16) << true;
-    QTest::newRow("me blank") << With({{Field::Edit7, ""}}) << 6 << "空白ではいけません"
-                              << int(Field::Edit7) << false;
-    QTest::newRow("mh blank") << With({{Field::Edit8, ""}}) << 7 << "空白ではいけません"
-                              << int(Field::Edit8) << false;
-    QTest::newRow("Mc blank") << With({{Field::Edit9, ""}}) << 8 << "Mcは空白ではいけません"
-                              << int(Field::Edit9) << false;
-    QTest::newRow("me zero") << With({{Field::Edit7, "0"}}) << 9 << "０より大きくしてください"
-                             << int(Field::Edit7) << false;
-    QTest::newRow("mh negative") << With({{Field::Edit8, "-1"}}) << 10 << "０より大きくしてください"
-                                 << int(Field::Edit8) << false;
-    QTest::newRow("Mc zero") << With({{Field::Edit9, "0"}}) << 11 << "Mcは０ではいけません"
-                             << int(Field::Edit9) << false;
+        << With({{Field::EndTemperature, "10"}}) << 4 << "測定開始電圧と終了電圧が同じです"
+        << int(Field::StartTemperature) << true;
+    QTest::newRow("step larger than range")
+        << With({{Field::TemperatureStep, "2000"}}) << 5 << "変化幅が大き過ぎます"
+        << int(Field::TemperatureStep) << true;
+    QTest::newRow("downward sweep")
+        << With({{Field::StartTemperature, "1000"}, {Field::EndTemperature, "10"}}) << 5
+        << "変化幅が大き過ぎます" << int(Field::TemperatureStep) << true;
+    QTest::newRow("me blank") << With({{Field::ElectronMass, ""}}) << 6 << "空白ではいけません"
+                              << int(Field::ElectronMass) << false;
+    QTest::newRow("mh blank") << With({{Field::HoleMass, ""}}) << 7 << "空白ではいけません"
+                              << int(Field::HoleMass) << false;
+    QTest::newRow("Mc blank") << With({{Field::ConductionMinima, ""}}) << 8
+                              << "Mcは空白ではいけません" << int(Field::ConductionMinima) << false;
+    QTest::newRow("me zero") << With({{Field::ElectronMass, "0"}}) << 9
+                             << "０より大きくしてください" << int(Field::ElectronMass) << false;
+    QTest::newRow("mh negative") << With({{Field::HoleMass, "-1"}}) << 10
+                                 << "０より大きくしてください" << int(Field::HoleMass) << false;
+    QTest::newRow("Mc zero") << With({{Field::ConductionMinima, "0"}}) << 11
+                             << "Mcは０ではいけません" << int(Field::ConductionMinima) << false;
     QTest::newRow("first failing check wins")
-        << With({{Field::Edit14, "0"}, {Field::Edit9, "0"}}) << 1 << "0Kは測定できません"
-        << int(Field::Edit14) << false;
+        << With({{Field::StartTemperature, "0"}, {Field::ConductionMinima, "0"}}) << 1
+        << "0Kは測定できません" << int(Field::StartTemperature) << false;
 }
 
 void TestRunChecks::refusals() {
@@ -85,16 +89,16 @@ void TestRunChecks::refusals() {
     QCOMPARE(int(r.field), field);
     QCOMPARE(r.bringSweepPage, sweepPage);
     // The sweep is captured before the checks; nothing else is.
-    QCOMPARE(r.parameters.sweep.startTemperature, std::stod(texts[Field::Edit14]));
+    QCOMPARE(r.parameters.sweep.startTemperature, std::stod(texts[Field::StartTemperature]));
     QCOMPARE(r.parameters.doping.donorDensity, 7.0);
 }
 
 void TestRunChecks::acceptedCapture() {
-    FieldTexts t = With({{Field::Edit1, "39"},
-                         {Field::Edit2, "1E16"},
-                         {Field::Edit3, "45"},
-                         {Field::Edit4, "1e10"},
-                         {Field::Edit15, "20"}});
+    FieldTexts t = With({{Field::DonorLevel, "39"},
+                         {Field::DonorDensity, "1E16"},
+                         {Field::AcceptorLevel, "45"},
+                         {Field::AcceptorDensity, "1e10"},
+                         {Field::EndTemperature, "20"}});
     const RunCheckResult r = CheckRunInputs(t, RunParameters{});
     QCOMPARE(int(r.outcome), int(RunCheckResult::Outcome::Accepted));
     const RunParameters& p = r.parameters;
@@ -112,8 +116,8 @@ void TestRunChecks::acceptedCapture() {
     QCOMPARE(p.sweep.endTemperature, 20.0); // the step may equal the range
     QCOMPARE(p.sweep.temperatureStep, 10.0);
     // Negative temperatures and a negative Mc are not refused.
-    const RunCheckResult neg =
-        CheckRunInputs(With({{Field::Edit14, "-50"}, {Field::Edit9, "-2"}}), RunParameters{});
+    const RunCheckResult neg = CheckRunInputs(
+        With({{Field::StartTemperature, "-50"}, {Field::ConductionMinima, "-2"}}), RunParameters{});
     QCOMPARE(int(neg.outcome), int(RunCheckResult::Outcome::Accepted));
 }
 
@@ -121,12 +125,13 @@ void TestRunChecks::notANumber_data() {
     QTest::addColumn<FieldTexts>("texts");
     QTest::addColumn<QString>("bad");
     QTest::addColumn<double>("donorDensity");
-    QTest::newRow("empty start") << With({{Field::Edit14, ""}}) << "" << -1.0;
-    QTest::newRow("1.2.3 step") << With({{Field::Edit16, "1.2.3"}}) << "1.2.3" << -1.0;
-    QTest::newRow("me text, checked afresh") << With({{Field::Edit7, "abc"}}) << "abc" << -1.0;
+    QTest::newRow("empty start") << With({{Field::StartTemperature, ""}}) << "" << -1.0;
+    QTest::newRow("1.2.3 step") << With({{Field::TemperatureStep, "1.2.3"}}) << "1.2.3" << -1.0;
+    QTest::newRow("me text, checked afresh")
+        << With({{Field::ElectronMass, "abc"}}) << "abc" << -1.0;
     // Captured in order: Edit1..Edit4 are written before Edit11 fails.
     QTest::newRow("alpha after dopants")
-        << With({{Field::Edit2, "5"}, {Field::Edit11, "x"}}) << "x" << 5.0;
+        << With({{Field::DonorDensity, "5"}, {Field::GapAlpha, "x"}}) << "x" << 5.0;
 }
 
 void TestRunChecks::notANumber() {
@@ -143,10 +148,10 @@ void TestRunChecks::notANumber() {
 }
 
 void TestRunChecks::blankDopantsBecomeZero() {
-    FieldTexts t = With({{Field::Edit2, ""}, {Field::Edit3, " "}});
+    FieldTexts t = With({{Field::DonorDensity, ""}, {Field::AcceptorLevel, " "}});
     QVERIFY(FillBlankDopants(t));
-    QCOMPARE(t[Field::Edit2], std::string("0"));
-    QCOMPARE(t[Field::Edit3], std::string(" ")); // spaces are not blank
+    QCOMPARE(t[Field::DonorDensity], std::string("0"));
+    QCOMPARE(t[Field::AcceptorLevel], std::string(" ")); // spaces are not blank
     QVERIFY(!FillBlankDopants(t));
 }
 

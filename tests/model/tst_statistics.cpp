@@ -256,7 +256,7 @@ void TestStatistics::degeneracyMessage() {
 
 void TestStatistics::batchTextHasStatisticsLineOnlyForFermiDirac() {
     FieldTexts texts = FieldTexts::Defaults();
-    texts[Field::Edit15] = "50";
+    texts[Field::EndTemperature] = "50";
     NeutralityState s1, s2;
     const BatchRunResult b = RunSweepToText(texts, s1);
     const BatchRunResult f = RunSweepToText(texts, s2, Statistics::FermiDirac);

@@ -25,7 +25,7 @@ class TestTextResult : public QObject {
 
 void TestTextResult::fileBytes() {
     FieldTexts t = FieldTexts::Defaults();
-    t[Field::Edit2] = "1e16";
+    t[Field::DonorDensity] = "1e16";
     std::vector<std::string> lines = TextResultHeader(t);
     QCOMPARE(lines.size(), std::size_t(14));
     QCOMPARE(lines[1], std::string("1e16"));  // as typed
@@ -135,7 +135,7 @@ void TestTextResult::lineStorePointsOfASharedLog() {
 
 void TestTextResult::reportHeader() {
     FieldTexts t = FieldTexts::Defaults();
-    t[Field::Edit2] = "1e16";
+    t[Field::DonorDensity] = "1e16";
     QCOMPARE(ReportHeaderNumber(t, 7), std::string("1.17"));
     QCOMPARE(ReportHeaderLabel(t, 7), std::string("Eg(0)=1.170"));
     QCOMPARE(ReportHeaderNumber(t, 1), std::string("1E16"));
@@ -144,7 +144,7 @@ void TestTextResult::reportHeader() {
     QCOMPARE(ReportHeaderLabel(t, 10), std::string("測定開始電圧=10[K]～"));
     QCOMPARE(ReportHeaderLabel(t, 8), std::string("α=4.73×10^-4"));
     QCOMPARE(ReportHeaderNumber(t, 14), std::string());
-    t[Field::Edit13] = "x";
+    t[Field::MaterialIndex] = "x";
     QVERIFY_THROWS_EXCEPTION(std::exception, ReportHeaderNumber(t, 10));
     QCOMPARE(ReportTitles()[0], std::string("温度Ｔ(K)"));
 }
@@ -165,8 +165,9 @@ void TestTextResult::presets() {
     QVERIFY(p);
     FieldTexts t;
     ApplyPreset(*p, t);
-    const Field order[] = {Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit7,
-                           Field::Edit8,  Field::Edit9,  Field::Edit13};
+    const Field order[] = {Field::GapAtZero,    Field::GapAlpha, Field::GapBeta,
+                           Field::ElectronMass, Field::HoleMass, Field::ConductionMinima,
+                           Field::MaterialIndex};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(QString::fromStdString(t[order[i]]), texts[i]);
     QCOMPARE(FindPresetByIndexText(texts[6].toStdString()), p);

@@ -52,16 +52,16 @@ void TestSweepOptions::listIsSplitOnce() {
     QCOMPARE(o.SweepLabel(1), std::string("2e15"));
     // Each sweep's texts hold its own value, never the list.
     const FieldTexts second = o.SweepTexts(1);
-    QCOMPARE(second[Field::Edit2], std::string(" 2e15"));
-    QCOMPARE(second[Field::Edit15], std::string("40"));
-    QVERIFY(second[Field::Edit2].capacity() < 100);
-    QCOMPARE(o.SweepTexts(2)[Field::Edit2], std::string("3e15"));
+    QCOMPARE(second[Field::DonorDensity], std::string(" 2e15"));
+    QCOMPARE(second[Field::EndTemperature], std::string("40"));
+    QVERIFY(second[Field::DonorDensity].capacity() < 100);
+    QCOMPARE(o.SweepTexts(2)[Field::DonorDensity], std::string("3e15"));
 
     // The material varies the same way; single options still win over it.
     o = ParseSweepOptions(Args({"--format", "tsv", "--material", "si,ge", "--gap", "1.5"}));
     QVERIFY(o.VariesMaterial());
-    QCOMPARE(o.SweepTexts(1)[Field::Edit13], std::string("2"));
-    QCOMPARE(o.SweepTexts(1)[Field::Edit10], std::string("1.5"));
+    QCOMPARE(o.SweepTexts(1)[Field::MaterialIndex], std::string("2"));
+    QCOMPARE(o.SweepTexts(1)[Field::GapAtZero], std::string("1.5"));
 }
 
 QTEST_APPLESS_MAIN(TestSweepOptions)

@@ -39,7 +39,7 @@ const TransportOption* FindTransportOption(std::string_view name) {
 
 const TransportParameters& DefaultsOf(const FieldTexts& texts) {
     double index = 0;
-    if (TryParseNumber(texts[Field::Edit13], index) && index >= 1 && index <= 3 &&
+    if (TryParseNumber(texts[Field::MaterialIndex], index) && index >= 1 && index <= 3 &&
         index == static_cast<int>(index))
         return *TransportDefaults(static_cast<int>(index));
     return *TransportDefaults(1);

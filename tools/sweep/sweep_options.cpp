@@ -15,19 +15,19 @@ namespace duva {
 namespace {
 
 const FieldOption kFieldOptions[] = {
-    {"--donor-level", Field::Edit1, N_("donor level, below Ec (meV)")},
-    {"--donor-density", Field::Edit2, N_("donor density Nd (cm^-3)")},
-    {"--acceptor-level", Field::Edit3, N_("acceptor level, above Ev (meV)")},
-    {"--acceptor-density", Field::Edit4, N_("acceptor density Na (cm^-3)")},
-    {"--electron-mass", Field::Edit7, N_("electron effective mass me/m0")},
-    {"--hole-mass", Field::Edit8, N_("hole effective mass mh/m0")},
-    {"--valleys", Field::Edit9, N_("number of equivalent conduction-band valleys Mc")},
-    {"--gap", Field::Edit10, N_("band gap at 0 K Eg(0) (eV)")},
-    {"--alpha", Field::Edit11, N_("alpha (10^-4 eV/K)")},
-    {"--beta", Field::Edit12, N_("beta (K)")},
-    {"--start", Field::Edit14, N_("start temperature (K)")},
-    {"--end", Field::Edit15, N_("end temperature (K)")},
-    {"--step", Field::Edit16, N_("step (K)")},
+    {"--donor-level", Field::DonorLevel, N_("donor level, below Ec (meV)")},
+    {"--donor-density", Field::DonorDensity, N_("donor density Nd (cm^-3)")},
+    {"--acceptor-level", Field::AcceptorLevel, N_("acceptor level, above Ev (meV)")},
+    {"--acceptor-density", Field::AcceptorDensity, N_("acceptor density Na (cm^-3)")},
+    {"--electron-mass", Field::ElectronMass, N_("electron effective mass me/m0")},
+    {"--hole-mass", Field::HoleMass, N_("hole effective mass mh/m0")},
+    {"--valleys", Field::ConductionMinima, N_("number of equivalent conduction-band valleys Mc")},
+    {"--gap", Field::GapAtZero, N_("band gap at 0 K Eg(0) (eV)")},
+    {"--alpha", Field::GapAlpha, N_("alpha (10^-4 eV/K)")},
+    {"--beta", Field::GapBeta, N_("beta (K)")},
+    {"--start", Field::StartTemperature, N_("start temperature (K)")},
+    {"--end", Field::EndTemperature, N_("end temperature (K)")},
+    {"--step", Field::TemperatureStep, N_("step (K)")},
 };
 
 const FieldOption* FindFieldOption(std::string_view name) {
@@ -172,9 +172,11 @@ std::string RefusedOption(FieldTexts texts, const BatchRunResult& result) {
         if (checks.outcome == RunCheckResult::Outcome::Refused)
             return OptionForField(checks.field);
     }
-    for (const Field f : {Field::Edit14, Field::Edit15, Field::Edit16, Field::Edit7, Field::Edit8,
-                          Field::Edit9, Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4,
-                          Field::Edit10, Field::Edit11, Field::Edit12, Field::Edit13}) {
+    for (const Field f :
+         {Field::StartTemperature, Field::EndTemperature, Field::TemperatureStep,
+          Field::ElectronMass, Field::HoleMass, Field::ConductionMinima, Field::DonorLevel,
+          Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity, Field::GapAtZero,
+          Field::GapAlpha, Field::GapBeta, Field::MaterialIndex}) {
         double ignored = 0;
         if (!TryParseNumber(texts[f], ignored))
             return OptionForField(f);

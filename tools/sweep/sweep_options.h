@@ -57,7 +57,7 @@ struct SweepOptions {
     // The option given several values, if any ("--donor-density" or
     // "--material"), and its values in order, as given between the commas.
     std::string variedName;
-    Field variedField = Field::Edit1; // unless the material varies
+    Field variedField = Field::DonorLevel; // unless the material varies
     std::vector<std::string> values;
 
     bool Varies() const { return !values.empty(); }
