@@ -9,12 +9,14 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 enum FigureType { PngType = 1, SvgType = 2, PdfType = 3 };
@@ -94,6 +96,12 @@ bool FigureExport::PaintForPrinter(const ChartWidget& chart, QPrinter* printer) 
     // memory and saved as every other file is, so an earlier file stays
     // whole until the new one is.
     QByteArray bytes;
+    if (printer->colorMode() == QPrinter::GrayScale) {
+        if (!PaintGrayForPrinter(chart, printer, &bytes))
+            return false;
+        SaveFileBytes(printer->outputFileName(), bytes);
+        return true;
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
@@ -109,4 +117,34 @@ bool FigureExport::PaintForPrinter(const ChartWidget& chart, QPrinter* printer) 
     }
     SaveFileBytes(printer->outputFileName(), bytes);
     return true;
+}
+
+bool FigureExport::PaintGrayForPrinter(const ChartWidget& chart, const QPrinter* printer,
+                                       QByteArray* bytes) {
+    // Only the printer's own PDF engine draws in gray, and it writes to a
+    // file: the pages go to a scratch file away from the target, and come
+    // back as bytes only when the document is whole.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString path = scratch.filePath(QStringLiteral("print.pdf"));
+    {
+        QPrinter gray(QPrinter::HighResolution);
+        gray.setOutputFormat(QPrinter::PdfFormat);
+        gray.setOutputFileName(path);
+        gray.setColorMode(QPrinter::GrayScale);
+        gray.setDocName(printer->docName());
+        gray.setCreator(printer->creator().isEmpty() ? QStringLiteral("duvadovudiva")
+                                                     : printer->creator());
+        gray.setPdfVersion(printer->pdfVersion());
+        gray.setResolution(printer->resolution());
+        gray.setPageLayout(printer->pageLayout());
+        if (!chart.PaintOn(&gray))
+            return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return bytes->trimmed().endsWith("%%EOF");
 }

@@ -29,6 +29,10 @@ class FigureExport {
     static bool PaintForPrinter(const ChartWidget& chart, QPrinter* printer);
 
   private:
+    // The chart in gray, as the printer's PDF output would draw it, into
+    // `bytes`; false when the pages could not be drawn whole.
+    static bool PaintGrayForPrinter(const ChartWidget& chart, const QPrinter* printer,
+                                    QByteArray* bytes);
     QString fileName_;
     int filterIndex_ = 1;
 };

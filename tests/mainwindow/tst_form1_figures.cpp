@@ -103,9 +103,11 @@ void CheckLegendAndReadout(Windows& w, const QString& step) {
 // with "Print to File (PDF)" onto `file`. Before the preview's print, the
 // preview has drawn its pages with the file already named, and
 // `beforePrint` gets the file's bytes as they were then.
-std::function<int(QDialog&)> PrintToFile(const QString& file, QByteArray* beforePrint) {
-    return [file, beforePrint](QDialog& dialog) {
+std::function<int(QDialog&)> PrintToFile(const QString& file, QByteArray* beforePrint,
+                                         QPrinter::ColorMode mode = QPrinter::Color) {
+    return [file, beforePrint, mode](QDialog& dialog) {
         if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            print->printer()->setColorMode(mode);
             print->printer()->setOutputFormat(QPrinter::PdfFormat);
             print->printer()->setOutputFileName(file);
             return int(QDialog::Accepted);
@@ -114,6 +116,7 @@ std::function<int(QDialog&)> PrintToFile(const QString& file, QByteArray* before
         auto* pages = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
         if (!pages)
             return int(QDialog::Rejected);
+        preview->printer()->setColorMode(mode);
         preview->printer()->setOutputFormat(QPrinter::PdfFormat);
         preview->printer()->setOutputFileName(file);
         pages->updatePreview();
@@ -122,6 +125,34 @@ std::function<int(QDialog&)> PrintToFile(const QString& file, QByteArray* before
         pages->print();
         return int(QDialog::Accepted);
     };
+}
+
+// The colours ("r g b scn", "r g b SCN") set in a PDF's content streams,
+// inflated where they are compressed.
+QList<QList<double>> PdfColors(const QByteArray& pdf) {
+    QList<QList<double>> colors;
+    static const QRegularExpression kColor(
+        QStringLiteral("([-0-9.]+) ([-0-9.]+) ([-0-9.]+) (scn|SCN|rg|RG)\\b"));
+    qsizetype from = 0;
+    while ((from = pdf.indexOf("stream", from)) >= 0) {
+        qsizetype start = from + 6;
+        while (start < pdf.size() && (pdf[start] == '\r' || pdf[start] == '\n'))
+            ++start;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        const QByteArray data = pdf.mid(start, end - start);
+        const qsizetype dictionary = pdf.lastIndexOf("obj", from);
+        const bool flate = pdf.mid(dictionary, from - dictionary).contains("/FlateDecode");
+        // qUncompress wants the expected size in front: 1 MB, grown as needed.
+        const QByteArray sized = QByteArray::fromHex("00100000") + data;
+        const QString text = QString::fromLatin1(flate ? qUncompress(sized) : data);
+        for (const QRegularExpressionMatch& m : kColor.globalMatch(text))
+            colors.append(
+                {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+        from = end + 9;
+    }
+    return colors;
 }
 
 } // namespace
@@ -331,18 +362,23 @@ void TestForm1Figures::namedPipeRefusedBeforeAsking() {
 
 void TestForm1Figures::printToFileWritesAWholePdf_data() {
     QTest::addColumn<bool>("preview");
-    QTest::newRow("print dialog") << false;
-    QTest::newRow("print preview's print button") << true;
+    QTest::addColumn<bool>("gray");
+    QTest::newRow("print dialog") << false << false;
+    QTest::newRow("print preview's print button") << true << false;
+    QTest::newRow("print dialog, grayscale") << false << true;
+    QTest::newRow("print preview, grayscale") << true << true;
 }
 
 void TestForm1Figures::printToFileWritesAWholePdf() {
     QFETCH(bool, preview);
+    QFETCH(bool, gray);
     QTemporaryDir dir;
     const QString file = dir.filePath("print.pdf");
     QVERIFY(QFile(file).open(QIODevice::WriteOnly)); // an old, empty print
     ScriptedDialogs dialogs;
     QByteArray beforePrint;
-    dialogs.answerDialog = PrintToFile(file, &beforePrint);
+    dialogs.answerDialog =
+        PrintToFile(file, &beforePrint, gray ? QPrinter::GrayScale : QPrinter::Color);
     Windows w;
     QVERIFY(w.Show());
     QVERIFY(RunAndWait(w));
@@ -360,6 +396,14 @@ void TestForm1Figures::printToFileWritesAWholePdf() {
     QVERIFY(bytes.contains("/Type /Page") || bytes.contains("/Type/Page"));
     QVERIFY(bytes.size() > 1000);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"print.pdf"});
+    // The carrier chart's red and green curves: printed in gray, every
+    // colour the pages set has three equal parts.
+    const QList<QList<double>> colors = PdfColors(bytes);
+    QVERIFY(!colors.isEmpty());
+    const bool allGray = std::all_of(colors.begin(), colors.end(), [](const QList<double>& c) {
+        return c[0] == c[1] && c[1] == c[2];
+    });
+    QCOMPARE(allGray, gray);
 }
 
 void TestForm1Figures::printToFileOnAFullDiskKeepsTheOldFile_data() {
