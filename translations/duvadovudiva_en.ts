@@ -916,14 +916,6 @@ The search then takes the overflowing side as the larger charge, moves the Fermi
         <translation>Fitting…</translation>
     </message>
     <message>
-        <source>&lt;p&gt;収束しました (反復 %1 回)。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Converged (%1 iterations).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;反復 %1 回で停止しました。下の値は停止したときの値です。&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Stopped after %1 iterations. The values below are those at the stop.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;パラメータ&lt;/th&gt;&lt;th&gt;値&lt;/th&gt;&lt;th&gt;標準誤差&lt;/th&gt;&lt;th&gt;単位&lt;/th&gt;&lt;/tr&gt;</source>
         <translation>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot; border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;Parameter&lt;/th&gt;&lt;th&gt;Value&lt;/th&gt;&lt;th&gt;Standard error&lt;/th&gt;&lt;th&gt;Unit&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
@@ -1050,14 +1042,6 @@ Turn the transport calculation on?</translation>
         <translation>, from the intrinsic slope Eg ≈ %1 eV</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;収束していません (反復 %1 回)。下の値は最後の値です。&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged (%1 iterations). The values below are the last ones.&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;収束していません: 値が許される範囲の端で止まりました (反復 %1 回)。下の値は最後の値です。&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged: a value stopped at a bound of its range (%1 iterations). The values below are the last ones.&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>%1 K</source>
         <translation>%1 K</translation>
     </message>
@@ -1107,7 +1091,35 @@ Turn the transport calculation on?</translation>
     </message>
     <message>
         <source>R_H %1 点と ρ %2 点を一緒にフィットしました。</source>
-        <translation>R_H (%1 points) and ρ (%2 points) were fitted together.</translation>
+        <translation>R_H and ρ were fitted together (measured points: %1 and %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;収束しました (反復 %n 回)。&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p&gt;Converged (%n iteration).&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Converged (%n iterations).&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;収束していません (反復 %n 回)。下の値は最後の値です。&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged (%n iteration). The values below are the last ones.&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged (%n iterations). The values below are the last ones.&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;収束していません: 値が許される範囲の端で止まりました (反復 %n 回)。下の値は最後の値です。&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged: a value stopped at a bound of its range (%n iteration). The values below are the last ones.&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Not converged: a value stopped at a bound of its range (%n iterations). The values below are the last ones.&lt;/b&gt;&lt;br&gt;%2&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;反復 %n 回で停止しました。下の値は停止したときの値です。&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Stopped after %n iteration. The values below are those at the stop.&lt;/b&gt;&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Stopped after %n iterations. The values below are those at the stop.&lt;/b&gt;&lt;/p&gt;</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2753,7 +2765,7 @@ m_c/m0</translation>
     </message>
     <message>
         <source>フィットには選んだパラメータの数 (%1) より多い測定点が必要です (範囲内の点は %2 個)</source>
-        <translation>The fit needs more measured points than parameters chosen (%1); the range holds %2 points</translation>
+        <translation>The fit needs more measured points than parameters chosen (%1); measured points in the range: %2</translation>
     </message>
     <message>
         <source>測定値と温度は正の数でなければなりません</source>
@@ -3061,7 +3073,7 @@ m_c/m0</translation>
     </message>
     <message>
         <source>モデルは測定値から系統的にずれています (残差の大きさ %1、符号の連 %2 個、偶然なら約 %3 個)。値はあまり意味を持ちません。フィットするパラメータやモデルを見直してください</source>
-        <translation>The model misses the measured values systematically (residual size %1, %2 runs of one sign where chance gives about %3). The values mean little; check the parameters fitted or the model</translation>
+        <translation>The model misses the measured values systematically (residual size %1; runs of one sign: %2, where chance gives about %3). The values mean little; check the parameters fitted or the model</translation>
     </message>
     <message>
         <source>試料電流 I を入力してください</source>

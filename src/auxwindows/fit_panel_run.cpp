@@ -311,24 +311,24 @@ void FitPanel::ShowResult(const FitResult& r) {
     QString html = QStringLiteral("<html><body>");
     switch (r.status) {
     case FitResult::Status::Converged:
-        html += tr("<p>収束しました (反復 %1 回)。</p>").arg(r.iterations);
+        html += tr("<p>収束しました (反復 %n 回)。</p>", nullptr, r.iterations);
         break;
     case FitResult::Status::NotConverged:
-        html += tr("<p style=\"color:#b00000\"><b>収束していません (反復 %1 回)。"
-                   "下の値は最後の値です。</b><br>%2</p>")
-                    .arg(r.iterations)
+        html += tr("<p style=\"color:#b00000\"><b>収束していません (反復 %n 回)。"
+                   "下の値は最後の値です。</b><br>%2</p>",
+                   nullptr, r.iterations)
                     .arg(QString::fromStdString(r.reason).toHtmlEscaped());
         break;
     case FitResult::Status::AtBound:
         html += tr("<p style=\"color:#b00000\"><b>収束していません: 値が許される範囲の端で"
-                   "止まりました (反復 %1 回)。下の値は最後の値です。</b><br>%2</p>")
-                    .arg(r.iterations)
+                   "止まりました (反復 %n 回)。下の値は最後の値です。</b><br>%2</p>",
+                   nullptr, r.iterations)
                     .arg(QString::fromStdString(r.reason).toHtmlEscaped());
         break;
     case FitResult::Status::Stopped:
-        html += tr("<p style=\"color:#b00000\"><b>反復 %1 回で停止しました。"
-                   "下の値は停止したときの値です。</b></p>")
-                    .arg(r.iterations);
+        html += tr("<p style=\"color:#b00000\"><b>反復 %n 回で停止しました。"
+                   "下の値は停止したときの値です。</b></p>",
+                   nullptr, r.iterations);
         break;
     case FitResult::Status::Failed:
         break;

@@ -336,6 +336,34 @@ class TestLanguage : public QObject {
         QVERIFY(duva::ui::InstallLanguage(Language::Japanese));
     }
 
+    // The fit panel's iteration counts: one and several in English.
+    void fitIterationCounts_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("english");
+        const QString converged = QStringLiteral("<p>収束しました (反復 %n 回)。</p>");
+        const QString stopped = QStringLiteral(
+            "<p style=\"color:#b00000\"><b>反復 %n 回で停止しました。下の値は停止したときの値です。"
+            "</b></p>");
+        QTest::newRow("converged, one") << converged << 1 << "<p>Converged (1 iteration).</p>";
+        QTest::newRow("converged, several") << converged << 7 << "<p>Converged (7 iterations).</p>";
+        QTest::newRow("stopped, one")
+            << stopped << 1
+            << "<p style=\"color:#b00000\"><b>Stopped after 1 iteration. The values below are "
+               "those at the stop.</b></p>";
+    }
+    void fitIterationCounts() {
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, english);
+        const QByteArray key = source.toUtf8();
+        QVERIFY(duva::ui::InstallLanguage(Language::English));
+        QCOMPARE(QCoreApplication::translate("FitPanel", key.constData(), nullptr, count), english);
+        QVERIFY(duva::ui::InstallLanguage(Language::Japanese));
+        QCOMPARE(QCoreApplication::translate("FitPanel", key.constData(), nullptr, count),
+                 QString(source).replace(QStringLiteral("%n"), QString::number(count)));
+    }
+
     // The command line's help before there is an application's translator.
     void commandLineTexts() {
         const char help[] = "使い方: duvadovudiva [オプション]\n";
