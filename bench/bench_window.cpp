@@ -13,7 +13,13 @@
 // Run each size in a process of its own so the peak memory is that size's:
 //   build/bin/bench_window --benchmark_filter=WindowSweep/9900
 //   build/bin/bench_window --benchmark_filter=WindowSweep/1000000
+//
+// BM_MeasuredMarks: the window taking a measured series of 10^6 points
+// (drawn on the carrier chart and shown): the longest time its thread went
+// without returning to its event loop, from the series' arrival to its
+// first drawing.
 #include "mainwindow/form1.h"
+#include "mainwindow/measured_data.h"
 #include "model/sweep_walk.h"
 #include "platform/chart_widget.h"
 #include "ui_form1.h"
@@ -141,6 +147,51 @@ static void BM_WindowSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowSweep)
     ->Arg(9900)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+static void BM_MeasuredMarks(benchmark::State& state) {
+    for (auto _ : state) {
+        TForm1 window;
+        window.show();
+        QCoreApplication::processEvents();
+        duva::MeasuredSeries series;
+        const long count = state.range(0);
+        series.points.reserve(std::size_t(count));
+        for (long i = 0; i < count; ++i) {
+            const double t = 300 + 100 * double(i % 1000) / 1000 + double(i) * 1e-7;
+            series.points.push_back({t, 1e15 * (1 + 1e-3 * double(i % 97)), 0, 0, false});
+        }
+        QElapsedTimer sinceLastTurn;
+        qint64 longestGapNs = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longestGapNs = std::max(longestGapNs, sinceLastTurn.nsecsElapsed());
+            sinceLastTurn.restart();
+        });
+        QElapsedTimer wall;
+        wall.start();
+        const qint64 cpu0 = ThreadCpuNs();
+        window.Measured().Set(std::move(series), QStringLiteral("big.csv"), false);
+        longestGapNs = wall.nsecsElapsed();
+        state.counters["set_cpu_ms"] = double(ThreadCpuNs() - cpu0) / 1e6;
+        const double setMs = double(longestGapNs) / 1e6;
+        sinceLastTurn.start();
+        probe.start();
+        QElapsedTimer tail;
+        tail.start();
+        while (tail.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        probe.stop();
+        state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
+        state.counters["set_ms"] = setMs;
+        state.counters["stall_ms"] = double(longestGapNs) / 1e6;
+    }
+}
+BENCHMARK(BM_MeasuredMarks)
     ->Arg(1000000)
     ->Iterations(1)
     ->UseManualTime()

@@ -9,9 +9,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 namespace {
+
+// Up to this many measured points each count for the legend's place.
+constexpr int kMarksPlacedOneByOne = 2000;
+
+// The whole pixel a point falls in, as one number.
+quint64 PixelKey(QPointF at) {
+    const auto clamp = [](double v) {
+        return quint32(qint32(std::clamp(std::floor(v), -1.0e9, 1.0e9)));
+    };
+    return (quint64(clamp(at.x())) << 32) | clamp(at.y());
+}
 
 // An entry drawn as a short piece of its line, then its text. A line of
 // text wider than the plot area loses its middle ("…"): the names of kept
@@ -380,13 +392,20 @@ void ChartWidget::PlaceLegend() const {
     for (const Impl::KeptRun& run : d->kept)
         for (const Impl::KeptCurve& c : run.curves)
             add(c.graph);
-    // Each measured point counts as a curve of its own.
-    for (const auto& set : d->measured)
+    // Each measured point counts as a curve of its own; of a large set, one
+    // point per pixel is enough.
+    std::unordered_set<quint64> pixels;
+    for (const auto& set : d->measured) {
+        const bool many = set && set->Count() > kMarksPlacedOneByOne;
         for (int i = 0; set && i < set->Count(); ++i) {
             const MeasuredMark& m = set->At(i);
-            if (!yLog || m.y > 0)
-                lines.push_back(
-                    QPolygonF({QPointF(xAxis->coordToPixel(m.x), yAxis->coordToPixel(m.y))}));
+            if (yLog && !(m.y > 0))
+                continue;
+            const QPointF at(xAxis->coordToPixel(m.x), yAxis->coordToPixel(m.y));
+            if (many && !pixels.insert(PixelKey(at)).second)
+                continue;
+            lines.push_back(QPolygonF({at}));
         }
+    }
     d->legend->Place(lines);
 }

@@ -18,8 +18,16 @@ bool LogarithmicValues(const QCustomPlot* plot) {
 
 void MeasuredMarks::Set(std::vector<MeasuredMark> marks, const QColor& color,
                         const QString& legendText, const QString& readoutName) {
-    std::stable_sort(marks.begin(), marks.end(),
-                     [](const MeasuredMark& a, const MeasuredMark& b) { return a.x < b.x; });
+    const auto byX = [](const MeasuredMark& a, const MeasuredMark& b) { return a.x < b.x; };
+    // Files run up or down in temperature: both orders are met without a
+    // sort (strictly falling x reversed is what the stable sort gives).
+    const auto notFalling = [](const MeasuredMark& a, const MeasuredMark& b) {
+        return !(a.x > b.x);
+    };
+    if (std::adjacent_find(marks.begin(), marks.end(), notFalling) == marks.end())
+        std::reverse(marks.begin(), marks.end());
+    else if (!std::is_sorted(marks.begin(), marks.end(), byX))
+        std::stable_sort(marks.begin(), marks.end(), byX);
     marks_ = std::move(marks);
     color_ = color;
     legendText_ = legendText;
@@ -40,9 +48,11 @@ void MeasuredMarks::Set(std::vector<MeasuredMark> marks, const QColor& color,
     graph_->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssCircle, MarkerPen(), QBrush(Qt::white), kMarkerSize));
     QVector<double> x, y;
+    x.reserve(Count());
+    y.reserve(Count());
     for (const MeasuredMark& m : marks_) {
-        x << m.x;
-        y << m.y;
+        x.append(m.x);
+        y.append(m.y);
     }
     graph_->setData(x, y, true);
     graph_->setVisible(true);
@@ -65,14 +75,21 @@ void MeasuredMarks::Clear() {
 }
 
 void MeasuredMarks::ApplyBars() {
+    if (!HasErrorBars()) {
+        bars_->data()->clear();
+        bars_->setVisible(false);
+        return;
+    }
     const bool log = LogarithmicValues(plot_);
     QVector<double> minus, plus;
+    minus.reserve(Count());
+    plus.reserve(Count());
     for (int i = 0; i < Count(); ++i) {
-        minus << marks_[size_t(i)].y - BarLow(i, log);
-        plus << marks_[size_t(i)].sigma;
+        minus.append(marks_[size_t(i)].y - BarLow(i, log));
+        plus.append(marks_[size_t(i)].sigma);
     }
     bars_->setData(minus, plus);
-    bars_->setVisible(HasErrorBars());
+    bars_->setVisible(true);
 }
 
 bool MeasuredMarks::HasErrorBars() const {
