@@ -2,6 +2,7 @@
 #include "import/measured_file.h"
 #include "import/xlsx_book.h"
 #include "model/model_text.h"
+#include "model/read_cancel.h"
 
 #include <freexl.h>
 #include <ixion/address.hpp>
@@ -106,6 +107,7 @@ MeasuredTable FromCells(std::vector<std::vector<std::string>> cells,
     while (first < cells.size() && cells[first].empty())
         ++first;
     for (size_t r = first; r < cells.size(); ++r) {
+        duva::PollReadCancel();
         auto& row = cells[r];
         while (!row.empty() && row.back().empty())
             row.pop_back();
@@ -165,6 +167,7 @@ MeasuredTable ReadXls(const std::string& path, int sheet) {
     std::vector<bool> text(rows, false);
     for (unsigned int r = 0; r < rows; ++r) {
         for (unsigned short c = 0; c < columns; ++c) {
+            duva::PollReadCancel();
             FreeXL_CellValue value;
             std::string cell;
             if (freexl_get_cell_value(xls.handle, r, c, &value) == FREEXL_OK) {
@@ -234,6 +237,7 @@ MeasuredTable ReadOrcus(const std::string& path, Kind kind, int sheet) {
     std::vector<bool> text(static_cast<size_t>(rows), false);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
+            duva::PollReadCancel();
             std::string cell;
             const ixion::cell_access access =
                 context.get_cell_access(ixion::abs_address_t(sheet, r, c));

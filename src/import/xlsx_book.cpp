@@ -3,6 +3,7 @@
 
 #include "model/measured_table.h"
 #include "model/model_text.h"
+#include "model/read_cancel.h"
 
 #include <gsf/gsf-infile-zip.h>
 #include <gsf/gsf-infile.h>
@@ -352,6 +353,7 @@ XlsxCells ReadXlsxSheet(const std::string& path, int sheet) {
             out.rowHasText[size_t(row)] = true;
     };
     while (xml.Next()) {
+        PollReadCancel();
         if (!xml.IsStart())
             continue;
         const std::string name = xml.Name();

@@ -5,8 +5,9 @@
 // being done and offers to cancel; the window's input waits for it, other
 // windows (the fit panel) go on.
 //
-// Cancelling gives the window back at once. The job cannot be interrupted:
-// it finishes on its thread and its result is dropped there.
+// Cancelling gives the window back at once. The job stops where it next
+// looks (duva::PollReadCancel, model/read_cancel.h: the readers' loops do)
+// and its result is dropped on its thread.
 #pragma once
 
 #include <QString>
@@ -19,3 +20,6 @@ class QWidget;
 // Runs `job` on a thread. True when it ended (its exception, if any, is
 // thrown again here); false when the user cancelled.
 bool RunOffThread(QWidget* parent, const QString& label, std::function<void()> job);
+// How many jobs are still running on their threads, cancelled ones
+// included.
+int OffThreadJobsRunning();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measured_table.h"
 #include "model/model_text.h"
+#include "model/read_cancel.h"
 
 #include "model/numtext.h"
 
@@ -132,11 +133,13 @@ std::string CellMessage(const std::string& message, int row, int column, const s
 
 void TakeDecimalCommaCells(MeasuredTable& table) {
     for (std::vector<std::string>& row : table.rows)
-        for (std::string& cell : row)
+        for (std::string& cell : row) {
+            PollReadCancel();
             if (IsDecimalCommaNumber(cell)) {
                 cell[cell.find(',')] = '.';
                 table.decimalComma = true;
             }
+        }
 }
 
 std::string TrimBlanks(std::string_view s) {
@@ -170,6 +173,7 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
     std::vector<std::pair<int, std::string_view>> lines;
     std::string_view rest = *text;
     for (int number = 1; !rest.empty(); ++number) {
+        PollReadCancel();
         size_t end = rest.find_first_of("\r\n");
         std::string_view line = rest.substr(0, end);
         if (end == std::string_view::npos)
@@ -206,6 +210,7 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
 
     MeasuredTable table;
     for (size_t i = 0; i < lines.size(); ++i) {
+        PollReadCancel();
         std::vector<std::string> cells = SplitLine(lines[i].second, separator);
         if (separator == Separator::Semicolon)
             for (std::string& cell : cells)
@@ -295,6 +300,7 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
     int hallSign = 0;
     double flip = 1; // -1 when the sign choice turns the file's R_H round
     for (size_t r = 0; r < table.rows.size(); ++r) {
+        PollReadCancel();
         const auto& cells = table.rows[r];
         const int row = r < table.rowNumbers.size() ? table.rowNumbers[r] : int(r) + 1;
         const auto cell = [&](int column) -> std::string {

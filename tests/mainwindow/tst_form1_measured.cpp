@@ -7,6 +7,7 @@
 #include "form1_fixture.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/measured_import.h"
+#include "mainwindow/off_thread.h"
 #include "platform/chart_legend.h"
 #include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
@@ -653,6 +654,8 @@ void TestForm1Measured::largeFileReadOffTheWindowThread() {
     watch.stop();
     QVERIFY(cancelled);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // The read itself stops part-way, long before the end of the file.
+    QTRY_COMPARE_WITH_TIMEOUT(OffThreadJobsRunning(), 0, 500);
     QVERIFY(w.form1.Measured().IsEmpty());
     QCOMPARE(w.form1.StatusText(), QString());
     QVERIFY(WindowState(w) == before);

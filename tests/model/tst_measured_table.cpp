@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measured_table.h"
+#include "model/read_cancel.h"
 
 #include <QTest>
 #include <cmath>
@@ -26,6 +27,7 @@ class TestMeasuredTable : public QObject {
     void conductivityIsNoUncertainty();
     void resistivityBesideHall_data();
     void resistivityBesideHall();
+    void cancelledReadStopsPartWay();
 };
 
 void TestMeasuredTable::recognisedFiles_data() {
@@ -286,6 +288,33 @@ void TestMeasuredTable::resistivityBesideHall() {
     QCOMPARE(rho->choice.sample.thickness, 1e-3);
     if (kind == int(QuantityKind::VanDerPauw))
         QCOMPARE(rho->choice.secondColumn, 3);
+}
+
+// A read whose flag is set stops with ReadCancelled, which no reader takes
+// for a table error; the same text reads whole without a flag or with it
+// clear.
+void TestMeasuredTable::cancelledReadStopsPartWay() {
+    std::string text = "T(K),n(cm^-3)\n";
+    for (int i = 0; i < 20000; ++i)
+        text += std::to_string(100 + i) + ",1e15\n";
+    QCOMPARE(ParseMeasuredTable(text).rows.size(), size_t(20000));
+    std::atomic<bool> flag{false};
+    {
+        const ReadCancelScope scope(&flag);
+        QCOMPARE(ParseMeasuredTable(text).rows.size(), size_t(20000));
+        flag = true;
+        bool stopped = false;
+        try {
+            ParseMeasuredTable(text);
+        } catch (const TableError&) {
+            QFAIL("a cancel taken for a table error");
+        } catch (const ReadCancelled&) {
+            stopped = true;
+        }
+        QVERIFY(stopped);
+    }
+    // The scope has ended: the flag is no longer looked at.
+    QCOMPARE(ParseMeasuredTable(text).rows.size(), size_t(20000));
 }
 
 QTEST_GUILESS_MAIN(TestMeasuredTable)
