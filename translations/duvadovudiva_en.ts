@@ -160,6 +160,97 @@
     </message>
 </context>
 <context>
+    <name>ComparisonWindow</name>
+    <message>
+        <source>測定値との比較 - duvadovudiva</source>
+        <translation>Comparison with measurements - duvadovudiva</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>真性キャリア濃度 n_i</source>
+        <translation>Intrinsic carrier density n_i</translation>
+    </message>
+    <message>
+        <source>1000/T (K)</source>
+        <translation>1000/T (K)</translation>
+    </message>
+    <message>
+        <source>n_i (cm^-3)</source>
+        <translation>n_i (cm^-3)</translation>
+    </message>
+    <message>
+        <source>モデル</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Morin と Maita の測定 (1954)</source>
+        <translation>Morin and Maita, measured (1954)</translation>
+    </message>
+    <message>
+        <source>モデルの n_i</source>
+        <translation>Model n_i</translation>
+    </message>
+    <message>
+        <source>測定の n_i</source>
+        <translation>Measured n_i</translation>
+    </message>
+    <message>
+        <source>300 K の移動度と不純物濃度</source>
+        <translation>Mobility at 300 K against impurity density</translation>
+    </message>
+    <message>
+        <source>不純物濃度 (cm^-3)</source>
+        <translation>Impurity density (cm^-3)</translation>
+    </message>
+    <message>
+        <source>移動度 (cm^2/(V·s))</source>
+        <translation>Mobility (cm^2/(V·s))</translation>
+    </message>
+    <message>
+        <source>電子 (モデル)</source>
+        <translation>Electrons (model)</translation>
+    </message>
+    <message>
+        <source>正孔 (モデル)</source>
+        <translation>Holes (model)</translation>
+    </message>
+    <message>
+        <source>電子 (Masetti ほか, P)</source>
+        <translation>Electrons (Masetti et al., P)</translation>
+    </message>
+    <message>
+        <source>正孔 (Masetti ほか, B)</source>
+        <translation>Holes (Masetti et al., B)</translation>
+    </message>
+    <message>
+        <source>電子の移動度</source>
+        <translation>Electron mobility</translation>
+    </message>
+    <message>
+        <source>正孔の移動度</source>
+        <translation>Hole mobility</translation>
+    </message>
+    <message>
+        <source>300 K の n_i: モデル %1 cm^-3、Morin と Maita %2 cm^-3 (モデルはその %3 倍)</source>
+        <translation>n_i at 300 K: model %1 cm^-3, Morin and Maita %2 cm^-3 (the model gives %3 times theirs)</translation>
+    </message>
+    <message>
+        <source>300 K の n_i: モデル %1 cm^-3 (この材料の測定値の式はありません)</source>
+        <translation>n_i at 300 K: model %1 cm^-3 (no measured formula for this material)</translation>
+    </message>
+    <message>
+        <source>1e17 cm^-3 の移動度: モデル μn %1、μp %2、Masetti ほか μn %3、μp %4 cm^2/(V·s) (モデルは μn で %5 倍、μp で %6 倍)</source>
+        <translation>Mobility at 1e17 cm^-3: model μn %1, μp %2; Masetti et al. μn %3, μp %4 cm^2/(V·s) (the model gives %5 times theirs for μn, %6 times for μp)</translation>
+    </message>
+    <message>
+        <source>1e17 cm^-3 の移動度: モデル μn %1、μp %2 cm^2/(V·s) (Masetti ほかの式は Si のものです)</source>
+        <translation>Mobility at 1e17 cm^-3: model μn %1, μp %2 cm^2/(V·s) (Masetti et al.&apos;s fit is for Si)</translation>
+    </message>
+</context>
+<context>
     <name>ConductionPage</name>
     <message>
         <source>抵抗率とホール係数の温度依存性</source>
@@ -2554,6 +2645,10 @@ Choose a text file with saved results.</translation>
     <message>
         <source>p-Ge ホール係数と抵抗率 (van der Pauw、100〜347 K、符号反転あり)</source>
         <translation>p-Ge Hall coefficient and resistivity (van der Pauw, 100–347 K, with the sign reversal)</translation>
+    </message>
+    <message>
+        <source>測定値との比較(&amp;M)</source>
+        <translation>Comparison with &amp;measurements</translation>
     </message>
 </context>
 <context>

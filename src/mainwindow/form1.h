@@ -250,6 +250,8 @@ class TForm1 : public QMainWindow, private SweepView {
     void BandEdgesChosen();
     void IntrinsicChosen();
     void ExplainChosen();
+    // ヘルプ → 測定値との比較 for the values in the fields.
+    void ComparisonChosen();
     void FillDopantPresets();
     void DopantPresetPicked(bool donor, int index);
     // The statistics chosen in the option menu.

@@ -10,9 +10,12 @@
 #include "mainwindow/aid_curves.h"
 #include "mainwindow/walk_finish_setting.h"
 
+#include "auxwindows/comparison_window.h"
 #include "auxwindows/explain_window.h"
+#include "mainwindow/transport_inputs.h"
 #include "model/numtext.h"
 #include "model/report_layout.h"
+#include "model/run_checks.h"
 #include "model/statistics.h"
 #include "model/teaching_aids.h"
 #include "platform/chart_widget.h"
@@ -72,6 +75,8 @@ void TForm1::SetupTeachingAids() {
             duva::ui::Guarded(this, [this] { IntrinsicChosen(); }));
     connect(ui->Explain1, &QAction::triggered, this,
             duva::ui::Guarded(this, [this] { ExplainChosen(); }));
+    connect(ui->Comparison1, &QAction::triggered, this,
+            duva::ui::Guarded(this, [this] { ComparisonChosen(); }));
     for (QCheckBox* box : {ui->IntrinsicBox, ui->DonorBox, ui->AcceptorBox})
         connect(box, &QCheckBox::toggled, this,
                 duva::ui::Guarded(this, [this] { ApplyAidDensityVisibility(); }));
@@ -203,4 +208,37 @@ void TForm1::ExplainChosen() {
     explainWindow->raise();
     explainWindow->activateWindow();
     explainWindow->setFocus();
+}
+
+void TForm1::ComparisonChosen() {
+    // The values in the fields, checked as a run checks them (the fields are
+    // not marked: nothing runs).
+    duva::FieldTexts texts = CurrentFieldTexts();
+    duva::FillBlankDopants(texts);
+    const duva::RunCheckResult checked = duva::CheckRunInputs(texts, runParameters);
+    if (checked.outcome == duva::RunCheckResult::Outcome::NotANumber)
+        throw duva::ParseError(checked.badText);
+    if (checked.outcome == duva::RunCheckResult::Outcome::Refused) {
+        duva::ui::ShowMessage(this, QString::fromStdString(checked.message));
+        return;
+    }
+    duva::TransportParameters transport;
+    duva::TransportField field{};
+    QString message;
+    if (!Transport().Read(transport, field, message)) {
+        duva::ui::ShowMessage(this, message);
+        return;
+    }
+    const int material = int(duva::ParseNumber(texts[duva::Field::MaterialIndex]));
+    auto* window = findChild<ComparisonWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new ComparisonWindow(this);
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(frameGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window->ShowFor(checked.parameters.material, material, transport);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

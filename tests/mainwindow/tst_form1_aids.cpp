@@ -5,6 +5,7 @@
 // and the explanation window.
 #include "form1_fixture.h"
 
+#include "auxwindows/comparison_window.h"
 #include "auxwindows/explain_window.h"
 #include "mainwindow/walk_finish_setting.h"
 #include "model/exact_neutrality.h"
@@ -45,6 +46,9 @@ class TestForm1Aids : public QObject {
     void balanceWarningAndExactFinish();
     void bandEdgesAndDensitiesAfterTheRun();
     void explanationWindow();
+    void comparisonWithMeasurements_data();
+    void comparisonWithMeasurements();
+    void comparisonRefusesABadField();
 
   private:
     static bool RunAndWait(Windows& w);
@@ -285,6 +289,60 @@ void TestForm1Aids::explanationWindow() {
     w.ui().Explain1->trigger();
     QCOMPARE(w.form1.findChildren<ExplainWindow*>().size(), 1);
     QVERIFY(window->isVisible());
+}
+
+// ヘルプ → 測定値との比較 for each material: the model's n_i beside Morin and
+// Maita's where they measured it, Masetti's mobility for Si only, and the
+// ratio at 300 K in the note, computed from the fields' values.
+void TestForm1Aids::comparisonWithMeasurements_data() {
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<bool>("measuredIntrinsic");
+    QTest::addColumn<bool>("masetti");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("Si") << " Si" << true << true << "(モデルはその 0.444 倍)";
+    QTest::newRow("Ge") << " Ge" << true << false << "Morin と Maita 1.76e+13";
+    QTest::newRow("GaAs") << " GaAs" << false << false << "この材料の測定値の式はありません";
+}
+
+void TestForm1Aids::comparisonWithMeasurements() {
+    QFETCH(QString, material);
+    QFETCH(bool, measuredIntrinsic);
+    QFETCH(bool, masetti);
+    QFETCH(QString, note);
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.form1.ChooseMaterial(material);
+    w.ui().Comparison1->trigger();
+    QVERIFY(dialogs.calls.empty());
+    auto* window = w.form1.findChild<ComparisonWindow*>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    ChartWidget& ni = *window->IntrinsicChart();
+    QCOMPARE(ni.Series(0).Count(), 201);
+    QCOMPARE(ni.Series(1).Count(), measuredIntrinsic ? 201 : 0);
+    // 1000/T from 600 K to 200 K; n_i falls with it.
+    QVERIFY(std::fabs(ni.Series(0).X(0) - 1000.0 / 600) < 1e-12);
+    QVERIFY(ni.Series(0).Y(0) > ni.Series(0).Y(200));
+    ChartWidget& mu = *window->MobilityChart();
+    QCOMPARE(mu.Series(0).Count(), 121);
+    QCOMPARE(mu.Series(2).Count(), masetti ? 121 : 0);
+    // Impurity scattering lowers the model's mobility with the density.
+    QVERIFY(mu.Series(0).Y(0) > mu.Series(0).Y(120));
+    QVERIFY2(window->NoteText().contains(note), qPrintable(window->NoteText()));
+    w.ui().Comparison1->trigger();
+    QCOMPARE(w.form1.findChildren<ComparisonWindow*>().size(), 1);
+}
+
+void TestForm1Aids::comparisonRefusesABadField() {
+    ScriptedDialogs dialogs;
+    Windows w;
+    QVERIFY(w.Show());
+    w.ui().Edit7->setText(QStringLiteral("0"));
+    w.ui().Comparison1->trigger();
+    QCOMPARE(dialogs.calls.size(), size_t(1));
+    QCOMPARE(dialogs.calls[0].text, QStringLiteral("０より大きくしてください"));
+    QVERIFY(!w.form1.findChild<ComparisonWindow*>());
 }
 
 QTEST_MAIN(TestForm1Aids)

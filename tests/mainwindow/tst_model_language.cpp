@@ -67,8 +67,8 @@ class TestModelLanguage : public QObject {
                               "(範囲内の点は 3 個)");
         QTest::newRow("English") << Language::English
                                  << QStringLiteral("The fit needs more measured points than "
-                                                   "parameters chosen (4); the range holds 3 "
-                                                   "points");
+                                                   "parameters chosen (4); measured points in "
+                                                   "the range: 3");
     }
     // A model message with numbers in it, made from the translated text.
     void fitRefusal() {
