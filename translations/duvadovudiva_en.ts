@@ -829,6 +829,60 @@ The search then takes the overflowing side as the larger charge, moves the Fermi
 
 </translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;モデルの限界の大きさ&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;真性キャリア濃度.&lt;/b&gt; 材料の既定値で計算した 300 K の &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; は、
+Si %1、Ge %2、GaAs %3 cm&lt;sup&gt;−3&lt;/sup&gt; です。広く使われる値 (Sze と Ng, 第 3 版, 2007) は
+Si 9.65×10&lt;sup&gt;9&lt;/sup&gt;、Ge 2.0×10&lt;sup&gt;13&lt;/sup&gt;、GaAs 2.1×10&lt;sup&gt;6&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; で、モデルはその
+%4 倍、%5 倍、%6 倍です (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; では 2 乗の比)。
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; が小さいと、真性領域に入る温度、少数キャリアの濃度、ホール係数の符号が変わる温度が
+実際の試料より高く (少数キャリアは少なく) なります。「ヘルプ」→「測定値との比較」で Morin と Maita の測定と並べて見られます。&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;How large the model&apos;s limits are&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Intrinsic carrier density.&lt;/b&gt; With the materials&apos; default values, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; at 300 K is
+Si %1, Ge %2 and GaAs %3 cm&lt;sup&gt;−3&lt;/sup&gt;. The widely used values (Sze and Ng, 3rd ed., 2007) are
+Si 9.65×10&lt;sup&gt;9&lt;/sup&gt;, Ge 2.0×10&lt;sup&gt;13&lt;/sup&gt; and GaAs 2.1×10&lt;sup&gt;6&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;; the model gives
+%4, %5 and %6 times these (for &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;, the squares of the ratios).
+A smaller &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; puts the onset of the intrinsic range, and the temperature where the Hall coefficient changes sign,
+higher than in a real sample, and gives fewer minority carriers. Help → Comparison with measurements shows it beside Morin and Maita&apos;s measurements.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;高濃度のドープ.&lt;/b&gt; モデルのドナー準位は濃度によらず一つの深さにあります。Si、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 10&lt;sup&gt;19&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 45 meV&lt;/span&gt; では、
+フェルミ・ディラック統計でも 300 K でドナーの %1 % が中性のまま残ります。実際の Si:P は
+約 3.7×10&lt;sup&gt;18&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; を超えると金属的になり (モット転移; Rosenbaum ほか, 1980)、ドナーはすべてイオン化しています。
+不純物の準位が重なって帯をつくり、イオン化エネルギーが濃度とともに小さくなり
+(Pearson と Bardeen の形 &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;(&lt;i&gt;N&lt;/i&gt;) = Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; − α&lt;i&gt;N&lt;/i&gt;&lt;sup&gt;1/3&lt;/sup&gt;&lt;/span&gt;)、
+バンドギャップも狭くなるためです。フェルミ・ディラック統計はキャリアの数え方を直すだけで、この二つは直しません。
+10&lt;sup&gt;18&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; を超えるドープでは、モデルの凍結は実際より強く出ます。&lt;/p&gt;
+</source>
+        <translation>&lt;p&gt;&lt;b&gt;Heavy doping.&lt;/b&gt; The model&apos;s donor level lies at one depth whatever the density. For Si with
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 10&lt;sup&gt;19&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 45 meV&lt;/span&gt;,
+%1 % of the donors stay neutral at 300 K, with Fermi–Dirac statistics too. Real Si:P becomes metallic above about
+3.7×10&lt;sup&gt;18&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; (the Mott transition; Rosenbaum et al., 1980), and all its donors are ionised:
+the impurity levels overlap into a band, the ionisation energy falls with the density
+(Pearson and Bardeen&apos;s form &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;(&lt;i&gt;N&lt;/i&gt;) = Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; − α&lt;i&gt;N&lt;/i&gt;&lt;sup&gt;1/3&lt;/sup&gt;&lt;/span&gt;),
+and the band gap narrows. Fermi–Dirac statistics only count the carriers correctly; they mend neither of the two.
+Above 10&lt;sup&gt;18&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; the model&apos;s freeze-out is stronger than a real sample&apos;s.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;真性領域の傾き.&lt;/b&gt; 真性領域の傾きから読む &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;&lt;/span&gt; は、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(&lt;i&gt;T&lt;/i&gt;)&lt;/span&gt; をその温度範囲の直線として 0 K まで延ばした値に近く、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(0)&lt;/span&gt; ではありません。
+Ge の既定値のモデルの &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; を 400〜700 K で読むと %1 meV で、モデルの
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(0)&lt;/span&gt; = %2 meV より大きくなります。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;移動度の単位.&lt;/b&gt; Conwell–Weisskopf の式に SI の値を入れると &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt; は m&lt;sup&gt;2&lt;/sup&gt;/(V·s) で出ます。
+このプログラムはそれを 10&lt;sup&gt;4&lt;/sup&gt; 倍して cm&lt;sup&gt;2&lt;/sup&gt;/(V·s) で示します。&lt;/p&gt;
+</source>
+        <translation>&lt;p&gt;&lt;b&gt;The intrinsic slope.&lt;/b&gt; The &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;&lt;/span&gt; read from the slope of the intrinsic range is close to
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(&lt;i&gt;T&lt;/i&gt;)&lt;/span&gt; of that range extended as a straight line to 0 K, not &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(0)&lt;/span&gt;.
+The model&apos;s &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;i&lt;/sub&gt;&lt;/span&gt; of the Ge defaults read over 400–700 K gives %1 meV, more than the model&apos;s
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt;(0)&lt;/span&gt; = %2 meV.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;The unit of mobility.&lt;/b&gt; With SI values the Conwell–Weisskopf formula gives &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;I&lt;/sub&gt;&lt;/span&gt; in m&lt;sup&gt;2&lt;/sup&gt;/(V·s);
+the program multiplies it by 10&lt;sup&gt;4&lt;/sup&gt; and shows cm&lt;sup&gt;2&lt;/sup&gt;/(V·s).&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>ExportError</name>

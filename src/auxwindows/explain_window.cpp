@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auxwindows/explain_window.h"
+#include "auxwindows/explain_limits.h"
 
 #include "auxwindows/explain_transport.h"
 #include "model/activation_energy.h"
@@ -266,6 +267,7 @@ h2 { font-size: 18px; margin-top: 14px; }
 )");
     html += ModelSectionsHtml();
     html += LimitsAndFitSectionsHtml();
+    html += LimitSizesHtml();
     html += QStringLiteral("</body></html>");
     // Seeded with 1, the pass counter reaches the cap at pass kPassCap - 1,
     // which moves the level but compares no more; the last step it moved by

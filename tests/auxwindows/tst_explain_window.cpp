@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation window: what it says of the search agrees with the model,
 // and its formulas and symbols are set in one proportional face.
+#include "auxwindows/explain_limits.h"
 #include "auxwindows/explain_window.h"
 
 #include "model/carrier_model.h"
@@ -40,6 +41,7 @@ QImage Glyph(const QFont& font, QChar c) {
 class TestExplainWindow : public QObject {
     Q_OBJECT
   private slots:
+    void limitSizes();
     void searchAsTheModelMakesIt();
     void wordsOfTheProgram();
     void formulasInOneProportionalFace();
@@ -164,6 +166,34 @@ void TestExplainWindow::shortWalkParagraph() {
     for (const char* words : {"点で電荷の釣り合いが 10^-6 に届いていません",
                               "探索を精密解で仕上げる", "超えた側の電荷が大きいもの"})
         QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+}
+
+// The sizes the page gives, against the values found by hand when the
+// model was held against textbooks: the presets' n_i at 300 K, the donors
+// left neutral in Si at 1e19 cm^-3 (the sweep tool's Fermi-Dirac walk gives
+// Nd+ = 6.0547e18), and Ge's intrinsic slope over 400-700 K every 5 K
+// (the preset's n_i and the slope's least squares written out in Python:
+// 791.135 meV).
+void TestExplainWindow::limitSizes() {
+    const LimitSizes s = ComputeLimitSizes();
+    const auto near = [](double value, double expected, double tolerance) {
+        return std::fabs(value / expected - 1) < tolerance;
+    };
+    QVERIFY2(near(s.presetIntrinsic[0], 6.12e9, 5e-3),
+             qPrintable(QString::number(s.presetIntrinsic[0])));
+    QVERIFY2(near(s.presetIntrinsic[1], 1.71e13, 5e-3),
+             qPrintable(QString::number(s.presetIntrinsic[1])));
+    QVERIFY2(near(s.presetIntrinsic[2], 2.11e6, 5e-3),
+             qPrintable(QString::number(s.presetIntrinsic[2])));
+    QVERIFY2(std::fabs(s.neutralDonors - 0.39453) < 1e-4,
+             qPrintable(QString::number(s.neutralDonors)));
+    QVERIFY2(std::fabs(s.slopeGap - 0.7911353) < 1e-6,
+             qPrintable(QString::number(s.slopeGap, 'g', 8)));
+    QCOMPARE(s.gapAtZero, 0.7437);
+    const QString page = ExplainWindow::PageHtml();
+    QVERIFY(page.contains(QStringLiteral("Si 6.12e+09、Ge 1.71e+13、GaAs 2.11e+06")));
+    QVERIFY(page.contains(QStringLiteral("ドナーの 39 % が中性")));
+    QVERIFY(page.contains(QStringLiteral("791.1 meV")));
 }
 
 QTEST_MAIN(TestExplainWindow)
