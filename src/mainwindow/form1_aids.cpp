@@ -29,6 +29,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -233,8 +234,15 @@ void TForm1::ComparisonChosen() {
     auto* window = findChild<ComparisonWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new ComparisonWindow(this);
+        // Over the middle of the main window, and whole on its screen.
+        const QRect screen = this->screen()->availableGeometry();
+        window->resize(window->size().boundedTo(screen.size() - QSize(16, 48)));
         QRect frame = window->frameGeometry();
         frame.moveCenter(frameGeometry().center());
+        frame.moveRight(std::min(frame.right(), screen.right()));
+        frame.moveBottom(std::min(frame.bottom(), screen.bottom()));
+        frame.moveLeft(std::max(frame.left(), screen.left()));
+        frame.moveTop(std::max(frame.top(), screen.top()));
         window->move(frame.topLeft());
     }
     window->ShowFor(checked.parameters.material, material, transport);
