@@ -113,9 +113,10 @@ if grep -q '<name>ModelText</name>' "$tmp/duvadovudiva_en.ts"; then
 fi
 
 # The tools: every marked text has its Japanese text (gettext's msgcmp).
-LC_ALL=C.UTF-8 xgettext --from-code=UTF-8 --keyword=Tr --keyword=N_ \
+# The parameter catalogue of the model holds the tools' option help.
+LC_ALL=C.UTF-8 xgettext --from-code=UTF-8 --keyword=Tr --keyword=N_ --keyword=ToolText \
   --package-name=duvadovudiva -o "$tmp/duvadovudiva.pot" \
-  $(find tools -name '*.cpp' -o -name '*.h' | sort)
+  $(find tools -name '*.cpp' -o -name '*.h' | sort) src/model/parameter_catalogue.cpp
 if ! LC_ALL=C.UTF-8 msgcmp tools/po/ja.po "$tmp/duvadovudiva.pot" 2>"$tmp/msgcmp.txt"; then
   echo "check-translations: tools/po/ja.po lacks texts of the tools:" >&2
   grep -v 'warning: this message is not used' "$tmp/msgcmp.txt" >&2 || true

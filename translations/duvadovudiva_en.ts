@@ -1085,50 +1085,6 @@ the program multiplies it by 10&lt;sup&gt;4&lt;/sup&gt; and shows cm&lt;sup&gt;2
         <translation>&lt;p style=&quot;color:#b00000&quot;&gt;Warning: %1&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Nd</source>
-        <translation>Nd</translation>
-    </message>
-    <message>
-        <source>cm^-3</source>
-        <translation>cm^-3</translation>
-    </message>
-    <message>
-        <source>Na</source>
-        <translation>Na</translation>
-    </message>
-    <message>
-        <source>ΔEd</source>
-        <translation>ΔEd</translation>
-    </message>
-    <message>
-        <source>meV</source>
-        <translation>meV</translation>
-    </message>
-    <message>
-        <source>ΔEa</source>
-        <translation>ΔEa</translation>
-    </message>
-    <message>
-        <source>me/m0</source>
-        <translation>me/m0</translation>
-    </message>
-    <message>
-        <source>m0</source>
-        <translation>m0</translation>
-    </message>
-    <message>
-        <source>mh/m0</source>
-        <translation>mh/m0</translation>
-    </message>
-    <message>
-        <source>Eg(0)</source>
-        <translation>Eg(0)</translation>
-    </message>
-    <message>
-        <source>eV</source>
-        <translation>eV</translation>
-    </message>
-    <message>
         <source>初期値を推定</source>
         <translation>Estimate start values</translation>
     </message>
@@ -1201,30 +1157,6 @@ Turn the transport calculation on?</translation>
     <message>
         <source>&lt;p&gt;ホール係数を一種類のキャリアの密度 r_H/(q|R_H|) として合わせました。両方のキャリアが伝導する温度 (真性領域に近いところ) では、「移動度」ページで輸送特性の計算をオンにして二種キャリアのモデルで合わせてください。&lt;/p&gt;</source>
         <translation>&lt;p&gt;The Hall coefficient was fitted as the density r_H/(q|R_H|) of one carrier. Where both carriers conduct (towards the intrinsic range), turn on the transport calculation on the &quot;Mobility&quot; page and fit with the two-carrier model.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>μn(300 K)</source>
-        <translation>μn(300 K)</translation>
-    </message>
-    <message>
-        <source>cm^2/(V·s)</source>
-        <translation>cm^2/(V·s)</translation>
-    </message>
-    <message>
-        <source>μp(300 K)</source>
-        <translation>μp(300 K)</translation>
-    </message>
-    <message>
-        <source>an</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <source>ap</source>
-        <translation>ap</translation>
-    </message>
-    <message>
-        <source>rH</source>
-        <translation>rH</translation>
     </message>
     <message>
         <source>R_H と ρ を一緒にフィット</source>

@@ -2,6 +2,7 @@
 // The fitted parameters: where each lives in the model, its range, its
 // name, and the statuses' names (doping_fit.h).
 #include "model/doping_fit.h"
+#include "model/parameter_catalogue.h"
 
 #include <cmath>
 
@@ -132,33 +133,7 @@ FitBounds FitParameterBounds(FitParameter parameter, const RunParameters& start)
 }
 
 const char* FitParameterName(FitParameter p) {
-    switch (p) {
-    case FitParameter::DonorDensity:
-        return "Nd";
-    case FitParameter::AcceptorDensity:
-        return "Na";
-    case FitParameter::DonorLevel:
-        return "ΔEd";
-    case FitParameter::AcceptorLevel:
-        return "ΔEa";
-    case FitParameter::ElectronMass:
-        return "me/m0";
-    case FitParameter::HoleMass:
-        return "mh/m0";
-    case FitParameter::GapAtZero:
-        return "Eg(0)";
-    case FitParameter::ElectronMobility:
-        return "μn(300 K)";
-    case FitParameter::HoleMobility:
-        return "μp(300 K)";
-    case FitParameter::ElectronMobilityExponent:
-        return "an";
-    case FitParameter::HoleMobilityExponent:
-        return "ap";
-    case FitParameter::HallFactor:
-        return "rH";
-    }
-    return "";
+    return ParameterOfFit(p).symbol;
 }
 
 const char* FitStatusName(FitResult::Status status) {

@@ -4,32 +4,13 @@
 #include "tools/i18n/tool_language.h"
 
 #include "model/numtext.h"
+#include "model/parameter_catalogue.h"
 #include "tools/sweep/tool_error.h"
 
 #include <string_view>
 
 namespace duva {
 namespace {
-
-struct ParameterOption {
-    const char* name;
-    FitParameter parameter;
-};
-
-const ParameterOption kParameterOptions[] = {
-    {"donor-density", FitParameter::DonorDensity},
-    {"acceptor-density", FitParameter::AcceptorDensity},
-    {"donor-level", FitParameter::DonorLevel},
-    {"acceptor-level", FitParameter::AcceptorLevel},
-    {"electron-mass", FitParameter::ElectronMass},
-    {"hole-mass", FitParameter::HoleMass},
-    {"gap", FitParameter::GapAtZero},
-    {"electron-mobility", FitParameter::ElectronMobility},
-    {"hole-mobility", FitParameter::HoleMobility},
-    {"electron-mobility-exponent", FitParameter::ElectronMobilityExponent},
-    {"hole-mobility-exponent", FitParameter::HoleMobilityExponent},
-    {"hall-factor", FitParameter::HallFactor},
-};
 
 // Options of the sweep tool that the fit takes as start values: the
 // material, the dopant and material values and the statistics. The sweep's
@@ -248,16 +229,13 @@ void CheckTogether(const FitOptions& o) {
 } // namespace
 
 const char* FitParameterOption(FitParameter parameter) {
-    for (const ParameterOption& o : kParameterOptions)
-        if (o.parameter == parameter)
-            return o.name;
-    return "";
+    return ParameterOfFit(parameter).option + 2;
 }
 
 std::optional<FitParameter> FitParameterFromOption(const std::string& name) {
-    for (const ParameterOption& o : kParameterOptions)
-        if (name == o.name)
-            return o.parameter;
+    for (const ParameterEntry& e : ParameterCatalogue())
+        if (e.fit && name == e.Name())
+            return e.fit;
     return std::nullopt;
 }
 

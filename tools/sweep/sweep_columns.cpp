@@ -3,35 +3,32 @@
 
 #include "model/model_text.h"
 #include "model/numtext.h"
+#include "model/parameter_catalogue.h"
 #include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_options.h"
 #include "tools/sweep/tool_error.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace duva {
 
 namespace {
 
-const TransportOption kTransportOptions[] = {
-    {"--permittivity", TransportField::Permittivity, N_("relative permittivity epsilon_r")},
-    {"--electron-mobility", TransportField::ElectronMobility,
-     N_("electron lattice mobility muL(300 K) (cm^2/(V s))")},
-    {"--hole-mobility", TransportField::HoleMobility,
-     N_("hole lattice mobility muL(300 K) (cm^2/(V s))")},
-    {"--electron-mobility-exponent", TransportField::ElectronMobilityExponent,
-     N_("electron mobility exponent a (muL ~ T^-a)")},
-    {"--hole-mobility-exponent", TransportField::HoleMobilityExponent,
-     N_("hole mobility exponent a (muL ~ T^-a)")},
-    {"--electron-conductivity-mass", TransportField::ElectronConductivityMass,
-     N_("electron conductivity mass mc/m0")},
-    {"--hole-conductivity-mass", TransportField::HoleConductivityMass,
-     N_("hole conductivity mass mc/m0")},
-    {"--hall-factor", TransportField::HallFactor, N_("Hall factor rH (default: 1)")},
-};
+// The transport options, in the catalogue's order (that of --help).
+const std::vector<TransportOption>& TransportOptionList() {
+    static const std::vector<TransportOption> options = [] {
+        std::vector<TransportOption> list;
+        for (const ParameterEntry& e : ParameterCatalogue())
+            if (e.transport)
+                list.push_back({e.option, *e.transport, e.help});
+        return list;
+    }();
+    return options;
+}
 
 const TransportOption* FindTransportOption(std::string_view name) {
-    for (const auto& o : kTransportOptions)
+    for (const auto& o : TransportOptionList())
         if (name == o.name)
             return &o;
     return nullptr;
@@ -48,7 +45,7 @@ const TransportParameters& DefaultsOf(const FieldTexts& texts) {
 } // namespace
 
 std::span<const TransportOption> TransportOptions() {
-    return kTransportOptions;
+    return TransportOptionList();
 }
 
 bool IsColumnOption(std::string_view name) {
@@ -135,7 +132,7 @@ std::string TransportCommentLines(const ColumnOptions& o, const FieldTexts& text
         return {};
     const TransportParameters& defaults = DefaultsOf(texts);
     std::string c;
-    for (const auto& option : kTransportOptions) {
+    for (const auto& option : TransportOptionList()) {
         const auto given = o.transport.find(option.field);
         c += "# ";
         if (!materialLabel.empty())

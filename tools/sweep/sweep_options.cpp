@@ -4,6 +4,7 @@
 #include "tools/i18n/tool_language.h"
 
 #include "model/numtext.h"
+#include "model/parameter_catalogue.h"
 #include "model/presets.h"
 #include "model/run_checks.h"
 #include "tools/sweep/tool_error.h"
@@ -14,24 +15,20 @@ namespace duva {
 
 namespace {
 
-const FieldOption kFieldOptions[] = {
-    {"--donor-level", Field::DonorLevel, N_("donor level, below Ec (meV)")},
-    {"--donor-density", Field::DonorDensity, N_("donor density Nd (cm^-3)")},
-    {"--acceptor-level", Field::AcceptorLevel, N_("acceptor level, above Ev (meV)")},
-    {"--acceptor-density", Field::AcceptorDensity, N_("acceptor density Na (cm^-3)")},
-    {"--electron-mass", Field::ElectronMass, N_("electron effective mass me/m0")},
-    {"--hole-mass", Field::HoleMass, N_("hole effective mass mh/m0")},
-    {"--valleys", Field::ConductionMinima, N_("number of equivalent conduction-band valleys Mc")},
-    {"--gap", Field::GapAtZero, N_("band gap at 0 K Eg(0) (eV)")},
-    {"--alpha", Field::GapAlpha, N_("alpha (10^-4 eV/K)")},
-    {"--beta", Field::GapBeta, N_("beta (K)")},
-    {"--start", Field::StartTemperature, N_("start temperature (K)")},
-    {"--end", Field::EndTemperature, N_("end temperature (K)")},
-    {"--step", Field::TemperatureStep, N_("step (K)")},
-};
+// The field options, in the catalogue's order (that of --help).
+const std::vector<FieldOption>& FieldOptionList() {
+    static const std::vector<FieldOption> options = [] {
+        std::vector<FieldOption> list;
+        for (const ParameterEntry& e : ParameterCatalogue())
+            if (e.field)
+                list.push_back({e.option, *e.field, e.help});
+        return list;
+    }();
+    return options;
+}
 
 const FieldOption* FindFieldOption(std::string_view name) {
-    for (const auto& o : kFieldOptions)
+    for (const auto& o : FieldOptionList())
         if (name == o.name)
             return &o;
     return nullptr;
@@ -219,14 +216,12 @@ std::vector<std::string> SplitList(std::string_view value) {
 }
 
 std::span<const FieldOption> FieldOptions() {
-    return kFieldOptions;
+    return FieldOptionList();
 }
 
 const char* OptionForField(Field f) {
-    for (const auto& o : kFieldOptions)
-        if (o.field == f)
-            return o.name;
-    return "--material";
+    const ParameterEntry* entry = ParameterOfField(f);
+    return entry ? entry->option : "--material";
 }
 
 std::string SweepOptions::SweepLabel(std::size_t index) const {
