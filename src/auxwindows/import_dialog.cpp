@@ -262,7 +262,7 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
 
 int ImportDialog::ColumnCount() const {
     size_t count = table_.header.size();
-    for (const auto& row : table_.rows)
+    for (const duva::CellRows::Row row : table_.rows)
         count = std::max(count, row.size());
     return int(count);
 }
@@ -281,7 +281,7 @@ void ImportDialog::FillPreview() {
     for (int r = 0; r < rows; ++r) {
         lines << QString::number(size_t(r) < table_.rowNumbers.size() ? table_.rowNumbers[size_t(r)]
                                                                       : r + 1);
-        const auto& cells = table_.rows[size_t(r)];
+        const duva::CellRows::Row cells = table_.rows[size_t(r)];
         for (int c = 0; c < int(cells.size()); ++c)
             preview_->setItem(r, c, new QTableWidgetItem(Utf8(cells[size_t(c)])));
     }
@@ -387,7 +387,7 @@ void ImportDialog::UpdateWarnings() {
         duva::MeasuredTable head;
         head.header = table_.header;
         const size_t rows = std::min<size_t>(table_.rows.size(), kWarningRows);
-        head.rows.assign(table_.rows.begin(), table_.rows.begin() + long(rows));
+        head.rows = table_.rows.Head(rows);
         head.rowNumbers.assign(table_.rowNumbers.begin(),
                                table_.rowNumbers.begin() +
                                    long(std::min(rows, table_.rowNumbers.size())));

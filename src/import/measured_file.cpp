@@ -117,7 +117,8 @@ MeasuredTable FromCells(std::vector<std::vector<std::string>> cells,
             table.header = std::move(row);
             continue;
         }
-        table.rows.push_back(std::move(row));
+        table.rows.push_back(row);
+        std::vector<std::string>().swap(row); // the packed copy is kept
         table.rowNumbers.push_back(int(r) + 1);
     }
     if (table.rows.empty())

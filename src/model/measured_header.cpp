@@ -343,7 +343,7 @@ std::optional<ResistivityColumn> ResistivityBeside(const std::vector<std::string
 void TakeUnitsRow(MeasuredTable& table) {
     if (table.header.empty() || table.rows.empty())
         return;
-    const std::vector<std::string>& units = table.rows.front();
+    const std::vector<std::string> units = table.rows.front().ToStrings();
     bool anyUnit = false;
     for (const std::string& cell : units) {
         double value = 0;
@@ -361,7 +361,7 @@ void TakeUnitsRow(MeasuredTable& table) {
         if (!units[i].empty() && unit.empty())
             table.header[i] = TrimBlanks(table.header[i]) + " [" + TrimBlanks(units[i]) + "]";
     }
-    table.rows.erase(table.rows.begin());
+    table.rows.pop_front();
     if (!table.rowNumbers.empty())
         table.rowNumbers.erase(table.rowNumbers.begin());
     table.unitsRow = true;

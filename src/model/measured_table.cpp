@@ -132,11 +132,12 @@ std::string CellMessage(const std::string& message, int row, int column, const s
 } // namespace
 
 void TakeDecimalCommaCells(MeasuredTable& table) {
-    for (std::vector<std::string>& row : table.rows)
-        for (std::string& cell : row) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             PollReadCancel();
-            if (IsDecimalCommaNumber(cell)) {
-                cell[cell.find(',')] = '.';
+            if (IsDecimalCommaNumber(table.rows[r][c])) {
+                std::span<char> cell = table.rows.MutableCell(r, c);
+                *std::find(cell.begin(), cell.end(), ',') = '.';
                 table.decimalComma = true;
             }
         }
@@ -231,12 +232,13 @@ MeasuredTable ParseMeasuredTable(std::string_view bytes) {
             cells.pop_back();
         if (cells.empty())
             continue;
-        cells.shrink_to_fit();
-        table.rows.push_back(std::move(cells));
+        table.rows.push_back(cells);
         table.rowNumbers.push_back(lines[i].first);
     }
-    const bool twoColumns = std::any_of(table.rows.begin(), table.rows.end(),
-                                        [](const auto& r) { return r.size() >= 2; });
+    table.rows.shrink_to_fit();
+    bool twoColumns = false;
+    for (const CellRows::Row row : table.rows)
+        twoColumns = twoColumns || row.size() >= 2;
     if (!twoColumns)
         throw TableError(duva::ModelText::Tr("温度と測定値の 2 列以上ある行がありません"));
     TakeUnitsRow(table);

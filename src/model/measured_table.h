@@ -24,6 +24,7 @@
 // "K,m^3/C"). A `;`-separated file may write decimal commas ("25,185").
 #pragma once
 
+#include "model/cell_rows.h"
 #include "model/doping_fit.h"
 #include "model/raw_quantities.h"
 #include "model/transport.h"
@@ -38,7 +39,7 @@ namespace duva {
 
 struct MeasuredTable {
     std::vector<std::string> header;            // empty when the file has none
-    std::vector<std::vector<std::string>> rows; // cells as text, UTF-8
+    CellRows rows;                              // cells as text, UTF-8
     std::vector<int> rowNumbers;                // file line of each row, 1-based
     // A units row under the header was read: each header cell holds its
     // unit in brackets ("T [K]"), as if the header had written it so.

@@ -152,7 +152,7 @@ void TestMeasuredUnits::decimalCommas() {
     const MeasuredTable table =
         ParseMeasuredTable("T/°C;U_H/mV\n27;25,185\n28;25,142\n# note\n29;abc\n");
     QVERIFY(table.decimalComma);
-    QCOMPARE(table.rows[0], (std::vector<std::string>{"27", "25.185"}));
+    QCOMPARE(table.rows[0].ToStrings(), (std::vector<std::string>{"27", "25.185"}));
     ColumnChoice choice = *RecogniseColumns(table.header);
     choice.sample = Board();
     try {

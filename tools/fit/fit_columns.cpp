@@ -81,7 +81,7 @@ ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
         choice.quantity = *o.quantity;
     }
     int columns = int(table.header.size());
-    for (const auto& row : table.rows)
+    for (const CellRows::Row row : table.rows)
         columns = std::max(columns, int(row.size()));
     const auto column = [&](const char* option, const std::optional<int>& given, int& into) {
         if (!given)
