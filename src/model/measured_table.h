@@ -38,9 +38,9 @@
 namespace duva {
 
 struct MeasuredTable {
-    std::vector<std::string> header;            // empty when the file has none
-    CellRows rows;                              // cells as text, UTF-8
-    std::vector<int> rowNumbers;                // file line of each row, 1-based
+    std::vector<std::string> header; // empty when the file has none
+    CellRows rows;                   // cells as text, UTF-8
+    std::vector<int> rowNumbers;     // file line of each row, 1-based
     // A units row under the header was read: each header cell holds its
     // unit in brackets ("T [K]"), as if the header had written it so.
     bool unitsRow = false;

@@ -127,7 +127,8 @@ void TestMeasuredFile::xlsxOfOtherWriters() {
     QCOMPARE(table.rowNumbers, (std::vector<int>{2, 3, 5}));
     QCOMPARE(table.rows[0].ToStrings(), (std::vector<std::string>{"99.985", "2.73315", "ok"}));
     QCOMPARE(table.rows[1].ToStrings(), (std::vector<std::string>{"104.115", "2.74442", "TRUE"}));
-    QCOMPARE(table.rows[2].ToStrings(), (std::vector<std::string>{"108.29", "2.75668", "", "#DIV/0!"}));
+    QCOMPARE(table.rows[2].ToStrings(),
+             (std::vector<std::string>{"108.29", "2.75668", "", "#DIV/0!"}));
     const MeasuredSeries series = ReadMeasuredSeries(table, *RecogniseColumns(table.header));
     QCOMPARE(series.points[2].hallCoefficient, 2.75668e6);
 }
