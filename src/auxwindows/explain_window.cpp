@@ -18,6 +18,41 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// The choice of the two factors and what the donor factor does, with the
+// ratios of DonorFactorExample filled in.
+const char* const kDegeneracyChoiceSection = QT_TRANSLATE_NOOP(
+    "ExplainWindow", R"(<p>「モデル」ページで二つの係数を選べます: 元のモデル (0.5, 4。既定)、教科書
+(<span class="m"><i>g</i><sub>D</sub> = 2, <i>g</i><sub>A</sub> = 4</span>)、または入力した値です。式は</p>
+<p class="f"><i>N</i><sub>d</sub><sup>+</sup> = <i>N</i><sub>d</sub> / {1 + <i>g</i><sub>D</sub> exp[(<i>E</i><sub>F</sub> − <i>E</i><sub>d</sub>) / <i>kT</i>]}
+&nbsp;&nbsp;&nbsp; <i>N</i><sub>a</sub><sup>−</sup> = <i>N</i><sub>a</sub> / {1 + <i>g</i><sub>A</sub> exp[(<i>E</i><sub>a</sub> − <i>E</i><sub>F</sub>) / <i>kT</i>]}</p>
+<p>(<span class="m"><i>E</i><sub>d</sub> = <i>E</i><sub>g</sub> − Δ<i>E</i><sub>d</sub></span>、<span class="m"><i>E</i><sub>a</sub> = Δ<i>E</i><sub>a</sub></span>) です。
+元のモデルの 0.5 は <span class="m"><i>g</i><sub>D</sub> = 2</span> の逆数 <span class="m">1/<i>g</i><sub>D</sub></span> で、
+指数の比の向きを入れ替えた式の係数が入れ替わったものです。その大きさをこのプログラムで計算すると、
+Si、<span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span>、<span class="m"><i>N</i><sub>d</sub> = 10<sup>15</sup> cm<sup>−3</sup></span> の 30 K で、
+元のモデルの電子濃度は教科書 (<span class="m"><i>g</i><sub>D</sub> = 2</span>) の @GDU@ 倍、
+<span class="m"><i>N</i><sub>a</sub> = 10<sup>13</sup> cm<sup>−3</sup></span> で補償すると @GDC@ 倍です。
+補償のない凍結領域では <span class="m"><i>n</i> ∝ (<i>N</i><sub>d</sub>/<i>g</i><sub>D</sub>)<sup>1/2</sup></span> なので比は
+<span class="m">√4 = 2</span> に、補償された凍結領域では <span class="m"><i>n</i> ∝ 1/<i>g</i><sub>D</sub></span> なので 4 に近づきます。
+元のモデルで教科書どおりの試料の測定値をフィットすると、この分だけ <span class="m">Δ<i>E</i><sub>d</sub></span> が大きめに、
+<span class="m"><i>N</i><sub>a</sub></span> が小さめに求まります。</p>
+
+)");
+
+// A section newer than the page's translation: while a translation is in
+// use (the window title has one) and has no text for the section, the
+// section stays off the page, so a page in another language never mixes in
+// Japanese; it shows once the translation has it.
+QString NewerSection(const char* japanese) {
+    const char* const title = "解説 - duvadovudiva";
+    const bool translating = ExplainWindow::tr(title) != QString::fromUtf8(title);
+    const QString text = ExplainWindow::tr(japanese);
+    return translating && text == QString::fromUtf8(japanese) ? QString() : text;
+}
+
+} // namespace
+
 ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ExplainWindow"));
     setWindowTitle(tr("解説 - duvadovudiva"));
@@ -141,22 +176,7 @@ QString ExplainWindow::ModelSectionsHtml() {
 そのため教科書の式に比べてドナーがイオン化しやすく、凍結領域の電子濃度が大きめに求まります。</p>
 
 )");
-    html += tr(R"(<p>「モデル」ページで二つの係数を選べます: 元のモデル (0.5, 4。既定)、教科書
-(<span class="m"><i>g</i><sub>D</sub> = 2, <i>g</i><sub>A</sub> = 4</span>)、または入力した値です。式は</p>
-<p class="f"><i>N</i><sub>d</sub><sup>+</sup> = <i>N</i><sub>d</sub> / {1 + <i>g</i><sub>D</sub> exp[(<i>E</i><sub>F</sub> − <i>E</i><sub>d</sub>) / <i>kT</i>]}
-&nbsp;&nbsp;&nbsp; <i>N</i><sub>a</sub><sup>−</sup> = <i>N</i><sub>a</sub> / {1 + <i>g</i><sub>A</sub> exp[(<i>E</i><sub>a</sub> − <i>E</i><sub>F</sub>) / <i>kT</i>]}</p>
-<p>(<span class="m"><i>E</i><sub>d</sub> = <i>E</i><sub>g</sub> − Δ<i>E</i><sub>d</sub></span>、<span class="m"><i>E</i><sub>a</sub> = Δ<i>E</i><sub>a</sub></span>) です。
-元のモデルの 0.5 は <span class="m"><i>g</i><sub>D</sub> = 2</span> の逆数 <span class="m">1/<i>g</i><sub>D</sub></span> で、
-指数の比の向きを入れ替えた式の係数が入れ替わったものです。その大きさをこのプログラムで計算すると、
-Si、<span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span>、<span class="m"><i>N</i><sub>d</sub> = 10<sup>15</sup> cm<sup>−3</sup></span> の 30 K で、
-元のモデルの電子濃度は教科書 (<span class="m"><i>g</i><sub>D</sub> = 2</span>) の @GDU@ 倍、
-<span class="m"><i>N</i><sub>a</sub> = 10<sup>13</sup> cm<sup>−3</sup></span> で補償すると @GDC@ 倍です。
-補償のない凍結領域では <span class="m"><i>n</i> ∝ (<i>N</i><sub>d</sub>/<i>g</i><sub>D</sub>)<sup>1/2</sup></span> なので比は
-<span class="m">√4 = 2</span> に、補償された凍結領域では <span class="m"><i>n</i> ∝ 1/<i>g</i><sub>D</sub></span> なので 4 に近づきます。
-元のモデルで教科書どおりの試料の測定値をフィットすると、この分だけ Δ<i>E</i><sub>d</sub> が大きめに、
-<span class="m"><i>N</i><sub>a</sub></span> が小さめに求まります。</p>
-
-)");
+    html += NewerSection(kDegeneracyChoiceSection);
     html += tr(R"(<h2>電荷中性条件とフェルミ準位の探し方</h2>
 <p class="f"><i>N</i><sub>d</sub><sup>+</sup> + <i>p</i> = <i>n</i> + <i>N</i><sub>a</sub><sup>−</sup></p>
 <p>一つの温度での探索は、<span class="m"><i>E</i><sub>F</sub></span> を歩幅ずつ動かしては両辺を比べることを繰り返します。
