@@ -129,9 +129,9 @@ void TestFitCli::fitsWithTheChosenDegeneracy() {
                        "--end", "400", "--step", "10", "--degeneracy", "textbook"});
     auto fittedLevel = [&](const std::string& degeneracy) {
         const Run r = Fit({data, "--material", "si", "--donor-level", "40", "--donor-density",
-                           "2e15", "--acceptor-density", "1e11", "--acceptor-level", "45",
-                           "--fit", "donor-level,donor-density,acceptor-density", "--format",
-                           "csv", "--degeneracy", degeneracy});
+                           "2e15", "--acceptor-density", "1e11", "--acceptor-level", "45", "--fit",
+                           "donor-level,donor-density,acceptor-density", "--format", "csv",
+                           "--degeneracy", degeneracy});
         const std::vector<std::string> level = Row(r.out, "donor-level");
         return level.size() > 1 ? std::stod(level[1]) : 0.0;
     };

@@ -338,9 +338,8 @@ void AddListAndFormatRows() {
         << QStringList{"--format", "csv", "--comment=x"} << 1 << "値をとりません";
     QTest::newRow("degeneracy not a choice")
         << QStringList{"--degeneracy", "books"} << 1 << "original, textbook, GD,GA";
-    QTest::newRow("degeneracy factor 0")
-        << QStringList{"--degeneracy", "0,4"} << 1
-        << "--degeneracy: GD は 0 より大きい数にしてください: '0'";
+    QTest::newRow("degeneracy factor 0") << QStringList{"--degeneracy", "0,4"} << 1
+                                         << "--degeneracy: GD は 0 より大きい数にしてください: '0'";
     QTest::newRow("degeneracy factor not a number")
         << QStringList{"--degeneracy=2,x"} << 1
         << "--degeneracy: GA は 0 より大きい数にしてください: 'x'";
