@@ -6,6 +6,7 @@
 #include "model/activation_energy.h"
 #include "model/doping_fit.h"
 #include "model/exact_neutrality.h"
+#include "model/impurity_degeneracy.h"
 #include "model/neutrality.h"
 #include "model/sweep_walk.h"
 
@@ -17,6 +18,41 @@
 
 #include <cmath>
 #include <vector>
+
+namespace {
+
+// The choice of the two factors and what the donor factor does, with the
+// ratios of DonorFactorExample filled in.
+const char* const kDegeneracyChoiceSection = QT_TRANSLATE_NOOP(
+    "ExplainWindow", R"(<p>「モデル」ページで二つの係数を選べます: 元のモデル (0.5, 4。既定)、教科書
+(<span class="m"><i>g</i><sub>D</sub> = 2, <i>g</i><sub>A</sub> = 4</span>)、または入力した値です。式は</p>
+<p class="f"><i>N</i><sub>d</sub><sup>+</sup> = <i>N</i><sub>d</sub> / {1 + <i>g</i><sub>D</sub> exp[(<i>E</i><sub>F</sub> − <i>E</i><sub>d</sub>) / <i>kT</i>]}
+&nbsp;&nbsp;&nbsp; <i>N</i><sub>a</sub><sup>−</sup> = <i>N</i><sub>a</sub> / {1 + <i>g</i><sub>A</sub> exp[(<i>E</i><sub>a</sub> − <i>E</i><sub>F</sub>) / <i>kT</i>]}</p>
+<p>(<span class="m"><i>E</i><sub>d</sub> = <i>E</i><sub>g</sub> − Δ<i>E</i><sub>d</sub></span>、<span class="m"><i>E</i><sub>a</sub> = Δ<i>E</i><sub>a</sub></span>) です。
+元のモデルの 0.5 は <span class="m"><i>g</i><sub>D</sub> = 2</span> の逆数 <span class="m">1/<i>g</i><sub>D</sub></span> で、
+指数の比の向きを入れ替えた式の係数が入れ替わったものです。その大きさをこのプログラムで計算すると、
+Si、<span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span>、<span class="m"><i>N</i><sub>d</sub> = 10<sup>15</sup> cm<sup>−3</sup></span> の 30 K で、
+元のモデルの電子濃度は教科書 (<span class="m"><i>g</i><sub>D</sub> = 2</span>) の @GDU@ 倍、
+<span class="m"><i>N</i><sub>a</sub> = 10<sup>13</sup> cm<sup>−3</sup></span> で補償すると @GDC@ 倍です。
+補償のない凍結領域では <span class="m"><i>n</i> ∝ (<i>N</i><sub>d</sub>/<i>g</i><sub>D</sub>)<sup>1/2</sup></span> なので比は
+<span class="m">√4 = 2</span> に、補償された凍結領域では <span class="m"><i>n</i> ∝ 1/<i>g</i><sub>D</sub></span> なので 4 に近づきます。
+元のモデルで教科書どおりの試料の測定値をフィットすると、この分だけ <span class="m">Δ<i>E</i><sub>d</sub></span> が大きめに、
+<span class="m"><i>N</i><sub>a</sub></span> が小さめに求まります。</p>
+
+)");
+
+// A section newer than the page's translation: while a translation is in
+// use (the window title has one) and has no text for the section, the
+// section stays off the page, so a page in another language never mixes in
+// Japanese; it shows once the translation has it.
+QString NewerSection(const char* japanese) {
+    const char* const title = "解説 - duvadovudiva";
+    const bool translating = ExplainWindow::tr(title) != QString::fromUtf8(title);
+    const QString text = ExplainWindow::tr(japanese);
+    return translating && text == QString::fromUtf8(japanese) ? QString() : text;
+}
+
+} // namespace
 
 ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ExplainWindow"));
@@ -60,6 +96,23 @@ ExplainWindow::WorkedSlopes ExplainWindow::WorkedSlopeExample() {
     slopes.uncompensated = slope(0);
     slopes.compensated = slope(1e13);
     return slopes;
+}
+
+ExplainWindow::DonorFactorRatios ExplainWindow::DonorFactorExample() {
+    // Si, dEd = 45 meV, Nd = 1e15 cm^-3 at 30 K, with the original factors
+    // and the textbooks', without compensation and with Na = 1e13 cm^-3.
+    const duva::MaterialParameters si{1.170, 4.73e-4, 636, 0.33, 0.55, 6};
+    auto ratio = [&](double acceptors) {
+        duva::DopingParameters original{45 * duva::kMilli, 1e15, 45 * duva::kMilli, acceptors};
+        duva::DopingParameters textbook = original;
+        textbook.degeneracy = duva::kTextbookDegeneracy;
+        const double logOriginal =
+            duva::SolveNeutralityExact(duva::Statistics::Boltzmann, 30, si, original).logElectrons;
+        const double logTextbook =
+            duva::SolveNeutralityExact(duva::Statistics::Boltzmann, 30, si, textbook).logElectrons;
+        return std::exp(logOriginal - logTextbook);
+    };
+    return {ratio(0), ratio(1e13)};
 }
 
 ExplainWindow::ShortWalk ExplainWindow::ShortWalkExample() {
@@ -124,6 +177,7 @@ QString ExplainWindow::ModelSectionsHtml() {
 そのため教科書の式に比べてドナーがイオン化しやすく、凍結領域の電子濃度が大きめに求まります。</p>
 
 )");
+    html += NewerSection(kDegeneracyChoiceSection);
     html += tr(R"(<h2>電荷中性条件とフェルミ準位の探し方</h2>
 <p class="f"><i>N</i><sub>d</sub><sup>+</sup> + <i>p</i> = <i>n</i> + <i>N</i><sub>a</sub><sup>−</sup></p>
 <p>一つの温度での探索は、<span class="m"><i>E</i><sub>F</sub></span> を歩幅ずつ動かしては両辺を比べることを繰り返します。
@@ -283,6 +337,10 @@ h2 { font-size: 18px; margin-top: 14px; }
     html.replace(QStringLiteral("@SHORTP@"), QString::number(100 * shortWalk.holesLow, 'f', 1));
     html.replace(QStringLiteral("@SHORTB@"),
                  QString::number(100 * std::fabs(shortWalk.balance), 'f', 0));
+    // What the donor factor does to freeze-out n, as the model gives it.
+    const DonorFactorRatios factors = DonorFactorExample();
+    html.replace(QStringLiteral("@GDU@"), QString::number(factors.uncompensated, 'f', 2));
+    html.replace(QStringLiteral("@GDC@"), QString::number(factors.compensated, 'f', 2));
     // The worked example of the slope, as the model gives it.
     const WorkedSlopes slopes = WorkedSlopeExample();
     auto mev = [](double ev) { return QString::number(ev / duva::kMilli, 'f', 1); };

@@ -29,6 +29,14 @@ class ExplainWindow : public QWidget {
     };
     static WorkedSlopes WorkedSlopeExample();
 
+    // n with the original donor factor 0.5 over n with the textbooks' g_D = 2
+    // (Si, dEd = 45 meV, Nd = 1e15, 30 K): without compensation and with
+    // Na = 1e13.
+    struct DonorFactorRatios {
+        double uncompensated = 0, compensated = 0;
+    };
+    static DonorFactorRatios DonorFactorExample();
+
     // The page's example of a walk that stops short (Ge, Na = 1e15 at
     // 10 meV, the first point of a sweep from 20 K): how far its p lies
     // below the exact solve's, and its charge balance, both as fractions.

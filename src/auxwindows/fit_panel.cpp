@@ -4,6 +4,7 @@
 #include "auxwindows/fit_panel.h"
 
 #include "auxwindows/fit_parameter_names.h"
+#include "model/impurity_degeneracy.h"
 #include "model/numtext.h"
 #include "model/presets.h"
 #include "platform/dialogs.h"
@@ -236,13 +237,21 @@ void FitPanel::ReadModelSource() {
     const duva::RunParameters run = Parameters();
     const duva::MaterialPreset* preset = PresetOf(run.material);
     const QString name = preset ? QString::fromUtf8(preset->comboText).trimmed() : tr("独自の値");
+    QString statistics = run.statistics == duva::Statistics::FermiDirac
+                             ? tr("フェルミ・ディラック統計")
+                             : tr("ボルツマン統計");
+    // The degeneracy factors, when they are not the original model's.
+    if (!duva::IsOriginalDegeneracy(run.doping.degeneracy))
+        statistics =
+            tr("%1、g_D = %2、g_A = %3")
+                .arg(statistics,
+                     QString::fromStdString(duva::FormatGeneral(run.doping.degeneracy.donor)),
+                     QString::fromStdString(duva::FormatGeneral(run.doping.degeneracy.acceptor)));
     material_->setText(
         tr("材料: %1 (Mc = %2、α = %3×10^-4 eV/K、β = %4 K、%5)")
             .arg(name, QString::fromStdString(duva::FormatGeneral(run.material.valleyCount)),
                  QString::number(run.material.alpha / duva::kAlphaUnit, 'g', 6),
-                 QString::number(run.material.beta, 'g', 6),
-                 run.statistics == duva::Statistics::FermiDirac ? tr("フェルミ・ディラック統計")
-                                                                : tr("ボルツマン統計")));
+                 QString::number(run.material.beta, 'g', 6), statistics));
 }
 
 void FitPanel::SetStatistics(duva::Statistics statistics) {

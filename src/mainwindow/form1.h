@@ -50,6 +50,8 @@
 //                           readout of a Shift+drag
 //   form1_measured.cpp      measured data: open, drop, clear (MeasuredData,
 //                           measured_data.h; reading: measured_import.h)
+//   form1_model.cpp         the モデル page (ModelOptionsPage,
+//                           model_options_page.h): the degeneracy factors
 //   form1_transport.cpp     transport: 移動度 page (TransportInputs), 伝導 page
 //                           (ConductionPage), curve export (model/curve_table.h)
 //   form1_language.cpp      the 表示言語 / Language menu
@@ -104,6 +106,7 @@ class ChartRangeDrag;
 class ChartScaleMenu;
 class TransportInputs;
 class ConductionPage;
+class ModelOptionsPage;
 
 namespace Ui {
 class TForm1;
@@ -301,6 +304,8 @@ class TForm1 : public QMainWindow, private SweepView {
     // csv (its columns for what the run computed).
     TransportInputs& Transport() const;
     ConductionPage& Conduction() const;
+    // The モデル page (form1_model.cpp).
+    ModelOptionsPage& ModelOptions() const;
     std::vector<ChartWidget*> ConductionCharts() const;
     // Every chart of the result pages: Chart1, Chart2, Chart3, then the
     // 伝導 page's.
@@ -453,4 +458,15 @@ class TForm1 : public QMainWindow, private SweepView {
     ChartRangeDrag* conductionDrag_ = nullptr;
     TransportInputs* transportInputs_ = nullptr;
     ConductionPage* conduction_ = nullptr;
+
+    // The モデル page (form1_model.cpp).
+    void SetupModelOptions();
+    // At the run command, after the input checks: false when a typed factor
+    // is refused (its message shown, its field marked); else the run's
+    // factors are set.
+    bool CheckModelOptions();
+    // The factors chosen on the page; the original's while a typed value
+    // cannot be read.
+    duva::DegeneracyFactors SelectedDegeneracy() const;
+    ModelOptionsPage* modelOptions_ = nullptr;
 };

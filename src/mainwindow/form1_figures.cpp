@@ -92,7 +92,8 @@ RunSummary TForm1::SummariseRun(const duva::FieldTexts& texts) const {
     if (const duva::MaterialPreset* preset =
             duva::FindPresetByIndexText(texts[duva::Field::MaterialIndex]))
         material = QString::fromUtf8(preset->comboText);
-    return ::SummariseRun(material, texts, runParameters.statistics);
+    return ::SummariseRun(material, texts, runParameters.statistics,
+                          runParameters.doping.degeneracy);
 }
 
 void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {

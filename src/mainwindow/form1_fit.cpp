@@ -130,6 +130,7 @@ void TForm1::FollowFieldsInFitPanel() {
 duva::RunParameters TForm1::WindowModel(const duva::RunParameters& now) const {
     duva::RunParameters run = FieldParameters(CurrentFieldTexts(), now);
     run.statistics = SelectedStatistics();
+    run.doping.degeneracy = SelectedDegeneracy();
     return run;
 }
 
@@ -166,6 +167,7 @@ void TForm1::FitChosen() {
         duva::RunParameters start =
             FieldParameters(CurrentFieldTexts(), FieldParameters(duva::FieldTexts::Defaults(), {}));
         start.statistics = SelectedStatistics();
+        start.doping.degeneracy = SelectedDegeneracy();
         GiveFitTransport();
         fitPanel_->SetMeasured(measured_->Series(), measured_->HasUncertainty());
         fitPanel_->SetResistivity(measured_->Resistivity());

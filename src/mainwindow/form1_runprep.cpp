@@ -6,6 +6,7 @@
 
 #include "mainwindow/kept_runs.h"
 
+#include "model/impurity_degeneracy.h"
 #include "model/report_layout.h"
 #include "model/sweep_walk.h"
 #include "model/text_result.h"
@@ -38,14 +39,18 @@ void TForm1::PrepareRun() {
     runParameters.statistics = SelectedStatistics();
     runParameters.finish = SelectedWalkFinish();
     const std::string statisticsLine = duva::StatisticsLine(runParameters.statistics);
+    const std::string degeneracyLine = duva::DegeneracyLine(runParameters.doping.degeneracy);
 
     // Text buffer: the fourteen input texts as they stand (and the
-    // statistics, when they are not Boltzmann's).
+    // statistics, when they are not Boltzmann's, and the degeneracy factors,
+    // when they are not the original's).
     Memo1.Clear();
     for (const std::string& line : texts.text)
         Memo1.Append(line);
     if (!statisticsLine.empty())
         Memo1.Append(statisticsLine);
+    if (!degeneracyLine.empty())
+        Memo1.Append(degeneracyLine);
 
     // Report header. Column 0 converts each field again (the material index
     // for the first time); a text that is not a number stops the command at
@@ -57,6 +62,8 @@ void TForm1::PrepareRun() {
     grid->SetCell(0, 15, QString());
     if (!statisticsLine.empty() || !grid->Cell(0, duva::kReportHeaderRows).isEmpty())
         grid->SetCell(0, duva::kReportHeaderRows, Text(statisticsLine));
+    if (!degeneracyLine.empty() || !grid->Cell(0, duva::kReportDegeneracyRow).isEmpty())
+        grid->SetCell(0, duva::kReportDegeneracyRow, Text(degeneracyLine));
     for (int row = 0; row < duva::kReportLabelRows; ++row)
         grid->SetCell(1, row, Text(duva::ReportHeaderLabel(texts, row)));
     for (int col = 0; col < duva::kReportColumns; ++col)

@@ -56,7 +56,7 @@ void TForm1::RunClicked() {
     case RunCheckResult::Outcome::Accepted:
         break;
     }
-    if (!CheckSweepSize() || !CheckTransportInputs())
+    if (!CheckSweepSize() || !CheckTransportInputs() || !CheckModelOptions())
         return;
     PrepareRun();
 }

@@ -59,6 +59,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetupFigureCommands();
     SetupTeachingAids();
     SetupTransport();
+    SetupModelOptions();
     // Runs are kept on every result chart, the 伝導 page's too.
     keptRuns_ = std::make_unique<KeptRuns>(KeptRunCharts());
     chartScale_ =
@@ -66,7 +67,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetupMeasured();
     SetupFitPanel();
     SetupLanguageMenu();
-    // The four input pages' titles fit the form's narrow tab widget only
+    // The input pages' titles fit the form's narrow tab widget only
     // with less room beside each.
     UseCompactTabs(ui->PageControl2);
     FormCreate();

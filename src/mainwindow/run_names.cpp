@@ -52,16 +52,23 @@ std::vector<NamePart> Parts() {
                         ? QCoreApplication::translate("RunNames", "フェルミ・ディラック")
                         : QCoreApplication::translate("RunNames", "ボルツマン");
          }},
+        {false,
+         [](const RunSummary& run) {
+             return QStringLiteral("g_D=%1 g_A=%2")
+                 .arg(QString::fromStdString(duva::FormatGeneral(run.degeneracy.donor)),
+                      QString::fromStdString(duva::FormatGeneral(run.degeneracy.acceptor)));
+         }},
     };
 }
 
 } // namespace
 
 RunSummary SummariseRun(const QString& material, const duva::FieldTexts& texts,
-                        duva::Statistics statistics) {
+                        duva::Statistics statistics, const duva::DegeneracyFactors& degeneracy) {
     RunSummary run;
     run.material = material.trimmed();
     run.statistics = statistics;
+    run.degeneracy = degeneracy;
     for (std::size_t i = 0; i < duva::kFieldCount; ++i) {
         std::string text;
         try {

@@ -18,11 +18,13 @@ struct RunSummary {
     // Each input field as the report's column 0 writes it.
     std::array<QString, duva::kFieldCount> numbers;
     duva::Statistics statistics = duva::Statistics::Boltzmann;
+    duva::DegeneracyFactors degeneracy; // named "g_D=2 g_A=4" where runs differ
 };
 
 // A text that is not a number is kept as it was typed.
 RunSummary SummariseRun(const QString& material, const duva::FieldTexts& texts,
-                        duva::Statistics statistics);
+                        duva::Statistics statistics,
+                        const duva::DegeneracyFactors& degeneracy = {});
 
 // One name per run, in the order given.
 QStringList RunNames(const std::vector<RunSummary>& runs);

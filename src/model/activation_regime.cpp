@@ -45,12 +45,13 @@ CarrierRegime ClassifyRegime(MeasuredQuantity quantity, const RunParameters& run
     const double opposite = electrons ? run.doping.acceptorDensity : run.doping.donorDensity;
     if (!(dopant > 0))
         return CarrierRegime::Intrinsic;
-    // Ionised fraction of the majority dopant (the model's factors 0.5 and 4).
+    // Ionised fraction of the majority dopant (with the run's factors g_D and g_A).
     const double fraction =
         electrons
-            ? 1 / (1 + kDonorFactor *
+            ? 1 / (1 + run.doping.degeneracy.donor *
                            std::exp((e.fermiLevel - e.band.bandGap + run.doping.donorLevel) / kT))
-            : 1 / (1 + kAcceptorFactor * std::exp((run.doping.acceptorLevel - e.fermiLevel) / kT));
+            : 1 / (1 + run.doping.degeneracy.acceptor *
+                           std::exp((run.doping.acceptorLevel - e.fermiLevel) / kT));
     if (fraction < kFrozenFraction)
         return opposite > std::exp(logMeasured) ? CarrierRegime::CompensatedFreezeOut
                                                 : CarrierRegime::UncompensatedFreezeOut;

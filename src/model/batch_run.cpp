@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/batch_run.h"
 
+#include "model/impurity_degeneracy.h"
 #include "model/numtext.h"
 #include "model/report_layout.h"
 #include "model/run_checks.h"
@@ -38,14 +39,15 @@ BatchRunResult CheckBatchRun(FieldTexts& texts, RunParameters& parameters) {
 }
 
 BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointState,
-                                 const BatchRunSink& sink, Statistics statistics,
-                                 WalkFinish finish) {
+                                 const BatchRunSink& sink, Statistics statistics, WalkFinish finish,
+                                 const DegeneracyFactors& degeneracy) {
     RunParameters params;
     BatchRunResult r = CheckBatchRun(texts, params);
     if (r.outcome != BatchRunResult::Outcome::Finished)
         return r;
     params.statistics = statistics;
     params.finish = finish;
+    params.doping.degeneracy = degeneracy;
     if (sink.start)
         sink.start(texts);
     double searching = params.sweep.startTemperature;
@@ -75,16 +77,20 @@ BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointStat
 }
 
 BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
-                              Statistics statistics, WalkFinish finish) {
+                              Statistics statistics, WalkFinish finish,
+                              const DegeneracyFactors& degeneracy) {
     std::vector<std::string> lines;
     BatchRunSink sink;
     sink.start = [&](const FieldTexts& t) {
         lines = TextResultHeader(t);
         if (std::string line = StatisticsLine(statistics); !line.empty())
             lines.push_back(std::move(line));
+        if (std::string line = DegeneracyLine(degeneracy); !line.empty())
+            lines.push_back(std::move(line));
     };
     sink.point = [&](const PointResult& p) { lines.push_back(TextResultPointLine(p)); };
-    BatchRunResult r = RunSweepStreaming(std::move(texts), endpointState, sink, statistics, finish);
+    BatchRunResult r =
+        RunSweepStreaming(std::move(texts), endpointState, sink, statistics, finish, degeneracy);
     r.lines = std::move(lines);
     return r;
 }

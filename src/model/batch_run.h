@@ -24,10 +24,13 @@ struct BatchRunResult {
 
 // `endpointState` is the run command's search state, kept from run to run
 // (a fresh one for the first run after start-up). Under Fermi-Dirac
-// statistics the text result has the statistics line after the inputs.
+// statistics the text result has the statistics line after the inputs, and
+// with factors other than the original's the degeneracy line after that
+// (impurity_degeneracy.h).
 BatchRunResult RunSweepToText(FieldTexts texts, NeutralityState& endpointState,
                               Statistics statistics = Statistics::Boltzmann,
-                              WalkFinish finish = WalkFinish::Walk);
+                              WalkFinish finish = WalkFinish::Walk,
+                              const DegeneracyFactors& degeneracy = {});
 
 // The checks a run makes before its first search: blank dopants are filled
 // in `texts`, the run checks run, and every field is converted once more as
@@ -46,10 +49,11 @@ struct BatchRunSink {
 
 // As RunSweepToText, handing the input texts and the points to `sink`
 // instead of collecting them; the result's lines stay empty. The statistics
-// line is the caller's to write.
+// and degeneracy lines are the caller's to write.
 BatchRunResult RunSweepStreaming(FieldTexts texts, NeutralityState& endpointState,
                                  const BatchRunSink& sink,
                                  Statistics statistics = Statistics::Boltzmann,
-                                 WalkFinish finish = WalkFinish::Walk);
+                                 WalkFinish finish = WalkFinish::Walk,
+                                 const DegeneracyFactors& degeneracy = {});
 
 } // namespace duva

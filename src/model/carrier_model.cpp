@@ -135,10 +135,10 @@ ChargeDensities EvaluateChargesWith(double fermiLevel, const BandState& band,
     c.holes = mul(band.valenceDensity, occupancy(div(sub(kValenceEdge, fermiLevel), kT)));
     c.ionisedAcceptors =
         div(d.acceptorDensity,
-            add(1.0, mul(kAcceptorFactor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
-    c.ionisedDonors =
-        div(d.donorDensity,
-            add(1.0, mul(kDonorFactor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
+            add(1.0, mul(d.degeneracy.acceptor, exp(div(sub(d.acceptorLevel, fermiLevel), kT)))));
+    c.ionisedDonors = div(
+        d.donorDensity,
+        add(1.0, mul(d.degeneracy.donor, exp(div(add(sub(fermiLevel, eg), d.donorLevel), kT)))));
     return c;
 }
 

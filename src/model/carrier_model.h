@@ -24,19 +24,36 @@ inline constexpr double kValenceEdge = 0.0;       // Ev, eV
 inline constexpr double kDensityPrefactor = 4.83; // times kDensityScale: 4.83e15 cm^-3
 inline constexpr double kDensityScale = 1e15;     // applied as a second factor
 inline constexpr double kDensityExponent = 1.5;
-inline constexpr double kDonorFactor = 0.5;    // Nd+ = Nd / (1 + 0.5 exp(...))
-inline constexpr double kAcceptorFactor = 4.0; // Na- = Na / (1 + 4 exp(...))
+inline constexpr double kDonorFactor = 0.5;    // g_D of the original model
+inline constexpr double kAcceptorFactor = 4.0; // g_A of the original model
 inline constexpr double kMilli = 0.001;        // meV -> eV for the impurity levels
 inline constexpr double kAlphaUnit = 0.0001;   // alpha is entered in 1e-4 eV/K
 
 inline constexpr double kExpUpperBound = 709.7822265625;   // exp >= this -> +inf
 inline constexpr double kExpLowerBound = -708.39599609375; // exp <= this -> 0
 
+// The degeneracy factors of the impurity levels, g_D and g_A in
+//   Nd+ = Nd / (1 + g_D exp((EF - Ed) / kT))
+//   Na- = Na / (1 + g_A exp((Ea - EF) / kT))
+// The original model's are 0.5 and 4 (degeneracy.h has the choices).
+struct DegeneracyFactors {
+    double donor = kDonorFactor;       // g_D
+    double acceptor = kAcceptorFactor; // g_A
+};
+
 struct DopingParameters {
-    double donorLevel = 0;      // dEd, depth below the conduction-band edge, eV
-    double donorDensity = 0;    // Nd, cm^-3
-    double acceptorLevel = 0;   // dEa, height above the valence-band edge, eV
-    double acceptorDensity = 0; // Na, cm^-3
+    // {dEd, Nd, dEa, Na} keeps the original factors unless given.
+    constexpr DopingParameters(double donorLevel_ = 0, double donorDensity_ = 0,
+                               double acceptorLevel_ = 0, double acceptorDensity_ = 0,
+                               DegeneracyFactors degeneracy_ = {})
+        : donorLevel(donorLevel_), donorDensity(donorDensity_), acceptorLevel(acceptorLevel_),
+          acceptorDensity(acceptorDensity_), degeneracy(degeneracy_) {}
+
+    double donorLevel;      // dEd, depth below the conduction-band edge, eV
+    double donorDensity;    // Nd, cm^-3
+    double acceptorLevel;   // dEa, height above the valence-band edge, eV
+    double acceptorDensity; // Na, cm^-3
+    DegeneracyFactors degeneracy;
 };
 
 struct MaterialParameters {
@@ -155,8 +172,9 @@ BandState EvaluateBandState(double temperature, const MaterialParameters& m);
 // With kT = k T:
 //   n   = Nc exp((EF - Eg) / kT)
 //   p   = Nv exp((Ev - EF) / kT)
-//   Na- = Na / (1 + 4 exp((dEa - EF) / kT))
-//   Nd+ = Nd / (1 + 0.5 exp(((EF - Eg) + dEd) / kT))
+//   Na- = Na / (1 + g_A exp((dEa - EF) / kT))
+//   Nd+ = Nd / (1 + g_D exp(((EF - Eg) + dEd) / kT))
+// with g_D and g_A from d.degeneracy (0.5 and 4 unless chosen otherwise).
 ChargeDensities EvaluateCharges(double fermiLevel, const BandState& band,
                                 const DopingParameters& d);
 

@@ -21,7 +21,7 @@
 // arguments and the two denominators are tested besides the densities; the
 // differences before each division cannot hide (a non-finite difference
 // gives a non-finite quotient, which is tested), nor can the exponentials or
-// the products with 4 and 0.5 (they feed the tested denominators or
+// the products with g_A and g_D (they feed the tested denominators or
 // densities unchanged in kind).
 #pragma once
 
@@ -68,11 +68,11 @@ inline double exp(double x) {
     c.holes = band.valenceDensity * unchecked::exp(xp);
     all = all + (xp + c.holes);
     const double xa = (d.acceptorLevel - fermiLevel) / kT;
-    const double acceptorDenominator = 1.0 + kAcceptorFactor * unchecked::exp(xa);
+    const double acceptorDenominator = 1.0 + d.degeneracy.acceptor * unchecked::exp(xa);
     c.ionisedAcceptors = d.acceptorDensity / acceptorDenominator;
     all = all + ((xa + acceptorDenominator) + c.ionisedAcceptors);
     const double xd = ((fermiLevel - eg) + d.donorLevel) / kT;
-    const double donorDenominator = 1.0 + kDonorFactor * unchecked::exp(xd);
+    const double donorDenominator = 1.0 + d.degeneracy.donor * unchecked::exp(xd);
     c.ionisedDonors = d.donorDensity / donorDenominator;
     all = all + ((xd + donorDenominator) + c.ionisedDonors);
     return all;

@@ -51,6 +51,7 @@ struct Balance {
     double logNc, logNv;
     double logNd, logNa;
     double donorLevel, acceptorLevel;
+    double logDonorFactor, logAcceptorFactor; // ln g_D, ln g_A
 
     double LogElectrons(double ef) const {
         const double eta = (ef - gap) / kT;
@@ -60,12 +61,12 @@ struct Balance {
         const double eta = (kValenceEdge - ef) / kT;
         return logNv + (statistics == Statistics::FermiDirac ? LogFermiHalf(eta) : eta);
     }
-    // Nd+ = Nd / (1 + 0.5 exp((EF - Eg + dEd)/kT)), Na- = Na / (1 + 4 exp((dEa - EF)/kT))
+    // Nd+ = Nd / (1 + g_D exp((EF - Eg + dEd)/kT)), Na- = Na / (1 + g_A exp((dEa - EF)/kT))
     double LogIonisedDonors(double ef) const {
-        return logNd - Softplus((ef - gap + donorLevel) / kT + std::log(kDonorFactor));
+        return logNd - Softplus((ef - gap + donorLevel) / kT + logDonorFactor);
     }
     double LogIonisedAcceptors(double ef) const {
-        return logNa - Softplus((acceptorLevel - ef) / kT + std::log(kAcceptorFactor));
+        return logNa - Softplus((acceptorLevel - ef) / kT + logAcceptorFactor);
     }
     double operator()(double ef) const {
         return LogAddExp(LogIonisedDonors(ef), LogHoles(ef)) -
@@ -101,6 +102,8 @@ ExactPoint SolveNeutralityExact(Statistics statistics, double temperature,
     if (!(doping.donorDensity >= 0) || !(doping.acceptorDensity >= 0) ||
         !std::isfinite(doping.donorDensity) || !std::isfinite(doping.acceptorDensity))
         throw std::domain_error("densities must not be negative");
+    if (!FinitePositive(doping.degeneracy.donor) || !FinitePositive(doping.degeneracy.acceptor))
+        throw std::domain_error("degeneracy factors must be positive");
 
     ExactPoint point;
     point.band.temperature = temperature;
@@ -121,7 +124,9 @@ ExactPoint SolveNeutralityExact(Statistics statistics, double temperature,
                           LogOrNegInf(doping.donorDensity),
                           LogOrNegInf(doping.acceptorDensity),
                           doping.donorLevel,
-                          doping.acceptorLevel};
+                          doping.acceptorLevel,
+                          std::log(doping.degeneracy.donor),
+                          std::log(doping.degeneracy.acceptor)};
     if (!std::isfinite(balance.gap))
         throw std::domain_error("band gap is not finite");
 

@@ -25,7 +25,8 @@ struct ExactPoint {
 };
 
 // Throws std::domain_error for a temperature or a mass that is not positive
-// and finite, or a negative density.
+// and finite, a negative density or a degeneracy factor that is not
+// positive and finite.
 ExactPoint SolveNeutralityExact(Statistics statistics, double temperature,
                                 const MaterialParameters& material, const DopingParameters& doping);
 

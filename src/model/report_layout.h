@@ -16,7 +16,10 @@ inline constexpr int kReportInitialRowCount = 117;
 inline constexpr int kReportTitleRow = 20;
 inline constexpr int kReportFirstResultRow = 23;
 inline constexpr int kReportHeaderRows = 16; // rows 0..15 of column 0
-inline constexpr int kReportLabelRows = 13;  // rows 0..12 of column 1
+// Column 0 of row 16 holds the statistics line (text_result.h), of row 17
+// the degeneracy line (impurity_degeneracy.h), each only when there is one.
+inline constexpr int kReportDegeneracyRow = kReportHeaderRows + 1;
+inline constexpr int kReportLabelRows = 13; // rows 0..12 of column 1
 inline constexpr std::array<int, kReportColumns> kReportColumnWidths{55, 150, 150, 128, 128};
 inline constexpr int kReportRowHeight = 14;
 

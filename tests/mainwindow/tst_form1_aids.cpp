@@ -7,13 +7,16 @@
 
 #include "auxwindows/comparison_window.h"
 #include "auxwindows/explain_window.h"
+#include "mainwindow/model_options_page.h"
 #include "mainwindow/walk_finish_setting.h"
 #include "model/exact_neutrality.h"
 #include "model/numtext.h"
 #include "platform/chart_widget.h"
 #include "platform/report_grid.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,6 +45,7 @@ class TestForm1Aids : public QObject {
     void dopantPresetsFollowTheMaterial();
     void typedLevelClearsTheDopantName();
     void statisticsLineOnlyForFermiDirac();
+    void degeneracyFactorsOnTheModelPage();
     void degeneracyWarningAndShading();
     void balanceWarningAndExactFinish();
     void bandEdgesAndDensitiesAfterTheRun();
@@ -133,6 +137,75 @@ void TestForm1Aids::statisticsLineOnlyForFermiDirac() {
     QCOMPARE(Line(w, 14).left(5), QStringLiteral("10   "));
     QVERIFY(u.StringGrid1->Cell(0, 16).isEmpty());
     QVERIFY(dialogs.calls.empty());
+}
+
+// The モデル page: the original factors by default (no line anywhere), the
+// textbook's named in the text result and the report, a typed factor that
+// is not a positive number refused with its field marked, and the choice
+// remembered for the next start.
+void TestForm1Aids::degeneracyFactorsOnTheModelPage() {
+    ScriptedDialogs dialogs;
+    {
+        Windows w;
+        QVERIFY(w.Show());
+        Ui::TForm1& u = w.ui();
+        ModelOptionsPage& page = w.form1.ModelOptions();
+        QCOMPARE(page.Choice(), duva::DegeneracyChoice::Original);
+        QCOMPARE(page.DonorEdit()->text(), QStringLiteral("0.5"));
+        QCOMPARE(page.AcceptorEdit()->text(), QStringLiteral("4"));
+        QVERIFY(!page.DonorEdit()->isEnabled());
+        u.Edit1->setText(QStringLiteral("45"));
+        u.Edit2->setText(QStringLiteral("1E15"));
+        u.Edit14->setText(QStringLiteral("30"));
+        u.Edit15->setText(QStringLiteral("70"));
+        QVERIFY(RunAndWait(w));
+        QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 5));
+        QVERIFY(u.StringGrid1->Cell(0, 17).isEmpty());
+        const QString original = Line(w, 14);
+
+        page.ChoiceBox()->setCurrentIndex(int(duva::DegeneracyChoice::Textbook));
+        QCOMPARE(page.DonorEdit()->text(), QStringLiteral("2"));
+        QVERIFY(RunAndWait(w));
+        QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 1 + 5));
+        QCOMPARE(Line(w, 14), QStringLiteral("縮退因子: g_D = 2, g_A = 4"));
+        QCOMPARE(u.StringGrid1->Cell(0, 17), QStringLiteral("縮退因子: g_D = 2, g_A = 4"));
+        const duva::ExactPoint textbook = duva::SolveNeutralityExact(
+            duva::Statistics::Boltzmann, 30, {1.170, 4.73e-4, 636, 0.33, 0.55, 6},
+            {0.045, 1e15, 0, 0, duva::kTextbookDegeneracy});
+        QVERIFY(std::fabs(Line(w, 15).mid(5).toDouble() - textbook.fermiLevel) < 1e-4);
+        QVERIFY(Line(w, 15) != original);
+
+        // A typed factor of 0: refused, its field marked, nothing run.
+        page.ChoiceBox()->setCurrentIndex(int(duva::DegeneracyChoice::Typed));
+        QVERIFY(page.DonorEdit()->isEnabled());
+        page.DonorEdit()->setText(QStringLiteral("0"));
+        emit page.DonorEdit()->textEdited(QStringLiteral("0"));
+        u.PageControl2->setCurrentIndex(0);
+        QTest::mouseClick(u.Button2, Qt::LeftButton);
+        QVERIFY(!w.form1.RunActive());
+        QCOMPARE(dialogs.calls.size(), std::size_t(1));
+        QCOMPARE(dialogs.calls[0].text, QStringLiteral("g_D は０より大きい数にしてください"));
+        QCOMPARE(u.PageControl2->currentWidget(), u.ModelSheet);
+        QCOMPARE(page.DonorEdit()->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(Line(w, 14), QStringLiteral("縮退因子: g_D = 2, g_A = 4"));
+
+        page.DonorEdit()->setText(QStringLiteral("1.5"));
+        emit page.DonorEdit()->textEdited(QStringLiteral("1.5"));
+        QVERIFY(RunAndWait(w));
+        QCOMPARE(Line(w, 14), QStringLiteral("縮退因子: g_D = 1.5, g_A = 4"));
+    }
+    // The next start has the typed values as they were left; back to the
+    // original, the line goes.
+    Windows again;
+    QVERIFY(again.Show());
+    ModelOptionsPage& page = again.form1.ModelOptions();
+    QCOMPARE(page.Choice(), duva::DegeneracyChoice::Typed);
+    QCOMPARE(page.DonorEdit()->text(), QStringLiteral("1.5"));
+    page.ChoiceBox()->setCurrentIndex(int(duva::DegeneracyChoice::Original));
+    QVERIFY(RunAndWait(again));
+    QCOMPARE(again.form1.Memo1.Count(), std::size_t(14 + 100));
+    QCOMPARE(Line(again, 14).left(5), QStringLiteral("10   "));
+    QCOMPARE(dialogs.calls.size(), std::size_t(1));
 }
 
 void TestForm1Aids::degeneracyWarningAndShading() {

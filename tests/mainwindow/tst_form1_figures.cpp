@@ -177,6 +177,7 @@ class TestForm1Figures : public QObject {
     void keptRunsLeaveTheResultsAlone();
     void runNamesSayWhatDiffers_data();
     void runNamesSayWhatDiffers();
+    void runNamesSayTheDegeneracyFactors();
     void optionCombinationsKeepLegendAndReadoutWhole();
     void carrierFigureHasAKeyAndFittingAxisTitle();
     void progressGoesWhateverEndsTheSweep();
@@ -542,6 +543,18 @@ void TestForm1Figures::runNamesSayWhatDiffers() {
     const RunSummary b = SummariseRun(
         " Si", texts, fermiDirac ? duva::Statistics::FermiDirac : duva::Statistics::Boltzmann);
     QCOMPARE(RunNames({b, a}), QStringList({second, first}));
+}
+
+// Runs that differ in their degeneracy factors say so; the same factors
+// add nothing to the names.
+void TestForm1Figures::runNamesSayTheDegeneracyFactors() {
+    const duva::FieldTexts texts = duva::FieldTexts::Defaults();
+    const RunSummary original = SummariseRun(" Si", texts, duva::Statistics::Boltzmann);
+    const RunSummary textbook =
+        SummariseRun(" Si", texts, duva::Statistics::Boltzmann, duva::DegeneracyFactors{2, 4});
+    QCOMPARE(RunNames({textbook, original}),
+             QStringList({"Si Nd=0 Na=0 g_D=2 g_A=4", "Si Nd=0 Na=0 g_D=0.5 g_A=4"}));
+    QCOMPARE(RunNames({textbook, textbook}), QStringList({"Si Nd=0 Na=0", "Si Nd=0 Na=0"}));
 }
 
 void TestForm1Figures::optionCombinationsKeepLegendAndReadoutWhole() {

@@ -74,6 +74,7 @@ class TestFitCli : public QObject {
     // The messages compared here are the Japanese ones.
     void initTestCase() { duva::UseToolLanguage(duva::ToolLanguage::Japanese); }
     void fitsTheSweepToolsOwnTable();
+    void fitsWithTheChosenDegeneracy();
     void curveAndSlope();
     void transportModels();
     void exactDataFromTheTruthExitZero();
@@ -115,6 +116,29 @@ void TestFitCli::fitsTheSweepToolsOwnTable() {
     QVERIFY(lines[4].starts_with("chi2,") && lines[4].ends_with(","));
     QCOMPARE(lines[5], std::string("dof,36,"));
     QCOMPARE(lines[6], std::string("status,converged,"));
+}
+
+// Data made with the textbook's g_D = 2: the fit given the same factors
+// finds the level it was made with; the original model's 0.5 reads it
+// deeper (the bias 解説 tells of).
+void TestFitCli::fitsWithTheChosenDegeneracy() {
+    QTemporaryDir dir;
+    const std::string data =
+        SweepCsv(dir, {"--material", "si", "--donor-level", "45", "--donor-density", "1e15",
+                       "--acceptor-density", "1e12", "--acceptor-level", "45", "--start", "20",
+                       "--end", "400", "--step", "10", "--degeneracy", "textbook"});
+    auto fittedLevel = [&](const std::string& degeneracy) {
+        const Run r = Fit({data, "--material", "si", "--donor-level", "40", "--donor-density",
+                           "2e15", "--acceptor-density", "1e11", "--acceptor-level", "45", "--fit",
+                           "donor-level,donor-density,acceptor-density", "--format", "csv",
+                           "--degeneracy", degeneracy});
+        const std::vector<std::string> level = Row(r.out, "donor-level");
+        return level.size() > 1 ? std::stod(level[1]) : 0.0;
+    };
+    const double textbook = fittedLevel("textbook");
+    QVERIFY2(std::fabs(textbook / 45 - 1) < 1e-4, qPrintable(QString::number(textbook)));
+    const double original = fittedLevel("original");
+    QVERIFY2(original - 45 > 1, qPrintable(QString::number(original)));
 }
 
 void TestFitCli::curveAndSlope() {

@@ -48,6 +48,7 @@ class TestSweepCli : public QObject {
     void informationThatCannotBeWritten();
     void roundTripPrecision();
     void statisticsOption();
+    void degeneracyOption();
     void degenerateColumn();
     void lowTemperatureSweepRunsToTheEnd();
     void unwritableFileReadsAsInTheWindow_data();
@@ -335,6 +336,13 @@ void AddListAndFormatRows() {
     QTest::newRow("comment in text format") << QStringList{"--comment"} << 1 << "--comment";
     QTest::newRow("comment takes no value")
         << QStringList{"--format", "csv", "--comment=x"} << 1 << "値をとりません";
+    QTest::newRow("degeneracy not a choice")
+        << QStringList{"--degeneracy", "books"} << 1 << "original, textbook, GD,GA";
+    QTest::newRow("degeneracy factor 0") << QStringList{"--degeneracy", "0,4"} << 1
+                                         << "--degeneracy: GD は 0 より大きい数にしてください: '0'";
+    QTest::newRow("degeneracy factor not a number")
+        << QStringList{"--degeneracy=2,x"} << 1
+        << "--degeneracy: GA は 0 より大きい数にしてください: 'x'";
     QTest::newRow("unknown material in list")
         << QStringList{"--format", "csv", "--material", "si,diamond"} << 1 << "diamond";
     // Every value is checked before anything is written.
@@ -657,6 +665,47 @@ void TestSweepCli::statisticsOption() {
     const double eb = ParseNumber(b.back().substr(6));
     const double ef = ParseNumber(f.back().substr(6));
     QVERIFY2(ef - eb > 1e-3, (b.back() + " / " + f.back()).c_str());
+}
+
+// --degeneracy: the original factors change no byte; others are named in the
+// text head and the comment, move the Fermi level and the Nd+ column.
+void TestSweepCli::degeneracyOption() {
+    const std::vector<std::string> donors{"--donor-level", "45", "--donor-density", "1E15",
+                                          "--start",       "30", "--end",           "60"};
+    auto with = [&](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), donors.begin(), donors.end());
+        return Cli(extra);
+    };
+    const Run plain = with({});
+    QCOMPARE(with({"--degeneracy", "original"}).out, plain.out);
+    QCOMPARE(with({"--degeneracy", "0.5,4"}).out, plain.out);
+    const Run textbook = with({"--degeneracy", "textbook"});
+    QCOMPARE(textbook.code, 0);
+    const auto p = Lines(plain.out);
+    const auto t = Lines(textbook.out);
+    QCOMPARE(t.size(), p.size() + 1);
+    QVERIFY(std::equal(p.begin(), p.begin() + 14, t.begin()));
+    QCOMPARE(t[14], std::string("縮退因子: g_D = 2, g_A = 4"));
+    QVERIFY(t[15] != p[14]);
+    QCOMPARE(with({"--degeneracy", "2,4"}).out, textbook.out);
+
+    const std::vector<std::string> table{"--format", "csv", "--comment", "--columns", "aids"};
+    auto tableWith = [&](std::vector<std::string> extra) {
+        extra.insert(extra.begin(), table.begin(), table.end());
+        return with(extra);
+    };
+    const Run plainTable = tableWith({});
+    QCOMPARE(tableWith({"--degeneracy=original"}).out, plainTable.out);
+    QVERIFY(plainTable.out.find("# --degeneracy") == std::string::npos);
+    const Run typed = tableWith({"--degeneracy", "2.5,4"});
+    QCOMPARE(typed.code, 0);
+    QVERIFY(typed.out.find("# --degeneracy=2.5,4\n") != std::string::npos);
+    QVERIFY(tableWith({"--degeneracy", "textbook"}).out.find("# --degeneracy=textbook\n") !=
+            std::string::npos);
+    const auto plainRows = Split(plainTable.out.substr(0, plainTable.out.size() - 1), '\n');
+    const auto typedRows = Split(typed.out.substr(0, typed.out.size() - 1), '\n');
+    QCOMPARE(typedRows.size(), plainRows.size() + 1);
+    QVERIFY(typedRows.back() != plainRows.back());
 }
 
 // A file that cannot be written gives the reason the window's save gives for

@@ -231,6 +231,7 @@ RunParameters StartValues(const FitOptions& o) {
         throw ToolError(kExitRefused, message + checked.message);
     }
     start.statistics = o.model.statistics;
+    start.doping.degeneracy = o.model.degeneracy;
     return start;
 }
 

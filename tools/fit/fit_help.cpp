@@ -79,7 +79,11 @@ std::string FitCliHelp() {
               "                          resistivity of the same file together (implies\n"
               "                          --transport)\n"
               "  --resistivity-column N  the resistivity column of --joint (from 1; default:\n"
-              "                          from the headers)\n");
+              "                          from the headers)\n") +
+           Tr("\n"
+              "  --degeneracy FACTORS    degeneracy factors g_D, g_A of the impurity levels:\n"
+              "                          original (0.5, 4; the default), textbook (2, 4) or\n"
+              "                          GD,GA; the fit uses them\n");
 }
 
 } // namespace duva

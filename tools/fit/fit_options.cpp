@@ -13,10 +13,11 @@ namespace duva {
 namespace {
 
 // Options of the sweep tool that the fit takes as start values: the
-// material, the dopant and material values and the statistics. The sweep's
+// material, the dopant and material values, the statistics and the
+// degeneracy factors. The sweep's
 // range, output and format options belong to the sweep alone.
 bool IsModelOption(std::string_view name) {
-    if (name == "--material" || name == "--statistics")
+    if (name == "--material" || name == "--statistics" || name == "--degeneracy")
         return true;
     if (name == "--start" || name == "--end" || name == "--step")
         return false;

@@ -53,8 +53,8 @@ void CheckSweeps(const SweepOptions& o) {
 void RunSweep(const SweepOptions& o, std::size_t index, SweepWriter& writer) {
     const FieldTexts texts = o.SweepTexts(index);
     NeutralityState endpointState;
-    const BatchRunResult result =
-        RunSweepStreaming(texts, endpointState, writer.Sink(index), o.statistics, o.finish);
+    const BatchRunResult result = RunSweepStreaming(texts, endpointState, writer.Sink(index),
+                                                    o.statistics, o.finish, o.degeneracy);
     if (result.outcome == BatchRunResult::Outcome::Finished)
         writer.EndSweep();
     switch (result.outcome) {

@@ -99,6 +99,11 @@ std::string SweepCliHelp() {
     h += HelpEntry(Tr("--statistics NAME"), Tr("carrier statistics: boltzmann or fermi-dirac\n"
                                                "(default: boltzmann); with fermi-dirac, line 15\n"
                                                "of the text format names the statistics"));
+    h += HelpEntry(Tr("--degeneracy FACTORS"),
+                   Tr("degeneracy factors g_D, g_A of the impurity\n"
+                      "levels: original (0.5, 4; the default), textbook\n"
+                      "(2, 4) or two numbers GD,GA; other than original,\n"
+                      "the text format names them after the inputs"));
     h += HelpEntry(Tr("--columns LIST"), Tr("adds columns to csv and tsv: aids (band edges,\n"
                                             "levels, ni, Nd+, Na-), transport (mobilities,\n"
                                             "conductivity, resistivity, Hall coefficient)\n"

@@ -3,6 +3,8 @@
 #include "model/model_text.h"
 #include "tools/i18n/tool_language.h"
 
+#include "model/decimal_digits.h"
+#include "model/impurity_degeneracy.h"
 #include "model/numtext.h"
 #include "model/parameter_catalogue.h"
 #include "model/presets.h"
@@ -44,7 +46,8 @@ std::string Trimmed(std::string_view s) {
 
 bool TakesValue(std::string_view name) {
     return name == "-o" || name == "--material" || name == "--format" || name == "--statistics" ||
-           name == "--precision" || name == "--finish" || FindFieldOption(name);
+           name == "--precision" || name == "--finish" || name == "--degeneracy" ||
+           FindFieldOption(name);
 }
 
 bool IsFlag(std::string_view name) {
@@ -95,7 +98,7 @@ void CheckMaterials(const SweepOptions& o) {
 }
 
 // The value of an option that takes one: -o, --material, --format,
-// --statistics, --precision, --finish or a field option.
+// --statistics, --precision, --finish, --degeneracy or a field option.
 void SetOption(SweepOptions& o, const std::string& name, const std::string& value) {
     if (name == "-o") {
         if (value.empty())
@@ -116,6 +119,8 @@ void SetOption(SweepOptions& o, const std::string& name, const std::string& valu
     } else if (name == "--finish") {
         o.finish = Choose<WalkFinish>(name, value,
                                       {{"walk", WalkFinish::Walk}, {"exact", WalkFinish::Exact}});
+    } else if (name == "--degeneracy") {
+        o.degeneracy = ParseDegeneracyOption(value);
     } else if (name == "--precision") {
         o.precision = Choose<SweepPrecision>(
             name, value,
@@ -179,6 +184,35 @@ std::string RefusedOption(FieldTexts texts, const BatchRunResult& result) {
             return OptionForField(f);
     }
     return {};
+}
+
+DegeneracyFactors ParseDegeneracyOption(const std::string& value) {
+    if (value == "original")
+        return kOriginalDegeneracy;
+    if (value == "textbook")
+        return kTextbookDegeneracy;
+    const std::vector<std::string> parts = SplitList(value);
+    if (parts.size() != 2)
+        throw NotOneOf("--degeneracy", value, "original, textbook, GD,GA");
+    DegeneracyFactors factors;
+    std::string message;
+    for (const bool donor : {true, false}) {
+        double& into = donor ? factors.donor : factors.acceptor;
+        if (!ReadDegeneracyFactor(parts[donor ? 0 : 1], donor, into, message))
+            throw UsageError(ModelText::Fill(Tr("--degeneracy: %1 must be a number greater than 0: "
+                                                "'%2'"),
+                                             {donor ? "GD" : "GA", parts[donor ? 0 : 1]}));
+    }
+    return factors;
+}
+
+std::string DegeneracyOptionText(const DegeneracyFactors& factors) {
+    if (IsOriginalDegeneracy(factors))
+        return "original";
+    if (factors.donor == kTextbookDegeneracy.donor &&
+        factors.acceptor == kTextbookDegeneracy.acceptor)
+        return "textbook";
+    return ShortestRoundTrip(factors.donor) + "," + ShortestRoundTrip(factors.acceptor);
 }
 
 OptionArgument SplitOptionArgument(const std::string& arg) {

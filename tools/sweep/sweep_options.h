@@ -52,6 +52,7 @@ struct SweepOptions {
     bool comment = false;
     Statistics statistics = Statistics::Boltzmann;
     WalkFinish finish = WalkFinish::Walk; // --finish
+    DegeneracyFactors degeneracy;         // --degeneracy
     ColumnOptions columns;                // --columns and the transport parameters
 
     // The option given several values, if any ("--donor-density" or
@@ -107,6 +108,14 @@ T Choose(std::string_view option, const std::string& word,
     }
     throw NotOneOf(option, word, words);
 }
+
+// The value of --degeneracy: "original", "textbook" or "GD,GA", two numbers
+// greater than 0 (impurity_degeneracy.h). Throws ToolError (UsageError).
+DegeneracyFactors ParseDegeneracyOption(const std::string& value);
+// The text ParseDegeneracyOption reads back as `factors`: "original",
+// "textbook", else the two numbers in the shortest form that reads back as
+// the same doubles ("2.5,4").
+std::string DegeneracyOptionText(const DegeneracyFactors& factors);
 
 // The parts of a comma list as given, blanks kept ("1, 2" gives "1" and " 2").
 std::vector<std::string> SplitList(std::string_view value);

@@ -2,6 +2,7 @@
 #include "tools/sweep/sweep_output.h"
 
 #include "model/curve_table.h"
+#include "model/impurity_degeneracy.h"
 #include "model/presets.h"
 #include "model/statistics.h"
 #include "model/text_result.h"
@@ -52,6 +53,8 @@ std::string CommentLines(const SweepOptions& o) {
         c += "# --statistics=fermi-dirac\n";
     if (o.finish == WalkFinish::Exact)
         c += "# --finish=exact\n";
+    if (!IsOriginalDegeneracy(o.degeneracy))
+        c += "# --degeneracy=" + DegeneracyOptionText(o.degeneracy) + "\n";
     if (o.precision == SweepPrecision::RoundTrip)
         c += "# --precision=round-trip\n";
     const FieldTexts first = o.SweepTexts(0);
@@ -143,6 +146,7 @@ SweepWriter::ColumnInputs SweepWriter::PrepareColumns(std::size_t index) const {
     FieldTexts checkedTexts = texts;
     CheckBatchRun(checkedTexts, inputs.run);
     inputs.run.statistics = options_.statistics;
+    inputs.run.doping.degeneracy = options_.degeneracy;
     inputs.transport = SweepTransport(options_.columns, texts);
     return inputs;
 }
@@ -165,10 +169,12 @@ BatchRunSink SweepWriter::Sink(std::size_t index) {
             pendingHead_ += t;
             pendingHead_ += kLineEnd;
         }
-        if (const std::string line = StatisticsLine(options_.statistics); !line.empty()) {
-            pendingHead_ += line;
-            pendingHead_ += kLineEnd;
-        }
+        for (const std::string& line :
+             {StatisticsLine(options_.statistics), DegeneracyLine(options_.degeneracy)})
+            if (!line.empty()) {
+                pendingHead_ += line;
+                pendingHead_ += kLineEnd;
+            }
     };
     sink.point = [this](const PointResult& p) {
         WritePendingHead();
