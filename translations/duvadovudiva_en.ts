@@ -883,6 +883,39 @@ The model&apos;s &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt;&lt;sub&gt;
 the program multiplies it by 10&lt;sup&gt;4&lt;/sup&gt; and shows cm&lt;sup&gt;2&lt;/sup&gt;/(V·s).&lt;/p&gt;
 </translation>
     </message>
+    <message>
+        <source>&lt;p&gt;「モデル」ページで二つの係数を選べます: 元のモデル (0.5, 4。既定)、教科書
+(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; = 2, &lt;i&gt;g&lt;/i&gt;&lt;sub&gt;A&lt;/sub&gt; = 4&lt;/span&gt;)、または入力した値です。式は&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; / {1 + &lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}
+&amp;nbsp;&amp;nbsp;&amp;nbsp; &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; / {1 + &lt;i&gt;g&lt;/i&gt;&lt;sub&gt;A&lt;/sub&gt; exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}&lt;/p&gt;
+&lt;p&gt;(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; − Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt;) です。
+元のモデルの 0.5 は &lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; = 2&lt;/span&gt; の逆数 &lt;span class=&quot;m&quot;&gt;1/&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt;&lt;/span&gt; で、
+指数の比の向きを入れ替えた式の係数が入れ替わったものです。その大きさをこのプログラムで計算すると、
+Si、&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 45 meV&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 10&lt;sup&gt;15&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; の 30 K で、
+元のモデルの電子濃度は教科書 (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; = 2&lt;/span&gt;) の @GDU@ 倍、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 10&lt;sup&gt;13&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; で補償すると @GDC@ 倍です。
+補償のない凍結領域では &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ∝ (&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;/&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt;)&lt;sup&gt;1/2&lt;/sup&gt;&lt;/span&gt; なので比は
+&lt;span class=&quot;m&quot;&gt;√4 = 2&lt;/span&gt; に、補償された凍結領域では &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ∝ 1/&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt;&lt;/span&gt; なので 4 に近づきます。
+元のモデルで教科書どおりの試料の測定値をフィットすると、この分だけ &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt; が大きめに、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; が小さめに求まります。&lt;/p&gt;
+
+</source>
+        <translation>&lt;p&gt;On the Model page the two factors can be chosen: the original model (0.5, 4; the default), the textbook
+(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; = 2, &lt;i&gt;g&lt;/i&gt;&lt;sub&gt;A&lt;/sub&gt; = 4&lt;/span&gt;), or values typed in. The formulas are&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;sup&gt;+&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; / {1 + &lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}
+&amp;nbsp;&amp;nbsp;&amp;nbsp; &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;sup&gt;−&lt;/sup&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; / {1 + &lt;i&gt;g&lt;/i&gt;&lt;sub&gt;A&lt;/sub&gt; exp[(&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; − &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;F&lt;/sub&gt;) / &lt;i&gt;kT&lt;/i&gt;]}&lt;/p&gt;
+&lt;p&gt;(&lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;g&lt;/sub&gt; − Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt;, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt;).
+The original model&apos;s 0.5 is &lt;span class=&quot;m&quot;&gt;1/&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt;&lt;/span&gt;, the inverse of &lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; = 2&lt;/span&gt;: the factor of the formula written with the ratio in the exponent the other way round, swapped in.
+As this program computes it, for Si with &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 45 meV&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; = 10&lt;sup&gt;15&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; at 30 K,
+the original model&apos;s electron density is @GDU@ times the textbook&apos;s (&lt;span class=&quot;m&quot;&gt;&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt; = 2&lt;/span&gt;);
+compensated with &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 10&lt;sup&gt;13&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; it is @GDC@ times.
+In uncompensated freeze-out &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ∝ (&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;/&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt;)&lt;sup&gt;1/2&lt;/sup&gt;&lt;/span&gt;, so the ratio approaches
+&lt;span class=&quot;m&quot;&gt;√4 = 2&lt;/span&gt;; in compensated freeze-out &lt;span class=&quot;m&quot;&gt;&lt;i&gt;n&lt;/i&gt; ∝ 1/&lt;i&gt;g&lt;/i&gt;&lt;sub&gt;D&lt;/sub&gt;&lt;/span&gt;, so it approaches 4.
+Fitting measurements of a textbook sample with the original model gives &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt;&lt;/span&gt; too large and
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; too small by this much.&lt;/p&gt;
+
+</translation>
+    </message>
 </context>
 <context>
     <name>ExportError</name>
@@ -1198,6 +1231,10 @@ Turn the transport calculation on?</translation>
             <numerusform>&lt;p style=&quot;color:#b00000&quot;&gt;&lt;b&gt;Stopped after %n iterations. The values below are those at the stop.&lt;/b&gt;&lt;/p&gt;</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1、g_D = %2、g_A = %3</source>
+        <translation>%1, g_D = %2, g_A = %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -1500,6 +1537,45 @@ To sweep without a window, use duvadovudiva-sweep.
             <numerusform>, including %n row where R_H has the other sign</numerusform>
             <numerusform>, including %n rows where R_H has the other sign</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ModelOptionsPage</name>
+    <message>
+        <source>不純物準位の縮退因子</source>
+        <translation>Degeneracy factors of the impurity levels</translation>
+    </message>
+    <message>
+        <source>元のモデル (0.5, 4)</source>
+        <translation>Original model (0.5, 4)</translation>
+    </message>
+    <message>
+        <source>教科書 (g_D = 2, g_A = 4)</source>
+        <translation>Textbook (g_D = 2, g_A = 4)</translation>
+    </message>
+    <message>
+        <source>値を入力</source>
+        <translation>Values typed in</translation>
+    </message>
+    <message>
+        <source>元のモデルはドナーに 0.5 を使います (教科書の g_D = 2 の逆数)</source>
+        <translation>The original model uses 0.5 for donors (the inverse of the textbook&apos;s g_D = 2)</translation>
+    </message>
+    <message>
+        <source>ドナーの縮退因子 g_D (０より大きい数)</source>
+        <translation>Donor degeneracy factor g_D (a number greater than 0)</translation>
+    </message>
+    <message>
+        <source>アクセプタの縮退因子 g_A (０より大きい数)</source>
+        <translation>Acceptor degeneracy factor g_A (a number greater than 0)</translation>
+    </message>
+    <message>
+        <source>ドナー g_D</source>
+        <translation>Donor g_D</translation>
+    </message>
+    <message>
+        <source>アクセプタ g_A</source>
+        <translation>Acceptor g_A</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2712,10 @@ Choose a text file with saved results.</translation>
         <source>測定値との比較(&amp;M)</source>
         <translation>Comparison with &amp;measurements</translation>
     </message>
+    <message>
+        <source>モデル</source>
+        <translation>Model</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -3195,6 +3275,10 @@ m_c/m0</translation>
     <message>
         <source>1 点は探索を精密解で仕上げました</source>
         <translation>1 point finished with the exact solve</translation>
+    </message>
+    <message>
+        <source>%1 は０より大きい数にしてください</source>
+        <translation>%1 must be a number greater than 0</translation>
     </message>
 </context>
 </TS>

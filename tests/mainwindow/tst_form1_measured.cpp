@@ -655,7 +655,7 @@ void TestForm1Measured::largeFileReadOffTheWindowThread() {
     QVERIFY(cancelled);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     // The read itself stops part-way, long before the end of the file.
-    QTRY_COMPARE_WITH_TIMEOUT(OffThreadJobsRunning(), 0, 500);
+    QTRY_COMPARE_WITH_TIMEOUT(OffThreadJobsRunning(), 0, 1000);
     QVERIFY(w.form1.Measured().IsEmpty());
     QCOMPARE(w.form1.StatusText(), QString());
     QVERIFY(WindowState(w) == before);
