@@ -73,9 +73,8 @@ void TestRegularFile::refusals_data() {
         << FileRefusal::NotRegular;
     QTest::newRow("a link to a named pipe") << "link" << none << FileRefusal::NotRegular
                                             << FileRefusal::NotRegular << FileRefusal::NotRegular;
-    QTest::newRow("a device that never ends")
-        << "/dev/zero" << none << FileRefusal::NotRegular << FileRefusal::NotRegular
-        << FileRefusal::NotRegular;
+    QTest::newRow("a device that never ends") << "/dev/zero" << none << FileRefusal::NotRegular
+                                              << FileRefusal::NotRegular << FileRefusal::NotRegular;
     // The kernel's files report a size of 0: the limit holds while reading.
     QTest::newRow("a kernel file") << "/proc/self/status" << none << ok << ok << ok;
     QTest::newRow("a kernel file longer than the limit")
