@@ -250,8 +250,8 @@ class FitPanel : public QWidget {
     bool ReadRange(double& low, double& high, QString& error) const;
     // fit_panel_run.cpp
     // The ratios measured/model (model/measured for a Hall coefficient)
-    // at the fitted values, by 1000/T; empty once `abandoned` is set.
-    // Points (1000/T, measured / model) of the residual plot.
+    // at the fitted values, as points (1000/T, ratio) of the residual plot;
+    // empty once `abandoned` is set.
     struct Residuals {
         std::vector<MeasuredMark> ratios;
         std::vector<MeasuredMark> rhoRatios; // a joint fit's resistivity points
