@@ -7,6 +7,7 @@
 #include "model/impurity_degeneracy.h"
 #include "model/numtext.h"
 #include "model/presets.h"
+#include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -143,18 +143,16 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     result_->setObjectName(QStringLiteral("FitResult"));
     result_->setMinimumHeight(kResultMinimumHeight);
 
-    residuals_ = new QCustomPlot(split);
+    // The ratios are the chart's measured marks (fit_panel_run.cpp), over
+    // a broken line at 1.
+    residuals_ = new ChartWidget(split);
     residuals_->setObjectName(QStringLiteral("FitResiduals"));
     residuals_->setMinimumHeight(kResultMinimumHeight);
-    residuals_->xAxis->setLabel(tr("1000/T (1/K)"));
-    residuals_->yAxis->setLabel(tr("測定値/モデル"));
-    residuals_->addGraph(); // ratio 1
-    residuals_->graph(0)->setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    residuals_->addGraph(); // the points
-    residuals_->graph(1)->setLineStyle(QCPGraph::lsNone);
-    residuals_->graph(1)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
-    residuals_->graph(1)->setPen(QPen(Qt::blue));
-    residuals_->yAxis->setRange(0.5, 1.5);
+    residuals_->BottomAxis().SetTitle(tr("1000/T (1/K)"));
+    residuals_->LeftAxis().SetTitle(tr("測定値/モデル"));
+    residuals_->AddSeries(Qt::gray).SetStyle(Qt::DashLine);
+    residuals_->BottomAxis().SetMinMax(0, 5);
+    residuals_->LeftAxis().SetMinMax(0.5, 1.5);
     split->addWidget(result_);
     split->addWidget(residuals_);
     split->setStretchFactor(0, 1);

@@ -54,6 +54,7 @@
 #include "model/doping_fit.h"
 #include "model/measured_table.h"
 #include "model/transport_fit.h"
+#include "platform/chart_measured.h"
 
 #include <QRect>
 #include <QSize>
@@ -68,7 +69,7 @@
 #include <thread>
 
 class QCheckBox;
-class QCustomPlot;
+class ChartWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -188,7 +189,7 @@ class FitPanel : public QWidget {
     QPushButton* StopButton() const { return stop_; }
     QPushButton* ApplyButton() const { return apply_; }
     QPushButton* EstimateButton() const { return estimate_; }
-    QCustomPlot* ResidualPlot() const { return residuals_; }
+    ChartWidget* ResidualPlot() const { return residuals_; }
 
     // A value as a user would type it in the window's field, to four
     // significant digits: a density with its power of ten ("1.023E15",
@@ -249,10 +250,11 @@ class FitPanel : public QWidget {
     bool ReadRange(double& low, double& high, QString& error) const;
     // fit_panel_run.cpp
     // The ratios measured/model (model/measured for a Hall coefficient)
-    // at the fitted values, by 1000/T; empty once `abandoned` is set.
+    // at the fitted values, as points (1000/T, ratio) of the residual plot;
+    // empty once `abandoned` is set.
     struct Residuals {
-        QVector<double> x, ratio;
-        QVector<double> rhoX, rhoRatio; // a joint fit's resistivity points
+        std::vector<MeasuredMark> ratios;
+        std::vector<MeasuredMark> rhoRatios; // a joint fit's resistivity points
     };
     using LogModel =
         std::function<double(const duva::RunParameters&, const duva::TransportParameters&, double)>;
@@ -302,7 +304,7 @@ class FitPanel : public QWidget {
     QLabel* material_ = nullptr;
     ModelSource source_;
     QTextBrowser* result_ = nullptr;
-    QCustomPlot* residuals_ = nullptr;
+    ChartWidget* residuals_ = nullptr;
 
     std::thread worker_;
     std::atomic<bool> stopRequested_{false};

@@ -3,21 +3,17 @@
 // (duva::WithJointTransportModel), its box, its line in the result and its
 // ratios in the residual plot.
 #include "auxwindows/fit_panel.h"
+#include "platform/chart_widget.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-
-// The residual plot's graph of the rho ratios, after the line at 1 and the
-// R_H ratios.
-constexpr int kRhoGraph = 2;
 
 // The row of the panel's contents that holds `widget`, and its place there.
 int RowIndexOf(QBoxLayout* contents, QWidget* widget) {
@@ -102,19 +98,8 @@ QString FitPanel::JointText(const duva::FitRequest& request) const {
 }
 
 void FitPanel::PlotJointResiduals(const Residuals& residuals) {
-    if (residuals.rhoX.isEmpty() && residuals_->graphCount() <= kRhoGraph)
-        return;
-    if (residuals_->graphCount() <= kRhoGraph) {
-        QCPGraph* graph = residuals_->addGraph();
-        graph->setLineStyle(QCPGraph::lsNone);
-        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, 5));
-        graph->setPen(QPen(Qt::black));
-        graph->setName(QStringLiteral("ρ"));
-        residuals_->graph(1)->setName(QStringLiteral("R_H"));
-        residuals_->graph(0)->removeFromLegend();
-        residuals_->legend->setFont(font());
-    }
-    residuals_->graph(kRhoGraph)->setData(residuals.rhoX, residuals.rhoRatio);
-    // The legend tells the two apart while both are drawn.
-    residuals_->legend->setVisible(!residuals.rhoX.isEmpty());
+    if (residuals.rhoRatios.empty())
+        residuals_->Measured(1).Clear();
+    else
+        residuals_->Measured(1).Set(residuals.rhoRatios, Qt::black, QStringLiteral("ρ"), {});
 }

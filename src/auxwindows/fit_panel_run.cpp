@@ -6,6 +6,7 @@
 #include "auxwindows/fit_parameter_names.h"
 #include "model/fit_start.h"
 #include "model/numtext.h"
+#include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
-#include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -301,10 +301,10 @@ void FitPanel::ClearResult() {
     lastResult_.reset();
     jointText_.clear();
     result_->clear();
-    residuals_->graph(0)->data()->clear();
-    residuals_->graph(1)->data()->clear();
+    residuals_->Series(0).Clear();
+    residuals_->Measured(0).Clear();
     PlotJointResiduals({});
-    residuals_->replot(QCustomPlot::rpQueuedReplot);
+    residuals_->RequestReplot();
 }
 
 void FitPanel::ShowResult(const FitResult& r) {
@@ -397,27 +397,22 @@ FitPanel::Residuals FitPanel::ResidualsOf(const FitResult& result, const duva::F
                     duva::ModelTransport(result.fitted, result.fittedTransport, p.temperature);
                 // A joint fit's rho: measured / model.
                 if (p.resistivity) {
-                    if (t.resistivity > 0 && std::isfinite(t.resistivity)) {
-                        r.rhoX.push_back(1000 / p.temperature);
-                        r.rhoRatio.push_back(p.density / t.resistivity);
-                    }
+                    if (t.resistivity > 0 && std::isfinite(t.resistivity))
+                        r.rhoRatios.push_back({1000 / p.temperature, p.density / t.resistivity});
                     continue;
                 }
                 // A signed R_H: |R_H| measured / model where both have
                 // the same sign, as the Hall density's model / measured.
                 const double model = t.hallCoefficient;
-                if (model * p.hallCoefficient > 0) {
-                    r.x.push_back(1000 / p.temperature);
-                    r.ratio.push_back(p.hallCoefficient / model);
-                }
+                if (model * p.hallCoefficient > 0)
+                    r.ratios.push_back({1000 / p.temperature, p.hallCoefficient / model});
                 continue;
             }
             const double model =
                 std::exp(logModel(result.fitted, result.fittedTransport, p.temperature));
-            if (model > 0 && std::isfinite(model)) {
-                r.x.push_back(1000 / p.temperature);
-                r.ratio.push_back(inverse ? model / p.density : p.density / model);
-            }
+            if (model > 0 && std::isfinite(model))
+                r.ratios.push_back(
+                    {1000 / p.temperature, inverse ? model / p.density : p.density / model});
         } catch (const std::domain_error&) {
         }
     }
@@ -425,21 +420,30 @@ FitPanel::Residuals FitPanel::ResidualsOf(const FitResult& result, const duva::F
 }
 
 void FitPanel::PlotResiduals(const Residuals& residuals) {
-    residuals_->graph(1)->setData(residuals.x, residuals.ratio);
+    // A joint fit's legend tells the two quantities apart.
+    const QString name = residuals.rhoRatios.empty() ? QString() : QStringLiteral("R_H");
+    residuals_->Measured(0).Set(residuals.ratios, Qt::blue, name, {});
     PlotJointResiduals(residuals);
     // The axes take in both quantities' ratios.
-    const QVector<double> x = residuals.x + residuals.rhoX;
-    const QVector<double> ratio = residuals.ratio + residuals.rhoRatio;
-    if (!x.isEmpty()) {
-        const auto [xMin, xMax] = std::minmax_element(x.begin(), x.end());
-        const auto [yMin, yMax] = std::minmax_element(ratio.begin(), ratio.end());
-        const double xPad = std::max((*xMax - *xMin) * 0.05, 1e-3);
-        residuals_->xAxis->setRange(*xMin - xPad, *xMax + xPad);
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    bool any = false;
+    for (const auto* marks : {&residuals.ratios, &residuals.rhoRatios})
+        for (const MeasuredMark& m : *marks) {
+            xMin = any ? std::min(xMin, m.x) : m.x;
+            xMax = any ? std::max(xMax, m.x) : m.x;
+            yMin = any ? std::min(yMin, m.y) : m.y;
+            yMax = any ? std::max(yMax, m.y) : m.y;
+            any = true;
+        }
+    if (any) {
+        const double xPad = std::max((xMax - xMin) * 0.05, 1e-3);
+        residuals_->BottomAxis().SetMinMax(xMin - xPad, xMax + xPad);
         // Symmetric about 1 so a bias shows at a glance.
-        const double spread = std::max({1 - *yMin, *yMax - 1, 0.05}) * 1.15;
-        residuals_->yAxis->setRange(1 - spread, 1 + spread);
-        residuals_->graph(0)->setData(QVector<double>{*xMin - xPad, *xMax + xPad},
-                                      QVector<double>{1, 1});
+        const double spread = std::max({1 - yMin, yMax - 1, 0.05}) * 1.15;
+        residuals_->LeftAxis().SetMinMax(1 - spread, 1 + spread);
+        ChartSeries& one = residuals_->Series(0);
+        one.Clear();
+        one.AddPoints({xMin - xPad, xMax + xPad}, {1, 1});
     }
-    residuals_->replot(QCustomPlot::rpQueuedReplot);
+    residuals_->RequestReplot();
 }

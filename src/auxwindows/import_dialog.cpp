@@ -129,7 +129,40 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(file);
 
-    // Sheets, for a workbook of more than one.
+    AddSheetRow(layout);
+
+    preview_ = new QTableWidget(this);
+    preview_->setObjectName(QStringLiteral("PreviewTable"));
+    preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preview_->setTabKeyNavigation(false);
+    preview_->setMinimumSize(460, 200);
+    layout->addWidget(new QLabel(tr("先頭の行:"), this));
+    layout->addWidget(preview_, 1);
+
+    AddColumnGrid(layout);
+
+    AddSampleSheet(layout);
+
+    warnings_ = new QLabel(this);
+    warnings_->setObjectName(QStringLiteral("ImportWarnings"));
+    warnings_->setWordWrap(true);
+    warnings_->setStyleSheet(QStringLiteral("color: #a04000;"));
+    layout->addWidget(warnings_);
+
+    AddButtons(layout);
+    ConnectControls();
+
+    const duva::HeaderReading header = duva::ReadHeader(table_.header);
+    temperatureUnitGiven_ = header.temperatureUnitGiven;
+    headerTemperatureUnit_ = header.found.temperatureUnit;
+    FillPreview();
+    FillColumnBoxes();
+    SetChoice(choice);
+    temperatureColumn_->setFocus();
+}
+
+// Sheets, for a workbook of more than one.
+void ImportDialog::AddSheetRow(QVBoxLayout* layout) {
     sheetBox_ = Box(this, QStringLiteral("SheetBox"));
     for (const std::string& name : sheets_)
         sheetBox_->addItem(Utf8(name));
@@ -142,15 +175,11 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
         sheetBox_->hide();
         sheetRow->itemAt(0)->widget()->hide();
     }
+}
 
-    preview_ = new QTableWidget(this);
-    preview_->setObjectName(QStringLiteral("PreviewTable"));
-    preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    preview_->setTabKeyNavigation(false);
-    preview_->setMinimumSize(460, 200);
-    layout->addWidget(new QLabel(tr("先頭の行:"), this));
-    layout->addWidget(preview_, 1);
-
+// Which column holds what: temperature, measured quantity and its units,
+// uncertainty, the raw quantities' second columns, the resistivity beside.
+void ImportDialog::AddColumnGrid(QVBoxLayout* layout) {
     auto* grid = new QGridLayout;
     temperatureColumn_ = Box(this, QStringLiteral("TemperatureColumn"));
     temperatureUnit_ = Box(this, QStringLiteral("TemperatureUnit"), {QStringLiteral("K"), tr("℃")});
@@ -197,8 +226,10 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     grid->addWidget(resistivityBox_, 6, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
+}
 
-    // The sample sheet, typed with units ("20 mA", "0.213 T", "1 mm").
+// The sample sheet, typed with units ("20 mA", "0.213 T", "1 mm").
+void ImportDialog::AddSampleSheet(QVBoxLayout* layout) {
     auto* sample = new QGridLayout;
     current_ = SampleEdit(this, QStringLiteral("SampleCurrent"));
     field_ = SampleEdit(this, QStringLiteral("SampleField"));
@@ -217,13 +248,10 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     sample->addWidget(width_, 1, 5);
     layout->addWidget(new QLabel(tr("試料 (ホール電圧・試料電圧・抵抗から換算するとき):"), this));
     layout->addLayout(sample);
+}
 
-    warnings_ = new QLabel(this);
-    warnings_->setObjectName(QStringLiteral("ImportWarnings"));
-    warnings_->setWordWrap(true);
-    warnings_->setStyleSheet(QStringLiteral("color: #a04000;"));
-    layout->addWidget(warnings_);
-
+// OK and Cancel, OK the default.
+void ImportDialog::AddButtons(QVBoxLayout* layout) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
@@ -231,7 +259,10 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &ImportDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ImportDialog::reject);
+}
 
+// Every change of a control updates what depends on it.
+void ImportDialog::ConnectControls() {
     connect(quantityKind_, &QComboBox::currentIndexChanged, this,
             [this] { UpdateQuantityUnits(); });
     connect(uncertaintyColumn_, &QComboBox::currentIndexChanged, this,
@@ -250,14 +281,6 @@ ImportDialog::ImportDialog(QWidget* parent, const QString& fileName,
         if (!SelectSheet(index))
             sheetBox_->setCurrentIndex(sheet_);
     });
-
-    const duva::HeaderReading header = duva::ReadHeader(table_.header);
-    temperatureUnitGiven_ = header.temperatureUnitGiven;
-    headerTemperatureUnit_ = header.found.temperatureUnit;
-    FillPreview();
-    FillColumnBoxes();
-    SetChoice(choice);
-    temperatureColumn_->setFocus();
 }
 
 int ImportDialog::ColumnCount() const {

@@ -36,6 +36,7 @@ class QComboBox;
 class QLineEdit;
 class QTableWidget;
 class QLabel;
+class QVBoxLayout;
 
 class ImportDialog : public QDialog {
     Q_OBJECT
@@ -84,6 +85,12 @@ class ImportDialog : public QDialog {
     void accept() override;
 
   private:
+    // The constructor's steps, in the order of the controls.
+    void AddSheetRow(QVBoxLayout* layout);
+    void AddColumnGrid(QVBoxLayout* layout);
+    void AddSampleSheet(QVBoxLayout* layout);
+    void AddButtons(QVBoxLayout* layout);
+    void ConnectControls();
     void FillPreview();
     void FillColumnBoxes();
     void UpdateQuantityUnits();

@@ -14,11 +14,6 @@
 #include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/sheet.hpp>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -48,47 +43,20 @@ Kind KindOf(const std::string& path) {
     return Kind::Text;
 }
 
-// Only a regular file of a sane size is read: a pipe or a device would hold
-// the reader, a huge file the memory.
-void CheckRegularFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        throw TableError(duva::ModelText::Tr("ファイルを開けません"));
-    if (S_ISDIR(st.st_mode))
-        throw TableError(duva::ModelText::Tr("フォルダは開けません"));
-    if (!S_ISREG(st.st_mode))
-        throw TableError(duva::ModelText::Tr("通常のファイルではありません"));
-    if (st.st_size > kMeasuredFileLimit)
-        throw TableError(duva::ModelText::Tr("ファイルが大きすぎます (64 MB まで)"));
+// Only a regular file of a sane size is read (regular_file.h): a pipe or a
+// device would hold the reader, a huge file the memory. The spreadsheet
+// libraries open the file by its name after this look.
+void CheckMeasuredFile(const std::string& path) {
+    if (const FileRefusal refusal = CheckRegularFile(path, kMeasuredFileLimit);
+        refusal != FileRefusal::None)
+        throw TableError(FileRefusalText(refusal));
 }
 
-// The name is opened without waiting and the opened file itself is looked
-// at, so a file swapped for a pipe after CheckRegularFile is refused too.
 std::string ReadAll(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw TableError(duva::ModelText::Tr("ファイルを開けません"));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMeasuredFileLimit) {
-        ::close(fd);
-        throw TableError(duva::ModelText::Tr("通常のファイルではありません"));
-    }
+    RegularFile file(path, kMeasuredFileLimit);
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 || bytes.size() + size_t(got) > size_t(kMeasuredFileLimit)) {
-            ::close(fd);
-            throw TableError(got < 0 ? duva::ModelText::Tr("ファイルを読めません")
-                                     : duva::ModelText::Tr("ファイルが大きすぎます (64 MB まで)"));
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, size_t(got));
-    }
-    ::close(fd);
+    if (const FileRefusal refusal = file.ReadAll(bytes); refusal != FileRefusal::None)
+        throw TableError(FileRefusalText(refusal));
     return bytes;
 }
 
@@ -262,7 +230,7 @@ MeasuredTable ReadOrcus(const std::string& path, Kind kind, int sheet) {
 } // namespace
 
 std::vector<std::string> MeasuredSheetNames(const std::string& path) {
-    CheckRegularFile(path);
+    CheckMeasuredFile(path);
     switch (const Kind kind = KindOf(path)) {
     case Kind::Xls:
         return XlsSheetNames(path);
@@ -277,7 +245,7 @@ std::vector<std::string> MeasuredSheetNames(const std::string& path) {
 }
 
 MeasuredTable ReadMeasuredFile(const std::string& path, int sheet) {
-    CheckRegularFile(path);
+    CheckMeasuredFile(path);
     switch (const Kind kind = KindOf(path)) {
     case Kind::Xls:
         return ReadXls(path, sheet);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model/measured_table.h"
+#include "model/regular_file.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,6 @@ std::vector<std::string> MeasuredSheetNames(const std::string& path);
 MeasuredTable ReadMeasuredFile(const std::string& path, int sheet = 0);
 
 // Files larger than this are refused before they are read.
-inline constexpr long long kMeasuredFileLimit = 64LL * 1024 * 1024;
+inline constexpr long long kMeasuredFileLimit = kWholeFileLimit;
 
 } // namespace duva

@@ -20,6 +20,7 @@
 #include "mainwindow/save_target.h"
 #include "model/numtext.h"
 #include "model/presets.h"
+#include "model/regular_file.h"
 #include "model/text_result_reader.h"
 #include "platform/dialogs.h"
 #include "platform/report_grid.h"
@@ -30,11 +31,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <ext/stdio_filebuf.h>
-#include <fcntl.h>
 #include <istream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using duva::Field;
 
@@ -175,23 +172,14 @@ void TForm1::OpenChosen() {
     // Every number is read and checked before anything in the window changes.
     std::vector<double> numbers;
     {
-        // Only a regular file (or a link to one) is read: a named pipe would
-        // wait for a writer, a device may never end. The name is opened
-        // without waiting and the opened file itself is looked at, so a file
-        // swapped for a pipe after the dialog closed is refused as well.
-        int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        struct stat status {};
-        if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
-            ::close(fd);
-            fd = -1;
-        }
-        if (fd < 0) {
+        // Only a regular file (or a link to one) is read, without waiting
+        // on it (regular_file.h); every refusal reads the same here.
+        duva::RegularFile file(QFile::encodeName(fileName).toStdString());
+        if (file.Refusal() != duva::FileRefusal::None) {
             duva::ui::ShowMessage(this, TForm1::tr("ファイルを開けません"));
             return;
         }
-        // The buffer owns the descriptor and closes it.
-        __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in | std::ios::binary);
-        std::istream in(&file);
+        std::istream& in = file.Stream();
         duva::TextResultHead head = duva::ReadTextResultHead(in, kRestoredFields + 1);
         if (head.stop == duva::TextResultHead::Stop::ReadError) {
             duva::ui::ShowMessage(this, TForm1::tr("ファイルを開けません"));

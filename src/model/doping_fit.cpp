@@ -433,41 +433,29 @@ std::string MisfitWarning(const FitRequest& request, const gsl_vector* f, const 
         {Format("%.3g", size), Format("%.0f", runs), Format("%.0f", expected)});
 }
 
-} // namespace
-
-double ModelLogDensity(MeasuredQuantity quantity, const RunParameters& run, double temperature) {
-    const ExactPoint point =
-        SolveNeutralityExact(run.statistics, temperature, run.material, run.doping);
-    return quantity == MeasuredQuantity::Electrons ? point.logElectrons : point.logHoles;
-}
-
-FitResult FitDoping(const FitRequest& request) {
-    (void)kGslHandlerOff;
-    FitResult result;
-    result.fitted = request.start;
-    result.fittedTransport = request.transport;
+// Checks the request's size and points and sets up its problem (weights,
+// bounds); false with result.error set where the fit cannot be made.
+bool SetUpProblem(const FitRequest& request, Problem& problem, FitResult& result) {
     const size_t n = request.points.size();
     const size_t p = request.fitted.size();
     if (p == 0) {
         result.error = duva::ModelText::Tr("フィットするパラメータが選ばれていません");
-        return result;
+        return false;
     }
     if (n <= p) {
         result.error = ModelText::Fill(
             duva::ModelText::Tr("フィットには選んだパラメータの数 (%1) より多い測定点が"
                                 "必要です (範囲内の点は %2 個)"),
             {std::to_string(p), std::to_string(n)});
-        return result;
+        return false;
     }
-
-    Problem problem{&request, {}, {}, {}, {}, {}, false};
     result.weighted = true;
     for (const MeasuredPoint& point : request.points)
         result.weighted = result.weighted && point.sigma > 0;
     for (const MeasuredPoint& point : request.points) {
         if (!(point.temperature > 0) || (!request.residual && !(point.density > 0))) {
             result.error = duva::ModelText::Tr("測定値と温度は正の数でなければなりません");
-            return result;
+            return false;
         }
         if (!request.residual) {
             problem.logMeasured.push_back(std::log(point.density));
@@ -478,56 +466,45 @@ FitResult FitDoping(const FitRequest& request) {
         const FitBounds b = FitParameterBounds(parameter, request.start);
         problem.bounds.push_back({ToLinear(parameter, b.low), ToLinear(parameter, b.high)});
     }
+    return true;
+}
 
-    const auto x = StartingPoint(request, problem, result.error);
-    if (!result.error.empty())
-        return result;
-    VectorPtr f(gsl_vector_alloc(n), &gsl_vector_free);
+// chi2 at the start x into result.startChi2 (the residuals into f); false
+// with result.error set where the model has no value at a point.
+bool TakeStartChi2(const FitRequest& request, Problem& problem, const gsl_vector* x, gsl_vector* f,
+                   FitResult& result) {
     size_t failed = 0;
-    if (!Evaluate(problem, x.get(), f.get(), &failed)) {
+    if (!Evaluate(problem, x, f, &failed)) {
         result.error = ModelText::Fill(
             duva::ModelText::Tr("初期値ではモデルが %1 K の測定点で値を持たないため、フィットを"
                                 "始められません。初期値を変えてください"),
             {Shown(request.points[failed].temperature)});
-        return result;
+        return false;
     }
-    gsl_blas_ddot(f.get(), f.get(), &result.startChi2);
+    gsl_blas_ddot(f, f, &result.startChi2);
+    return true;
+}
 
-    gsl_multifit_nlinear_fdf fdf{};
-    fdf.f = &Residuals;
-    fdf.df = &Jacobian;
-    fdf.fvv = nullptr;
-    fdf.n = n;
-    fdf.p = p;
-    fdf.params = &problem;
-    gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
-    parameters.trs = gsl_multifit_nlinear_trs_lm;
-    std::unique_ptr<gsl_multifit_nlinear_workspace, decltype(&gsl_multifit_nlinear_free)> work(
-        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p),
-        &gsl_multifit_nlinear_free);
-    if (gsl_multifit_nlinear_init(x.get(), &fdf, work.get()) != GSL_SUCCESS) {
-        result.error = duva::ModelText::Tr("フィットを始められませんでした");
-        return result;
-    }
-
-    Iterate(request, work.get(), result);
-
-    const gsl_vector* best = gsl_multifit_nlinear_position(work.get());
+// The values at the solver's last position `best` into the result, with
+// chi2 (infinite where the model has no value at a point; the residuals
+// into f) and the degrees of freedom. False where it has none.
+bool TakeFinalValues(Problem& problem, const gsl_vector* best, gsl_vector* f, FitResult& result) {
     const Values fittedValues = WithInternal(problem, best);
     result.fitted = fittedValues.run;
     result.fittedTransport = fittedValues.transport;
-    const bool finalValid = Evaluate(problem, best, f.get());
-    gsl_blas_ddot(f.get(), f.get(), &result.chi2);
+    const bool finalValid = Evaluate(problem, best, f);
+    gsl_blas_ddot(f, f, &result.chi2);
     if (!finalValid)
         result.chi2 = INFINITY;
-    result.dof = int(n - p);
+    result.dof = int(f->size - best->size);
+    return finalValid;
+}
 
-    const std::vector<bool> vanishing = TakeErrors(request, problem, work.get(), result);
-    Judge(request, problem, best, finalValid, result);
-    if (finalValid && result.dof > 0)
-        if (std::string misfit = MisfitWarning(request, f.get(), result); !misfit.empty())
-            result.warnings.push_back(std::move(misfit));
-
+// Each fitted value on its own: one no point depends on (`vanishing`) is
+// not determined; one with a large relative error, or strongly correlated
+// with another, gets a warning.
+void JudgeEachValue(const std::vector<bool>& vanishing, FitResult& result) {
+    const size_t p = vanishing.size();
     for (size_t i = 0; i < p; ++i) {
         const FittedValue& v = result.values[i];
         if (vanishing[i]) {
@@ -565,6 +542,61 @@ FitResult FitDoping(const FitRequest& request) {
                     {FitParameterName(v.parameter), FitParameterName(result.values[j].parameter),
                      Format("%.3f", result.correlation[i][j])}));
     }
+}
+
+} // namespace
+
+double ModelLogDensity(MeasuredQuantity quantity, const RunParameters& run, double temperature) {
+    const ExactPoint point =
+        SolveNeutralityExact(run.statistics, temperature, run.material, run.doping);
+    return quantity == MeasuredQuantity::Electrons ? point.logElectrons : point.logHoles;
+}
+
+FitResult FitDoping(const FitRequest& request) {
+    (void)kGslHandlerOff;
+    FitResult result;
+    result.fitted = request.start;
+    result.fittedTransport = request.transport;
+    Problem problem{&request, {}, {}, {}, {}, {}, false};
+    if (!SetUpProblem(request, problem, result))
+        return result;
+    const auto x = StartingPoint(request, problem, result.error);
+    if (!result.error.empty())
+        return result;
+    const size_t n = request.points.size();
+    const size_t p = request.fitted.size();
+    VectorPtr f(gsl_vector_alloc(n), &gsl_vector_free);
+    if (!TakeStartChi2(request, problem, x.get(), f.get(), result))
+        return result;
+
+    // The solver keeps a pointer to fdf: both live until the end.
+    gsl_multifit_nlinear_fdf fdf{};
+    fdf.f = &Residuals;
+    fdf.df = &Jacobian;
+    fdf.fvv = nullptr;
+    fdf.n = n;
+    fdf.p = p;
+    fdf.params = &problem;
+    gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
+    parameters.trs = gsl_multifit_nlinear_trs_lm;
+    std::unique_ptr<gsl_multifit_nlinear_workspace, decltype(&gsl_multifit_nlinear_free)> work(
+        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p),
+        &gsl_multifit_nlinear_free);
+    if (gsl_multifit_nlinear_init(x.get(), &fdf, work.get()) != GSL_SUCCESS) {
+        result.error = duva::ModelText::Tr("フィットを始められませんでした");
+        return result;
+    }
+
+    Iterate(request, work.get(), result);
+
+    const gsl_vector* best = gsl_multifit_nlinear_position(work.get());
+    const bool finalValid = TakeFinalValues(problem, best, f.get(), result);
+    const std::vector<bool> vanishing = TakeErrors(request, problem, work.get(), result);
+    Judge(request, problem, best, finalValid, result);
+    if (finalValid && result.dof > 0)
+        if (std::string misfit = MisfitWarning(request, f.get(), result); !misfit.empty())
+            result.warnings.push_back(std::move(misfit));
+    JudgeEachValue(vanishing, result);
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/numtext.h"
 #include "model/transport_fit.h"
+#include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <algorithm>
-#include <qcustomplot.h>
 
 #include <cmath>
 #include <random>
@@ -311,10 +311,10 @@ void TestFitPanel::fitRecoversKnownParameters() {
     QVERIFY(text.contains(QStringLiteral("相関行列")));
     QVERIFY(text.contains(QStringLiteral("残差のばらつき")));
     // One ratio per point, all 1.
-    QCPGraph* ratios = panel.ResidualPlot()->graph(1);
-    QCOMPARE(ratios->dataCount(), 40);
-    for (auto it = ratios->data()->begin(); it != ratios->data()->end(); ++it)
-        QVERIFY(std::fabs(it->value - 1) < 1e-6);
+    const MeasuredMarks& ratios = panel.ResidualPlot()->Measured(0);
+    QCOMPARE(ratios.Count(), 40);
+    for (int i = 0; i < ratios.Count(); ++i)
+        QVERIFY(std::fabs(ratios.At(i).y - 1) < 1e-6);
 }
 
 void TestFitPanel::fitKeepsToTheRange() {
@@ -330,7 +330,7 @@ void TestFitPanel::fitKeepsToTheRange() {
     for (const MeasuredPoint& p : Synthetic(Si(1e15, 45, 0), 20, 300, 40).points)
         inside += p.temperature >= 20 && p.temperature <= 100;
     QCOMPARE(panel.LastResult()->dof, inside - 2);
-    QCOMPARE(panel.ResidualPlot()->graph(1)->dataCount(), inside);
+    QCOMPARE(panel.ResidualPlot()->Measured(0).Count(), inside);
 }
 
 void TestFitPanel::stopEndsTheFit() {
@@ -469,10 +469,10 @@ void TestFitPanel::hallReversalFittedWithItsSign() {
     QVERIFY2(text.contains(QString::number(*model, 'f', 1) + QStringLiteral(" K")),
              qPrintable(text));
     // Ratios only where model and data have the same sign, all 1.
-    QCPGraph* ratios = panel.ResidualPlot()->graph(1);
-    QVERIFY(ratios->dataCount() >= 45);
-    for (auto it = ratios->data()->begin(); it != ratios->data()->end(); ++it)
-        QVERIFY(std::fabs(it->value - 1) < 1e-4);
+    const MeasuredMarks& ratios = panel.ResidualPlot()->Measured(0);
+    QVERIFY(ratios.Count() >= 45);
+    for (int i = 0; i < ratios.Count(); ++i)
+        QVERIFY(std::fabs(ratios.At(i).y - 1) < 1e-4);
 }
 
 void TestFitPanel::transportRowsOnlyWithTheTransportModel_data() {
@@ -609,10 +609,10 @@ void TestFitPanel::resistivityFitRecoversAMobility() {
     QVERIFY2(text.contains(QStringLiteral("μp(300 K)")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("cm^2/(V·s)")));
     // One ratio per point, all 1.
-    QCPGraph* ratios = panel.ResidualPlot()->graph(1);
-    QCOMPARE(ratios->dataCount(), int(rho.points.size()));
-    for (auto it = ratios->data()->begin(); it != ratios->data()->end(); ++it)
-        QVERIFY(std::fabs(it->value - 1) < 1e-4);
+    const MeasuredMarks& ratios = panel.ResidualPlot()->Measured(0);
+    QCOMPARE(ratios.Count(), int(rho.points.size()));
+    for (int i = 0; i < ratios.Count(); ++i)
+        QVERIFY(std::fabs(ratios.At(i).y - 1) < 1e-4);
 }
 
 void TestFitPanel::estimateFillsTheRows() {

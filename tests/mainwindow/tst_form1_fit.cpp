@@ -548,12 +548,12 @@ void TestForm1Fit::anotherFileClearsTheFitResult() {
     QVERIFY(QTest::qWaitFor([&] { return !panel->FitRunning(); }, 60000));
     QVERIFY(panel->LastResult());
     QVERIFY(!panel->ResultText().isEmpty());
-    QVERIFY(panel->ResidualPlot()->graph(1)->dataCount() > 0);
+    QVERIFY(panel->ResidualPlot()->Measured(0).Count() > 0);
 
     w.form1.Measured().Set(ModelSeries(Si(5e15, 45, 0), 20, 60), QStringLiteral("b.csv"), false);
     QVERIFY(!panel->LastResult());
     QCOMPARE(panel->ResultText(), QString());
-    QCOMPARE(panel->ResidualPlot()->graph(1)->dataCount(), 0);
+    QCOMPARE(panel->ResidualPlot()->Measured(0).Count(), 0);
 
     // A fit running when the data change is stopped and its result dropped.
     panel->StartFit();

@@ -133,6 +133,107 @@ QStringList Entries(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+// The table text of an export: 1000 lines of six cells, each cell followed
+// by a TAB, also on the clipboard.
+void CompareExportText(const QString& text, const ReportGrid& grid) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 1001);
+    QVERIFY(lines.last().isEmpty());
+    for (int r = 0; r < 1000; ++r) {
+        QString expected;
+        for (int c = 0; c < 6; ++c)
+            expected += grid.Cell(c, r) + QLatin1Char('\t');
+        QCOMPARE(lines[r], expected);
+    }
+    QCOMPARE(lines[1], QStringLiteral("1E16\tドナー密度Nd=1e16(cm^-3)\t\t\t\t\t"));
+    QCOMPARE(lines[20], QStringLiteral("温度Ｔ(K)\t電子濃度n(cm^-3)\t正孔濃度p(cm^-3)\t"
+                                       "フェルミ準位(eV)\tバンドギャップ(eV)\t\t"));
+    QVERIFY(lines[122].startsWith(QStringLiteral("1000\t")));
+    QCOMPARE(lines[123], QStringLiteral("\t\t\t\t\t\t"));
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+// As .xls: the report's rows and five columns, numbers as numbers.
+void CompareXls([[maybe_unused]] const QString& xls, [[maybe_unused]] const ReportGrid& grid) {
+#ifdef DUVA_HAVE_FREEXL
+    const void* handle = nullptr;
+    QCOMPARE(freexl_open(QFile::encodeName(xls).constData(), &handle), FREEXL_OK);
+    auto closer = qScopeGuard([&] { freexl_close(handle); });
+    QCOMPARE(freexl_select_active_worksheet(handle, 0), FREEXL_OK);
+    unsigned rows = 0;
+    unsigned short cols = 0;
+    QCOMPARE(freexl_worksheet_dimensions(handle, &rows, &cols), FREEXL_OK);
+    QCOMPARE(rows, 123u);
+    QCOMPARE(cols, static_cast<unsigned short>(5));
+    for (unsigned r = 0; r < rows; ++r) {
+        for (unsigned short c = 0; c < cols; ++c) {
+            FreeXL_CellValue v{};
+            QCOMPARE(freexl_get_cell_value(handle, r, c, &v), FREEXL_OK);
+            const QString cell = grid.Cell(c, int(r));
+            double number = 0;
+            if (cell.isEmpty()) {
+                QCOMPARE(v.type, FREEXL_CELL_NULL);
+            } else if (duva::TryParseNumber(cell.toStdString(), number)) {
+                QVERIFY2(v.type == FREEXL_CELL_DOUBLE || v.type == FREEXL_CELL_INT,
+                         qPrintable(cell));
+                const double got =
+                    v.type == FREEXL_CELL_INT ? double(v.value.int_value) : v.value.double_value;
+                QCOMPARE(got, number);
+            } else {
+                QVERIFY2(v.type == FREEXL_CELL_SST_TEXT || v.type == FREEXL_CELL_TEXT,
+                         qPrintable(cell));
+                QCOMPARE(QString::fromUtf8(v.value.text_value), cell);
+            }
+        }
+    }
+#endif
+}
+
+// As .csv: the cells' texts, UTF-8 with a byte-order mark.
+void CompareCsv(const QString& csv, const ReportGrid& grid) {
+    QByteArray expected("\xEF\xBB\xBF");
+    for (int r = 0; r < 123; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c) {
+            QVERIFY(!grid.Cell(c, r).contains(QLatin1Char(',')));
+            cells << grid.Cell(c, r);
+        }
+        expected += (cells.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    }
+    QCOMPARE(ReadFile(csv), expected);
+    QVERIFY(expected.contains("\r\n1E16,ドナー密度Nd=1e16(cm^-3),,,\r\n"));
+}
+
+// As .xlsx: a number cell for every text the export reads as a number.
+void CompareXlsx(const QString& path, const ReportGrid& grid) {
+    const XlsxSheet xlsx = ReadXlsx(path);
+    QVERIFY2(xlsx.error.isEmpty(), qPrintable(xlsx.error));
+    QCOMPARE(xlsx.maxRow, 123);
+    std::size_t used = 0;
+    for (int r = 0; r < 123; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const QString cell = grid.Cell(c, r);
+            const auto it = xlsx.cells.find({r, c});
+            if (cell.isEmpty()) {
+                QVERIFY(it == xlsx.cells.end());
+                continue;
+            }
+            ++used;
+            QVERIFY2(it != xlsx.cells.end(), qPrintable(cell));
+            double number = 0;
+            if (duva::TryParseNumber(cell.toStdString(), number)) {
+                QVERIFY2(it->second.number, qPrintable(cell));
+                QCOMPARE(it->second.value, number);
+            } else {
+                QVERIFY2(!it->second.number, qPrintable(cell));
+                QCOMPARE(it->second.text, cell);
+            }
+        }
+    }
+    QCOMPARE(xlsx.cells.size(), used);
+}
+
 } // namespace
 
 class TestForm1TextCommands : public QObject {
@@ -151,6 +252,7 @@ class TestForm1TextCommands : public QObject {
     void stagingCarriesTheReadingSlot();
     void refusedFiles_data();
     void refusedFiles();
+    void exportAfterARun_data();
     void exportAfterARun();
     void exportOfLongSweeps_data();
     void exportOfLongSweeps();
@@ -530,7 +632,20 @@ void TestForm1TextCommands::refusedFiles() {
     QCOMPARE(w.form1.Memo1.Count(), std::size_t(1));
 }
 
+void TestForm1TextCommands::exportAfterARun_data() {
+    QTest::addColumn<int>("type"); // 2 .xls, 3 .csv, 4 .xlsx
+    QTest::addColumn<QString>("written");
+    QTest::newRow("xls") << 2 << "table.xls";
+    QTest::newRow("csv") << 3 << "table.csv";
+    QTest::newRow("xlsx") << 4 << "table.xlsx";
+}
+
+// The report of a run as each of the sheet formats, beside the table text
+// that every export puts on the clipboard.
 void TestForm1TextCommands::exportAfterARun() {
+    QFETCH(int, type);
+    QFETCH(QString, written);
+
     QTemporaryDir dir;
     FileDialogs dialogs;
     Windows w;
@@ -541,111 +656,21 @@ void TestForm1TextCommands::exportAfterARun() {
     const ReportGrid* grid = w.ui().StringGrid1;
     QCOMPARE(grid->RowCount(), 123);
 
-    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), 2});
+    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), type});
     w.form1.SaveChosen();
     QCOMPARE(dialogs.calls.size(), std::size_t(1));
+    QCOMPARE(Entries(dir), QStringList{written});
 
-    // The table text: 1000 lines of six cells, each cell followed by a TAB.
-    const QString& text = w.form1.exportText;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 1001);
-    QVERIFY(lines.last().isEmpty());
-    for (int r = 0; r < 1000; ++r) {
-        QString expected;
-        for (int c = 0; c < 6; ++c)
-            expected += grid->Cell(c, r) + QLatin1Char('\t');
-        QCOMPARE(lines[r], expected);
-    }
-    QCOMPARE(lines[1], QStringLiteral("1E16\tドナー密度Nd=1e16(cm^-3)\t\t\t\t\t"));
-    QCOMPARE(lines[20], QStringLiteral("温度Ｔ(K)\t電子濃度n(cm^-3)\t正孔濃度p(cm^-3)\t"
-                                       "フェルミ準位(eV)\tバンドギャップ(eV)\t\t"));
-    QVERIFY(lines[122].startsWith(QStringLiteral("1000\t")));
-    QCOMPARE(lines[123], QStringLiteral("\t\t\t\t\t\t"));
-    QVERIFY(!text.contains(QLatin1Char('\r')));
-    QCOMPARE(QGuiApplication::clipboard()->text(), text);
-
-#ifdef DUVA_HAVE_FREEXL
-    {
-        const QString xls = dir.filePath(QStringLiteral("table.xls"));
-        const void* handle = nullptr;
-        QCOMPARE(freexl_open(QFile::encodeName(xls).constData(), &handle), FREEXL_OK);
-        auto closer = qScopeGuard([&] { freexl_close(handle); });
-        QCOMPARE(freexl_select_active_worksheet(handle, 0), FREEXL_OK);
-        unsigned rows = 0;
-        unsigned short cols = 0;
-        QCOMPARE(freexl_worksheet_dimensions(handle, &rows, &cols), FREEXL_OK);
-        QCOMPARE(rows, 123u);
-        QCOMPARE(cols, static_cast<unsigned short>(5));
-        for (unsigned r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v{};
-                QCOMPARE(freexl_get_cell_value(handle, r, c, &v), FREEXL_OK);
-                const QString cell = grid->Cell(c, int(r));
-                double number = 0;
-                if (cell.isEmpty()) {
-                    QCOMPARE(v.type, FREEXL_CELL_NULL);
-                } else if (duva::TryParseNumber(cell.toStdString(), number)) {
-                    QVERIFY2(v.type == FREEXL_CELL_DOUBLE || v.type == FREEXL_CELL_INT,
-                             qPrintable(cell));
-                    const double got = v.type == FREEXL_CELL_INT ? double(v.value.int_value)
-                                                                 : v.value.double_value;
-                    QCOMPARE(got, number);
-                } else {
-                    QVERIFY2(v.type == FREEXL_CELL_SST_TEXT || v.type == FREEXL_CELL_TEXT,
-                             qPrintable(cell));
-                    QCOMPARE(QString::fromUtf8(v.value.text_value), cell);
-                }
-            }
-        }
-    }
-#endif
-
-    // The same table as .csv: the cells' texts, UTF-8 with a byte-order mark.
-    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), 3});
-    w.form1.SaveChosen();
-    QCOMPARE(dialogs.calls.size(), std::size_t(2));
-    QByteArray expected("\xEF\xBB\xBF");
-    for (int r = 0; r < 123; ++r) {
-        QStringList cells;
-        for (int c = 0; c < 5; ++c) {
-            QVERIFY(!grid->Cell(c, r).contains(QLatin1Char(',')));
-            cells << grid->Cell(c, r);
-        }
-        expected += (cells.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
-    }
-    QCOMPARE(ReadFile(dir.filePath(QStringLiteral("table.csv"))), expected);
-    QVERIFY(expected.contains("\r\n1E16,ドナー密度Nd=1e16(cm^-3),,,\r\n"));
-
-    // As .xlsx: a number cell for every text the export reads as a number.
-    dialogs.saveAnswers.append({dir.filePath(QStringLiteral("table")), 4});
-    w.form1.SaveChosen();
-    QCOMPARE(dialogs.calls.size(), std::size_t(3));
-    const XlsxSheet xlsx = ReadXlsx(dir.filePath(QStringLiteral("table.xlsx")));
-    QVERIFY2(xlsx.error.isEmpty(), qPrintable(xlsx.error));
-    QCOMPARE(xlsx.maxRow, 123);
-    std::size_t used = 0;
-    for (int r = 0; r < 123; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            const QString cell = grid->Cell(c, r);
-            const auto it = xlsx.cells.find({r, c});
-            if (cell.isEmpty()) {
-                QVERIFY(it == xlsx.cells.end());
-                continue;
-            }
-            ++used;
-            QVERIFY2(it != xlsx.cells.end(), qPrintable(cell));
-            double number = 0;
-            if (duva::TryParseNumber(cell.toStdString(), number)) {
-                QVERIFY2(it->second.number, qPrintable(cell));
-                QCOMPARE(it->second.value, number);
-            } else {
-                QVERIFY2(!it->second.number, qPrintable(cell));
-                QCOMPARE(it->second.text, cell);
-            }
-        }
-    }
-    QCOMPARE(xlsx.cells.size(), used);
-    QCOMPARE(Entries(dir), (QStringList{"table.csv", "table.xls", "table.xlsx"}));
+    CompareExportText(w.form1.exportText, *grid);
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = dir.filePath(written);
+    if (type == 2)
+        CompareXls(path, *grid);
+    else if (type == 3)
+        CompareCsv(path, *grid);
+    else
+        CompareXlsx(path, *grid);
 }
 
 void TestForm1TextCommands::exportOfLongSweeps_data() {

@@ -12,6 +12,7 @@
 #include "mainwindow/measured_import.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/doping_fit.h"
+#include "platform/chart_legend.h"
 #include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 #include "tools/fit/fit_cli.h"
@@ -241,11 +242,11 @@ void TestForm1TwoSeries::jointFitMatchesTheFitTool() {
     ChartWidget* chart = w.form1.Conduction().ResistivityChart();
     QVERIFY(chart->LegendTexts(true).contains(QStringLiteral("フィットのモデル曲線 (ρ)")));
     // Both ratios in the residual plot, told apart.
-    QCustomPlot* plot = panel->ResidualPlot();
-    QVERIFY(plot->graph(1)->dataCount() > 0);
-    QCOMPARE(plot->graphCount(), 3);
-    QCOMPARE(plot->graph(2)->dataCount(), rho);
-    QVERIFY(plot->legend->visible());
+    ChartWidget* plot = panel->ResidualPlot();
+    QVERIFY(plot->Measured(0).Count() > 0);
+    QCOMPARE(plot->Measured(1).Count(), rho);
+    QCOMPARE(plot->LegendTexts(), (QStringList{QStringLiteral("R_H"), QStringLiteral("ρ")}));
+    QTRY_VERIFY(plot->Legend().Visible()); // drawn at the next replot
 
     std::vector<std::string> args = {
         kPGe.toStdString(), "--joint", "--fit",      "acceptor-density,gap",
@@ -274,8 +275,9 @@ void TestForm1TwoSeries::jointFitMatchesTheFitTool() {
     QVERIFY(panel->LastResult());
     QCOMPARE(panel->LastResult()->dof, hall - 2);
     QVERIFY(!panel->ResultText().contains(QStringLiteral("一緒にフィット")));
-    QCOMPARE(plot->graph(2)->dataCount(), 0);
-    QVERIFY(!plot->legend->visible());
+    QCOMPARE(plot->Measured(1).Count(), 0);
+    QVERIFY(plot->LegendTexts().isEmpty());
+    QTRY_VERIFY(!plot->Legend().Visible());
     QVERIFY(!chart->LegendTexts(true).contains(QStringLiteral("フィットのモデル曲線 (ρ)")));
     QVERIFY(dialogs.calls.empty());
 }

@@ -3,6 +3,8 @@
 #include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
 
+#include "tool_run.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,28 +18,23 @@ using namespace duva;
 
 namespace {
 
-struct Run {
-    int code;
-    std::string out, err;
-};
+using Run = ToolRun;
 
 Run Fit(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunFitCli(args, out, err);
-    return {code, out.str(), err.str()};
+    return RunTool(RunFitCli, args);
 }
 
 // A csv table from the sweep tool: the data a lab would compare with.
 std::string SweepCsv(const QTemporaryDir& dir, const std::vector<std::string>& args) {
-    std::ostringstream out, err;
     std::vector<std::string> all = {"--format", "csv"};
     all.insert(all.end(), args.begin(), args.end());
-    if (RunSweepCli(all, out, err) != 0)
-        qFatal("sweep failed: %s", err.str().c_str());
+    const Run sweep = Cli(all);
+    if (sweep.code != 0)
+        qFatal("sweep failed: %s", sweep.err.c_str());
     const std::string path = (dir.path() + "/sweep.csv").toStdString();
     QFile f(QString::fromStdString(path));
     f.open(QIODevice::WriteOnly);
-    f.write(out.str().c_str());
+    f.write(sweep.out.c_str());
     return path;
 }
 

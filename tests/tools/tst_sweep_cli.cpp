@@ -6,6 +6,7 @@
 #include "tools/sweep/sweep_cli.h"
 
 #include "../small_disk.h"
+#include "tool_run.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -56,16 +57,7 @@ class TestSweepCli : public QObject {
 };
 
 namespace {
-struct Run {
-    int code;
-    std::string out;
-    std::string err;
-};
-Run Cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = RunSweepCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using Run = ToolRun;
 std::vector<std::string> Lines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t begin = 0, end;

@@ -5,6 +5,8 @@
 #include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
 
+#include "tool_run.h"
+
 #include <QTest>
 #include <cmath>
 #include <sstream>
@@ -13,17 +15,7 @@ using namespace duva;
 
 namespace {
 
-struct Run {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Run Cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = RunSweepCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using Run = ToolRun;
 
 std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> parts;
