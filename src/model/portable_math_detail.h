@@ -4,6 +4,7 @@
 // arguments (the floating-point exceptions they raise are not looked at).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -37,6 +38,16 @@ inline double MathInvalid(double x) {
 
 inline double MathDivideByZero(std::uint32_t sign) {
     return (sign ? -1.0 : 1.0) / 0.0;
+}
+
+// a*b + c rounded once (kFused: the fused multiply-add a compiler contracts
+// it into where the processor has one, as glibc's build for such processors
+// does) or twice, the product first (what every build computes otherwise).
+template <bool kFused> inline double MulAdd(double a, double b, double c) {
+    if constexpr (kFused)
+        return std::fma(a, b, c);
+    else
+        return a * b + c;
 }
 
 // musl's barrier that keeps the compiler from folding an operation whose
