@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run by hand: portable::ExpFused and PowFused against the C library's exp
 // and pow, bit for bit, on many varied arguments (default 10^8 each), on a
-// processor where glibc takes its fused multiply-add code. Prints how many
-// differ and the first few; Exp and Pow (without fused multiply-adds) are
-// counted too, to show that the comparison sees the fused path at all.
+// processor where glibc takes its fused multiply-add code, and the emulated
+// multiply-add they use (detail::Fma) against the processor's. Prints how
+// many differ and the first few; Exp and Pow (without fused multiply-adds)
+// are counted too, to show that the comparison sees the fused path at all.
 //
 //   fused_math_check [count]
 #include "model/portable_math.h"
+#include "model/portable_math_detail.h"
 
 #include <cinttypes>
 #include <cmath>
@@ -111,11 +113,72 @@ void PowArguments(std::mt19937_64& random, std::uint64_t i, double& x, double& y
     }
 }
 
+// Arguments of a*b + c: products and sums of all magnitudes, sums that
+// cancel the product to its rounding error and a little more, products of
+// half a unit of c (ties and near-ties), results at a power of two, and raw
+// bit patterns.
+void FmaArguments(std::mt19937_64& random, std::uint64_t i, double& a, double& b, double& c) {
+    std::uniform_real_distribution<double> unit(1, 2);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    const double sign = random() & 1 ? -1 : 1;
+    a = std::ldexp(unit(random), exponent(random)) * (random() & 2 ? -1 : 1);
+    b = std::ldexp(unit(random), exponent(random));
+    switch (i % 6) {
+    case 0:
+        c = sign * std::ldexp(unit(random), std::ilogb(a * b) + std::uniform_int_distribution<int>(
+                                                                    -60, 60)(random));
+        break;
+    case 1:
+        c = -(a * b) * (1 + std::ldexp(std::uniform_int_distribution<int>(-4, 4)(random), -52));
+        break;
+    case 2: {
+        // a*b just above, at or below half a unit in the last place of c.
+        c = sign * std::ldexp(unit(random), exponent(random));
+        const std::uint64_t m =
+            random() % 3 == 0 ? 0 : random() >> std::uniform_int_distribution<int>(12, 63)(random);
+        a = FromBits(Bits(1.0) + m) * (random() & 1 ? -1 : 1);
+        b = std::ldexp(1.0, std::ilogb(c) - 53);
+        break;
+    }
+    case 3:
+        c = sign *
+            std::ldexp(1.0, std::ilogb(a * b) + std::uniform_int_distribution<int>(0, 54)(random));
+        a = std::fabs(a) * -sign;
+        break;
+    case 4:
+        a = std::ldexp(std::floor(unit(random) * 0x1p26), exponent(random));
+        b = std::ldexp(std::floor(unit(random) * 0x1p26), exponent(random));
+        c = sign *
+            std::ldexp(1.0, std::ilogb(a * b) + std::uniform_int_distribution<int>(1, 60)(random));
+        break;
+    default:
+        a = FromBits(random());
+        b = FromBits(random());
+        c = FromBits(random());
+        break;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::uint64_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 100000000;
     std::mt19937_64 random(2026);
+
+    Tally fma{"fma (emulated)"};
+    for (std::uint64_t i = 0; i < count; ++i) {
+        double a, b, c;
+        FmaArguments(random, i, a, b, c);
+        const double library = std::fma(a, b, c);
+        const double emulated = portable::detail::Fma(a, b, c);
+        const bool same =
+            Bits(emulated) == Bits(library) || (std::isnan(emulated) && std::isnan(library));
+        if (!same && ++fma.fusedDiffers <= 10)
+            std::printf("  fma(%a, %a, %a): library %a, emulated %a\n", a, b, c, library, emulated);
+        ++fma.count;
+    }
+    std::printf("%-28s %12" PRIu64 " arguments: emulated differs %" PRIu64 "\n", fma.name,
+                fma.count, fma.fusedDiffers);
 
     Tally exp{"exp"};
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -131,5 +194,5 @@ int main(int argc, char** argv) {
         pow.Add(x, y, std::pow(x, y), portable::PowFused(x, y), portable::Pow(x, y));
     }
     pow.Print();
-    return exp.fusedDiffers || pow.fusedDiffers ? 1 : 0;
+    return fma.fusedDiffers || exp.fusedDiffers || pow.fusedDiffers ? 1 : 0;
 }

@@ -68,7 +68,7 @@ template <bool kFused> double_t log_inline(uint64_t ix, double_t* tail) {
     /* Split z such that rhi, rlo and rhi*rhi are exact and |rlo| <= |r|.  */
     double_t rhi = 0, rlo = 0;
     if constexpr (kFused) {
-        r = std::fma(z, invc, -1.0);
+        r = detail::Fma(z, invc, -1.0);
     } else {
         double_t zhi = asdouble((iz + (1ULL << 31)) & (-1ULL << 32));
         double_t zlo = z - zhi;
@@ -91,7 +91,7 @@ template <bool kFused> double_t log_inline(uint64_t ix, double_t* tail) {
     /* k*Ln2 + log(c) + r + A[0]*r*r.  */
     if constexpr (kFused) {
         hi = t2 + ar2;
-        lo3 = std::fma(ar, r, -ar2);
+        lo3 = detail::Fma(ar, r, -ar2);
         lo4 = t2 - hi + ar2;
     } else {
         double_t arhi = A[0] * rhi;
@@ -324,7 +324,7 @@ template <bool kFused> double PowOf(double x, double y) {
     double_t ehi, elo;
     if constexpr (kFused) {
         ehi = y * hi;
-        elo = std::fma(y, lo, std::fma(y, hi, -ehi));
+        elo = detail::Fma(y, lo, detail::Fma(y, hi, -ehi));
     } else {
         double_t yhi = asdouble(iy & -1ULL << 27);
         double_t ylo = y - yhi;
