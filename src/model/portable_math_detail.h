@@ -4,6 +4,7 @@
 // arguments (the floating-point exceptions they raise are not looked at).
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -58,10 +59,14 @@ inline double AddRoundedToOdd(double x, double y) {
 
 // a*b + c rounded once, without a fused multiply-add instruction (the
 // WebAssembly build has none, and the C library's fma in software is slow):
-// Boldo and Melquiond's emulation (IEEE Trans. Computers 57, 2008),
-//   uh + ul = a*b exactly (Dekker's product, Veltkamp's split at 2^27 + 1),
-//   th + tl = c + uh exactly (two-sum),
-//   result = RN(th + RO(tl + ul)),
+//   p = RN(a*b), s = RN(p + c), e = (p + c) - s exactly (two-sum);
+//   a*b + c = s + e + (a*b - p) with |a*b - p| <= 2^-53 |p|,
+// so the result is s whenever |e| + 2^-53 |p| stays under half the gap
+// between s and its neighbours (most calls: the product is small beside c)
+// or the product is exact (the significands' bits add up to at most 53).
+// Else Boldo and Melquiond's emulation (IEEE Trans. Computers 57, 2008):
+//   a*b - p exactly by Dekker's product (Veltkamp's split at 2^27 + 1),
+//   result = RN(s + RO(e + (a*b - p))),
 // with RO rounding to odd. Exact while nothing overflows or underflows:
 // taken for a, b in 2^[-960, 995), a*b in 2^[-900, 1000) and c = 0 or in
 // 2^[-900, 1000) (by their exponents); std::fma elsewhere.
@@ -77,17 +82,35 @@ inline double Fma(double a, double b, double c) {
             return a * b + c; // an exact product: one rounding
         return std::fma(a, b, c);
     }
+    const double p = a * b;
+    const double s = p + c;
+    const double pPart = s - c;
+    const double e = (c - (s - pPart)) + (p - pPart);
+
+    constexpr std::uint64_t kMantissa = (std::uint64_t(1) << 52) - 1;
+    const std::uint64_t sBits = asuint64(s) & ~(std::uint64_t(1) << 63);
+    const std::uint64_t sExponent = sBits >> 52;
+    if (sExponent > 54) {
+        // Half the gap to the nearer neighbour: half a unit in the last
+        // place, a quarter below a power of two; a little less, for the
+        // rounding of the sum compared with it.
+        const std::uint64_t half = sExponent - ((sBits & kMantissa) == 0 ? 54 : 53);
+        if (std::fabs(e) + std::fabs(p) * 0x1p-53 < asdouble(half << 52) * (1 - 0x1p-20))
+            return s;
+    }
+    const auto bits = [](double x) {
+        return 53 - std::countr_zero((asuint64(x) & kMantissa) | (std::uint64_t(1) << 52));
+    };
+    if (bits(a) + bits(b) <= 53)
+        return s; // p is a*b itself
+
     constexpr double kSplit = 134217729.0; // 2^27 + 1
     double t = a * kSplit;
     const double ah = t - (t - a), al = a - ah;
     t = b * kSplit;
     const double bh = t - (t - b), bl = b - bh;
-    const double uh = a * b;
-    const double ul = ((ah * bh - uh) + ah * bl + al * bh) + al * bl;
-    const double th = c + uh;
-    const double uhPart = th - c;
-    const double tl = (c - (th - uhPart)) + (uh - uhPart);
-    return th + AddRoundedToOdd(tl, ul);
+    const double pError = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+    return s + AddRoundedToOdd(e, pError);
 }
 
 // a*b + c rounded once (kFused: the fused multiply-add a compiler contracts
