@@ -152,14 +152,13 @@ export class Charts {
     this.observer = new ResizeObserver(() => this.Resize());
   }
 
-  // Keeps the current run (its charts' data) to draw under later runs; the
-  // oldest goes once kMostKept are kept. False without a run.
+  // Keeps the current run (its charts' data) to draw under the next run
+  // shown; the oldest goes once kMostKept are kept. False without a run.
   Keep(description) {
     if (!this.table || !this.table.rows) return false;
     const data = new Map(kDesigns.map((d) => [d.id, RunData(d, this.table)]));
     this.kept.push({ description, data });
     if (this.kept.length > kMostKept) this.kept.shift();
-    this.Redraw();
     return true;
   }
 
