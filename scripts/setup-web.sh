@@ -11,8 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# xmllint (libxml2-utils): the page's tests read its SVG images with it.
 bash scripts/install-packages.sh emscripten node-acorn chromium chromium-driver \
-  dpkg-dev make
+  dpkg-dev make libxml2-utils
 # npm comes with Node.js (Debian's npm package where Node.js is Debian's own).
 command -v npm >/dev/null 2>&1 || bash scripts/install-packages.sh npm
 

@@ -36,7 +36,12 @@ export function readTranslations(ts) {
     const translation = /<translation(?: type="([a-z]+)")?>([\s\S]*?)<\/translation>/.exec(m[1]);
     if (!source || !translation || translation[1]) continue;
     const key = decodeXml(source[1]);
-    if (!texts.has(key)) texts.set(key, decodeXml(translation[2]));
+    const english = decodeXml(translation[2]);
+    if (!texts.has(key)) texts.set(key, english);
+    // A menu's text also without its accelerator: "開く(&O)" as "開く",
+    // "&Open" as "Open".
+    const plain = key.replace(/\(&[^)]\)/, "");
+    if (plain !== key && !texts.has(plain)) texts.set(plain, english.replace(/&(?!&)/, ""));
   }
   return texts;
 }

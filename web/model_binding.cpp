@@ -10,6 +10,7 @@
 #include "model/numtext.h"
 #include "model/presets.h"
 #include "model/teaching_aids.h"
+#include "model/text_result_reader.h"
 #include "model/transport.h"
 #include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
@@ -205,6 +206,62 @@ val Catalogue() {
     return c;
 }
 
+// The inputs a saved text result restores, read as the window's 開く reads
+// them: its first eleven numbers are the fields in the order of Field (the
+// dopants, the material's values, the material index). Returns {stop,
+// count, unreadable, fields, material, materialIndex}: why the reading stopped ("complete",
+// "end", "long-space", "unreadable", "unprintable", "not-text",
+// "read-error"), how many numbers were read, the text that is not a number,
+// each restored field's text by option ("--donor-level": "45"), the key of
+// the material the index names ("" when it names none) and the index.
+val ReadTextResult(const std::string& bytes) {
+    constexpr std::size_t kRestoredFields = 11;
+    std::istringstream in(bytes);
+    const TextResultHead head = ReadTextResultHead(in, kRestoredFields + 1);
+    using Stop = TextResultHead::Stop;
+    const char* stop = "complete";
+    switch (head.stop) {
+    case Stop::Complete:
+        break;
+    case Stop::End:
+        stop = "end";
+        break;
+    case Stop::LongSpace:
+        stop = "long-space";
+        break;
+    case Stop::Unreadable:
+        stop = "unreadable";
+        break;
+    case Stop::Unprintable:
+        stop = "unprintable";
+        break;
+    case Stop::NotText:
+        stop = "not-text";
+        break;
+    case Stop::ReadError:
+        stop = "read-error";
+        break;
+    }
+    val fields = val::object();
+    std::string material, materialIndex;
+    if (head.numbers.size() >= kRestoredFields) {
+        for (const FieldOption& f : FieldOptions())
+            if (std::size_t(f.field) < kRestoredFields)
+                fields.set(std::string(f.name), FormatGeneral(head.numbers[std::size_t(f.field)]));
+        materialIndex = FormatGeneral(head.numbers[std::size_t(Field::MaterialIndex)]);
+        if (const MaterialPreset* preset = FindPresetByIndexText(materialIndex))
+            material = preset->key;
+    }
+    val o = val::object();
+    o.set("stop", std::string(stop));
+    o.set("count", int(head.numbers.size()));
+    o.set("unreadable", head.unreadable);
+    o.set("fields", fields);
+    o.set("material", material);
+    o.set("materialIndex", materialIndex);
+    return o;
+}
+
 // The language of the messages: "ja" or "en", from the catalogues the build
 // put in /locale (message_catalogue.cpp reads them).
 void SetLanguage(const std::string& code) {
@@ -218,4 +275,5 @@ EMSCRIPTEN_BINDINGS(duvadovudiva) {
     emscripten::function("check", &duva::Check);
     emscripten::function("catalogue", &duva::Catalogue);
     emscripten::function("setLanguage", &duva::SetLanguage);
+    emscripten::function("readTextResult", &duva::ReadTextResult);
 }

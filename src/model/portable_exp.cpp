@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // exp(x) written out once (see portable_math.h): musl's src/math/exp.c, which is
-// Arm's optimized-routines code, taking its path without fused
-// multiply-adds, which every build has:
+// Arm's optimized-routines code, as glibc carries it too; kFused takes the
+// fused multiply-adds where glibc's build for processors with them
+// contracts a product and a sum, and otherwise the path every build has:
 //
 // Copyright (c) 2018, Arm Limited.
 // SPDX-License-Identifier: MIT
@@ -24,6 +25,7 @@ using detail::MathDivideByZero;
 using detail::MathInvalid;
 using detail::MathOverflow;
 using detail::MathUnderflow;
+using detail::MulAdd;
 
 #define N (1 << kExpTableBits)
 #define InvLn2N kExpData.invln2N
@@ -43,19 +45,22 @@ using detail::MathUnderflow;
    a double.  (int32_t)KI is the k used in the argument reduction and exponent
    adjustment of scale, positive k here means the result may overflow and
    negative k means the result may underflow.  */
-double specialcase(double_t tmp, uint64_t sbits, uint64_t ki) {
+template <bool kFused> double specialcase(double_t tmp, uint64_t sbits, uint64_t ki) {
     double_t scale, y;
 
     if ((ki & 0x80000000) == 0) {
         /* k > 0, the exponent of scale might have overflowed by <= 460.  */
         sbits -= 1009ull << 52;
         scale = asdouble(sbits);
-        y = 0x1p1009 * (scale + scale * tmp);
+        y = 0x1p1009 * MulAdd<kFused>(scale, tmp, scale);
         return (y);
     }
     /* k < 0, need special care in the subnormal range.  */
     sbits += 1022ull << 52;
     scale = asdouble(sbits);
+    /* Not fused in either build: the product scale * tmp is shared with the
+       sum in the block below, and glibc's compiler fuses a product only with
+       sums in its own block.  */
     y = scale + scale * tmp;
     if (y < 1.0) {
         /* Round y to the right precision before scaling it into the subnormal
@@ -81,12 +86,10 @@ uint32_t top12(double x) {
     return asuint64(x) >> 52;
 }
 
-} // namespace
-
-double Exp(double x) {
+template <bool kFused> double ExpOf(double x) {
     uint32_t abstop;
     uint64_t ki, idx, top, sbits;
-    double_t kd, z, r, r2, scale, tail, tmp;
+    double_t kd, r, r2, scale, tail, tmp;
 
     abstop = top12(x) & 0x7ff;
     if (abstop - top12(0x1p-54) >= top12(512.0) - top12(0x1p-54)) {
@@ -110,12 +113,12 @@ double Exp(double x) {
 
     /* exp(x) = 2^(k/N) * exp(r), with exp(r) in [2^(-1/2N),2^(1/2N)].  */
     /* x = ln2/N*k + r, with int k and r in [-ln2/2N, ln2/2N].  */
-    z = InvLn2N * x;
+    /* z = InvLn2N * x, kd = z + Shift.  */
     /* z - kd is in [-1, 1] in non-nearest rounding modes.  */
-    kd = (z + Shift);
+    kd = MulAdd<kFused>(InvLn2N, x, Shift);
     ki = asuint64(kd);
     kd -= Shift;
-    r = x + kd * NegLn2hiN + kd * NegLn2loN;
+    r = MulAdd<kFused>(kd, NegLn2loN, MulAdd<kFused>(kd, NegLn2hiN, x));
     /* 2^(k/N) ~= scale * (1 + tail).  */
     idx = 2 * (ki % N);
     top = ki << (52 - kExpTableBits);
@@ -127,13 +130,25 @@ double Exp(double x) {
     r2 = r * r;
     /* Without fma the worst case error is 0.25/N ulp larger.  */
     /* Worst case error is less than 0.5+1.11/N+(abs poly error * 2^53) ulp.  */
-    tmp = tail + r + r2 * (C2 + r * C3) + r2 * r2 * (C4 + r * C5);
+    /* tmp = tail + r + r2 * (C2 + r * C3) + r2 * r2 * (C4 + r * C5).  */
+    tmp = MulAdd<kFused>(r2, MulAdd<kFused>(r, C3, C2), tail + r);
+    tmp = MulAdd<kFused>(r2 * r2, MulAdd<kFused>(r, C5, C4), tmp);
     if (abstop == 0)
-        return specialcase(tmp, sbits, ki);
+        return specialcase<kFused>(tmp, sbits, ki);
     scale = asdouble(sbits);
     /* Note: tmp == 0 or |tmp| > 2^-200 and scale > 2^-739, so there
        is no spurious underflow here even without fma.  */
-    return (scale + scale * tmp);
+    return MulAdd<kFused>(scale, tmp, scale);
+}
+
+} // namespace
+
+double Exp(double x) {
+    return ExpOf<false>(x);
+}
+
+double ExpFused(double x) {
+    return ExpOf<true>(x);
 }
 
 } // namespace duva::portable

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pow(x, y) written out once (see portable_math.h): musl's src/math/pow.c,
-// which is Arm's optimized-routines code, taking its path without fused
-// multiply-adds, which every build has:
+// which is Arm's optimized-routines code, as glibc carries it too; kFused
+// takes its path for processors with fused multiply-adds and the fused
+// multiply-adds where glibc's build for them contracts a product and a sum,
+// and otherwise the path every build has:
 //
 // Copyright (c) 2018, Arm Limited.
 // SPDX-License-Identifier: MIT
@@ -23,6 +25,7 @@ using detail::fp_barrier;
 using detail::MathInvalid;
 using detail::MathOverflow;
 using detail::MathUnderflow;
+using detail::MulAdd;
 
 #define T kPowLogData.tab
 #define A kPowLogData.poly
@@ -39,7 +42,7 @@ uint32_t top12(double x) {
 /* Compute y+TAIL = log(x) where the rounded result is y and TAIL has about
    additional 15 bits precision.  IX is the bit representation of x, but
    normalized in the subnormal range using the sign bit for the exponent.  */
-double_t log_inline(uint64_t ix, double_t* tail) {
+template <bool kFused> double_t log_inline(uint64_t ix, double_t* tail) {
     /* double_t for better performance on targets with FLT_EVAL_METHOD==2.  */
     double_t z, r, y, invc, logc, logctail, kd, hi, t1, t2, lo, lo1, lo2, p;
     uint64_t iz, tmp;
@@ -63,16 +66,21 @@ double_t log_inline(uint64_t ix, double_t* tail) {
     /* Note: 1/c is j/N or j/N/2 where j is an integer in [N,2N) and
  |z/c - 1| < 1/N, so r = z/c - 1 is exactly representible.  */
     /* Split z such that rhi, rlo and rhi*rhi are exact and |rlo| <= |r|.  */
-    double_t zhi = asdouble((iz + (1ULL << 31)) & (-1ULL << 32));
-    double_t zlo = z - zhi;
-    double_t rhi = zhi * invc - 1.0;
-    double_t rlo = zlo * invc;
-    r = rhi + rlo;
+    double_t rhi = 0, rlo = 0;
+    if constexpr (kFused) {
+        r = detail::Fma(z, invc, -1.0);
+    } else {
+        double_t zhi = asdouble((iz + (1ULL << 31)) & (-1ULL << 32));
+        double_t zlo = z - zhi;
+        rhi = zhi * invc - 1.0;
+        rlo = zlo * invc;
+        r = rhi + rlo;
+    }
 
     /* k*Ln2 + log(c) + r.  */
-    t1 = kd * Ln2hi + logc;
+    t1 = MulAdd<kFused>(kd, Ln2hi, logc);
     t2 = t1 + r;
-    lo1 = kd * Ln2lo + logctail;
+    lo1 = MulAdd<kFused>(kd, Ln2lo, logctail);
     lo2 = t1 - t2 + r;
 
     /* Evaluation is optimized assuming superscalar pipelined execution.  */
@@ -81,14 +89,23 @@ double_t log_inline(uint64_t ix, double_t* tail) {
     ar2 = r * ar;
     ar3 = r * ar2;
     /* k*Ln2 + log(c) + r + A[0]*r*r.  */
-    double_t arhi = A[0] * rhi;
-    double_t arhi2 = rhi * arhi;
-    hi = t2 + arhi2;
-    lo3 = rlo * (ar + arhi);
-    lo4 = t2 - hi + arhi2;
-    /* p = log1p(r) - r - A[0]*r*r.  */
-    p = (ar3 * (A[1] + r * A[2] + ar2 * (A[3] + r * A[4] + ar2 * (A[5] + r * A[6]))));
-    lo = lo1 + lo2 + lo3 + lo4 + p;
+    if constexpr (kFused) {
+        hi = t2 + ar2;
+        lo3 = detail::Fma(ar, r, -ar2);
+        lo4 = t2 - hi + ar2;
+    } else {
+        double_t arhi = A[0] * rhi;
+        double_t arhi2 = rhi * arhi;
+        hi = t2 + arhi2;
+        lo3 = rlo * (ar + arhi);
+        lo4 = t2 - hi + arhi2;
+    }
+    /* p = log1p(r) - r - A[0]*r*r
+         = ar3 * (A[1] + r * A[2] + ar2 * (A[3] + r * A[4] + ar2 * (A[5] + r * A[6]))),
+       lo = lo1 + lo2 + lo3 + lo4 + p.  */
+    p = MulAdd<kFused>(ar2, MulAdd<kFused>(r, A[6], A[5]), MulAdd<kFused>(r, A[4], A[3]));
+    p = MulAdd<kFused>(ar2, p, MulAdd<kFused>(r, A[2], A[1]));
+    lo = MulAdd<kFused>(ar3, p, lo1 + lo2 + lo3 + lo4);
     y = hi + lo;
     *tail = hi - y + lo;
     return y;
@@ -115,20 +132,23 @@ double_t log_inline(uint64_t ix, double_t* tail) {
    a double.  (int32_t)KI is the k used in the argument reduction and exponent
    adjustment of scale, positive k here means the result may overflow and
    negative k means the result may underflow.  */
-double specialcase(double_t tmp, uint64_t sbits, uint64_t ki) {
+template <bool kFused> double specialcase(double_t tmp, uint64_t sbits, uint64_t ki) {
     double_t scale, y;
 
     if ((ki & 0x80000000) == 0) {
         /* k > 0, the exponent of scale might have overflowed by <= 460.  */
         sbits -= 1009ull << 52;
         scale = asdouble(sbits);
-        y = 0x1p1009 * (scale + scale * tmp);
+        y = 0x1p1009 * MulAdd<kFused>(scale, tmp, scale);
         return (y);
     }
     /* k < 0, need special care in the subnormal range.  */
     sbits += 1022ull << 52;
     /* Note: sbits is signed scale.  */
     scale = asdouble(sbits);
+    /* Not fused in either build: the product scale * tmp is shared with the
+       sum in the block below, and glibc's compiler fuses a product only with
+       sums in its own block.  */
     y = scale + scale * tmp;
     if (fabs(y) < 1.0) {
         /* Round y to the right precision before scaling it into the subnormal
@@ -155,11 +175,11 @@ double specialcase(double_t tmp, uint64_t sbits, uint64_t ki) {
 
 /* Computes sign*exp(x+xtail) where |xtail| < 2^-8/N and |xtail| <= |x|.
    The sign_bias argument is SIGN_BIAS or 0 and sets the sign to -1 or 1.  */
-double exp_inline(double_t x, double_t xtail, uint32_t sign_bias) {
+template <bool kFused> double exp_inline(double_t x, double_t xtail, uint32_t sign_bias) {
     uint32_t abstop;
     uint64_t ki, idx, top, sbits;
     /* double_t for better performance on targets with FLT_EVAL_METHOD==2.  */
-    double_t kd, z, r, r2, scale, tail, tmp;
+    double_t kd, r, r2, scale, tail, tmp;
 
     abstop = top12(x) & 0x7ff;
     if (abstop - top12(0x1p-54) >= top12(512.0) - top12(0x1p-54)) {
@@ -182,12 +202,12 @@ double exp_inline(double_t x, double_t xtail, uint32_t sign_bias) {
 
     /* exp(x) = 2^(k/N) * exp(r), with exp(r) in [2^(-1/2N),2^(1/2N)].  */
     /* x = ln2/N*k + r, with int k and r in [-ln2/2N, ln2/2N].  */
-    z = InvLn2N * x;
+    /* z = InvLn2N * x, kd = z + Shift.  */
     /* z - kd is in [-1, 1] in non-nearest rounding modes.  */
-    kd = (z + Shift);
+    kd = MulAdd<kFused>(InvLn2N, x, Shift);
     ki = asuint64(kd);
     kd -= Shift;
-    r = x + kd * NegLn2hiN + kd * NegLn2loN;
+    r = MulAdd<kFused>(kd, NegLn2loN, MulAdd<kFused>(kd, NegLn2hiN, x));
     /* The code assumes 2^-200 < |xtail| < 2^-8/N.  */
     r += xtail;
     /* 2^(k/N) ~= scale * (1 + tail).  */
@@ -201,13 +221,15 @@ double exp_inline(double_t x, double_t xtail, uint32_t sign_bias) {
     r2 = r * r;
     /* Without fma the worst case error is 0.25/N ulp larger.  */
     /* Worst case error is less than 0.5+1.11/N+(abs poly error * 2^53) ulp.  */
-    tmp = tail + r + r2 * (C2 + r * C3) + r2 * r2 * (C4 + r * C5);
+    /* tmp = tail + r + r2 * (C2 + r * C3) + r2 * r2 * (C4 + r * C5).  */
+    tmp = MulAdd<kFused>(r2, MulAdd<kFused>(r, C3, C2), tail + r);
+    tmp = MulAdd<kFused>(r2 * r2, MulAdd<kFused>(r, C5, C4), tmp);
     if (abstop == 0)
-        return specialcase(tmp, sbits, ki);
+        return specialcase<kFused>(tmp, sbits, ki);
     scale = asdouble(sbits);
     /* Note: tmp == 0 or |tmp| > 2^-200 and scale > 2^-739, so there
        is no spurious underflow here even without fma.  */
-    return (scale + scale * tmp);
+    return MulAdd<kFused>(scale, tmp, scale);
 }
 
 /* Returns 0 if not int, 1 if odd int, 2 if even int.  The argument is
@@ -230,9 +252,7 @@ int zeroinfnan(uint64_t i) {
     return 2 * i - 1 >= 2 * asuint64(INFINITY) - 1;
 }
 
-} // namespace
-
-double Pow(double x, double y) {
+template <bool kFused> double PowOf(double x, double y) {
     uint32_t sign_bias = 0;
     uint64_t ix, iy;
     uint32_t topx, topy;
@@ -300,15 +320,30 @@ double Pow(double x, double y) {
     }
 
     double_t lo;
-    double_t hi = log_inline(ix, &lo);
+    double_t hi = log_inline<kFused>(ix, &lo);
     double_t ehi, elo;
-    double_t yhi = asdouble(iy & -1ULL << 27);
-    double_t ylo = y - yhi;
-    double_t lhi = asdouble(asuint64(hi) & -1ULL << 27);
-    double_t llo = hi - lhi + lo;
-    ehi = yhi * lhi;
-    elo = ylo * lhi + y * llo; /* |elo| < |ehi| * 2^-25.  */
-    return exp_inline(ehi, elo, sign_bias);
+    if constexpr (kFused) {
+        ehi = y * hi;
+        elo = detail::Fma(y, lo, detail::Fma(y, hi, -ehi));
+    } else {
+        double_t yhi = asdouble(iy & -1ULL << 27);
+        double_t ylo = y - yhi;
+        double_t lhi = asdouble(asuint64(hi) & -1ULL << 27);
+        double_t llo = hi - lhi + lo;
+        ehi = yhi * lhi;
+        elo = ylo * lhi + y * llo; /* |elo| < |ehi| * 2^-25.  */
+    }
+    return exp_inline<kFused>(ehi, elo, sign_bias);
+}
+
+} // namespace
+
+double Pow(double x, double y) {
+    return PowOf<false>(x, y);
+}
+
+double PowFused(double x, double y) {
+    return PowOf<true>(x, y);
 }
 
 } // namespace duva::portable

@@ -15,6 +15,9 @@ class TestPortableMath : public QObject {
     void specialValues();
     void withinOneUlp_data();
     void withinOneUlp();
+    void fusedKnownValues_data();
+    void fusedKnownValues();
+    void fusedIsLibrary();
 };
 
 namespace {
@@ -36,6 +39,12 @@ double Log1p(double x, double) {
 }
 double Pow(double x, double y) {
     return portable::Pow(x, y);
+}
+double ExpFused(double x, double) {
+    return portable::ExpFused(x);
+}
+double PowFused(double x, double y) {
+    return portable::PowFused(x, y);
 }
 
 } // namespace
@@ -115,6 +124,66 @@ void TestPortableMath::withinOneUlp() {
             QFAIL(qPrintable(
                 QString::asprintf("%a, %a: %a, reference %La", x, y, result, reference)));
     }
+}
+
+// Arguments where a fused multiply-add changes the last bit, with glibc's
+// result on a processor that has them; the path without them gives the
+// neighbouring double.
+void TestPortableMath::fusedKnownValues_data() {
+    QTest::addColumn<Function>("f");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("withoutFma");
+    QTest::newRow("exp Boltzmann factor") << Function(ExpFused) << -0x1.c00774da106c6p+5 << 0.0
+                                          << 0x1.26d8f4cd485f7p-81 << 0x1.26d8f4cd485f8p-81;
+    QTest::newRow("exp deep in the gap") << Function(ExpFused) << -0x1.8932c2036aa8p+8 << 0.0
+                                         << 0x1.aa06f3c82487fp-568 << 0x1.aa06f3c82487ep-568;
+    QTest::newRow("exp subnormal result") << Function(ExpFused) << -0x1.64dfe8e16e645p+9 << 0.0
+                                          << 0x0.013647fc72ee6p-1022 << 0x0.013647fc72ee7p-1022;
+    QTest::newRow("exp large") << Function(ExpFused) << 0x1.ffe26a31ebeb1p+8 << 0.0
+                               << 0x1.6851c9d239b57p+738 << 0x1.6851c9d239b58p+738;
+    QTest::newRow("pow density T^1.5") << Function(PowFused) << 0x1.740a0f7eddec5p+10 << 1.5
+                                       << 0x1.c08035def2125p+15 << 0x1.c08035def2124p+15;
+    QTest::newRow("pow mobility T^-a")
+        << Function(PowFused) << 0x1.155859a7c7399p+2 << -0x1.7ad726f36320bp+0
+        << 0x1.d3aa18b51e763p-4 << 0x1.d3aa18b51e764p-4;
+    QTest::newRow("pow large y") << Function(PowFused) << 0x1.4e339e732918p-1
+                                 << -0x1.0b482177bce8ep+7 << 0x1.2f94e21ea30fbp+82
+                                 << 0x1.2f94e21ea30fap+82;
+}
+
+void TestPortableMath::fusedKnownValues() {
+    QFETCH(Function, f);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, expected);
+    QFETCH(double, withoutFma);
+    QCOMPARE(f(x, y), expected);
+    QCOMPARE(f == Function(ExpFused) ? Exp(x, y) : Pow(x, y), withoutFma);
+}
+
+// Where glibc takes its fused multiply-add code (x86-64 with FMA and AVX2),
+// ExpFused and PowFused are its exp and pow, bit for bit; a few thousand
+// arguments here, bench/fused_math_check for 10^8.
+void TestPortableMath::fusedIsLibrary() {
+#if defined(__GLIBC__) && defined(__x86_64__)
+    if (!__builtin_cpu_supports("fma") || !__builtin_cpu_supports("avx2"))
+        QSKIP("glibc takes its code without fused multiply-adds on this processor");
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> exponent(-746, 710), base(0.01, 2000), power(-3, 3);
+    for (int i = 0; i < 5000; ++i) {
+        const double x = exponent(random), b = base(random), y = i % 2 ? 1.5 : power(random);
+        if (portable::ExpFused(x) != std::exp(x))
+            QFAIL(qPrintable(
+                QString::asprintf("exp(%a): %a, glibc %a", x, portable::ExpFused(x), std::exp(x))));
+        if (portable::PowFused(b, y) != std::pow(b, y))
+            QFAIL(qPrintable(QString::asprintf("pow(%a, %a): %a, glibc %a", b, y,
+                                               portable::PowFused(b, y), std::pow(b, y))));
+    }
+#else
+    QSKIP("the comparison is with glibc on x86-64");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestPortableMath)

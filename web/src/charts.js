@@ -4,12 +4,16 @@
 // 1000/T, as the window draws them), and on the conduction page resistivity
 // with |R_H| (against 1000/T) and the mobilities (against T). Drag zooms,
 // the wheel zooms about the pointer, a double click shows everything; the
-// legend reads the values under the pointer.
+// legend reads the values under the pointer. Up to kMostKept kept runs are
+// drawn under the current one, paler, their curves numbered as the list of
+// kept runs numbers them.
 import uPlot from "uplot";
+import { ChartSvg } from "./chart_svg.js";
 import { N_, tr } from "./i18n.js";
 
 const kInverse = "1000/T (K)";
 const kMostPoints = 20000;
+export const kMostKept = 5;
 
 // Each chart: its x column, y scale, axis title and curves (a column, or a
 // function of the columns, with its legend text and colour).
@@ -118,11 +122,60 @@ function WheelZoom() {
   };
 }
 
+// The chart's data for one run: x ascending, then each curve, through at
+// most kMostPoints of the run's points.
+function RunData(design, table) {
+  const xs = table.values[design.x] ?? new Float64Array(0);
+  // uPlot wants x ascending: 1000/T falls as T rises. A long run is drawn
+  // through every k-th point (and its last), at most kMostPoints: the
+  // curves are smooth in T, and the page stays responsive.
+  const stride = Math.max(1, Math.ceil(table.rows / kMostPoints));
+  const order = [];
+  for (let i = 0; i < table.rows; i += stride) order.push(i);
+  if (table.rows && order[order.length - 1] !== table.rows - 1) order.push(table.rows - 1);
+  if (xs.length > 1 && xs[0] > xs[xs.length - 1]) order.reverse();
+  const data = [order.map((r) => xs[r])];
+  for (const c of design.curves) data.push(CurveValues(c, table, order, design.log));
+  return data;
+}
+
+// "#e00000" at the given opacity, for a kept run's curves.
+function Pale(stroke, opacity) {
+  return `${stroke}${Math.round(opacity * 255).toString(16).padStart(2, "0")}`;
+}
+
 export class Charts {
   constructor() {
     this.plots = new Map();
     this.table = null;
+    this.kept = [];
     this.observer = new ResizeObserver(() => this.Resize());
+  }
+
+  // Keeps the current run (its charts' data) to draw under the next run
+  // shown; the oldest goes once kMostKept are kept. False without a run.
+  Keep(description) {
+    if (!this.table || !this.table.rows) return false;
+    const data = new Map(kDesigns.map((d) => [d.id, RunData(d, this.table)]));
+    this.kept.push({ description, data });
+    if (this.kept.length > kMostKept) this.kept.shift();
+    return true;
+  }
+
+  ClearKept() {
+    this.kept = [];
+    this.Redraw();
+  }
+
+  // The charts on the page shown, as {name, svg} (name without extension).
+  Svgs(panel) {
+    const out = [];
+    for (const el of panel.querySelectorAll(".chart")) {
+      const plot = this.plots.get(el.id);
+      const design = kDesigns.find((d) => d.id === el.id);
+      if (plot && design) out.push({ name: el.id.replace("chart-", "duvadovudiva-"), svg: ChartSvg(plot, tr(design.title)) });
+    }
+    return out;
   }
 
   // Draws `table` ({titles, rows, values}), or empty charts without one:
@@ -164,17 +217,16 @@ export class Charts {
     const el = document.getElementById(design.id);
     this.plots.get(design.id)?.destroy();
     const table = this.table ?? { rows: 0, values: {} };
-    const xs = table.values[design.x] ?? new Float64Array(0);
-    // uPlot wants x ascending: 1000/T falls as T rises. A long run is drawn
-    // through every k-th point (and its last), at most kMostPoints: the
-    // curves are smooth in T, and the page stays responsive.
-    const stride = Math.max(1, Math.ceil(table.rows / kMostPoints));
-    const order = [];
-    for (let i = 0; i < table.rows; i += stride) order.push(i);
-    if (table.rows && order[order.length - 1] !== table.rows - 1) order.push(table.rows - 1);
-    if (xs.length > 1 && xs[0] > xs[xs.length - 1]) order.reverse();
-    const data = [order.map((r) => xs[r])];
-    for (const c of design.curves) data.push(CurveValues(c, table, order, design.log));
+    let data = RunData(design, table);
+    const curveSeries = (c, label, stroke, width) => ({ label, stroke, dash: c.dash, width, value: Readout, spanGaps: false });
+    const series = design.curves.map((c) => curveSeries(c, tr(c.label), c.stroke, 1.5));
+    if (this.kept.length) {
+      // One x for all runs: a run's curve passes over the others' points.
+      data = uPlot.join([data, ...this.kept.map((k) => k.data.get(design.id))]);
+      this.kept.forEach((k, i) => {
+        for (const c of design.curves) series.push(curveSeries(c, `${tr(c.label)} (${i + 1})`, Pale(c.stroke, 0.45), 1));
+      });
+    }
     const opts = {
       title: tr(design.title),
       ...this.#Size(el),
@@ -190,7 +242,7 @@ export class Charts {
       ],
       series: [
         { label: design.x === "T(K)" ? "T (K)" : "1000/T", value: Readout },
-        ...design.curves.map((c) => ({ label: tr(c.label), stroke: c.stroke, dash: c.dash, width: 1.5, value: Readout, spanGaps: false })),
+        ...series,
       ],
       cursor: { drag: { x: true, y: true, uni: 20 } },
       plugins: [WheelZoom()],

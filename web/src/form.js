@@ -101,6 +101,17 @@ export class InputForm {
     return true;
   }
 
+  // As the window's 開く: the material (its dopants and transport values),
+  // then the values a saved text result restores ({"--donor-level": "45",
+  // ...}).
+  Restore(material, fields) {
+    this.ApplyMaterial(material);
+    for (const [option, text] of Object.entries(fields)) {
+      const input = this.Input(option.slice(2));
+      if (input) input.value = text;
+    }
+  }
+
   // The message beside the input of `option` ("--donor-density"), or, with
   // none, under the form. Empty clears every message.
   ShowMessage(option, message) {

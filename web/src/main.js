@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the form, the run in a worker with its progress and 中止, the
-// charts, the csv download and the link that carries every input.
+// charts with the runs kept under them, the report table, the downloads,
+// 開く and the link that carries every input.
 import { Charts } from "./charts.js";
 import { InputForm } from "./form.js";
 import { Fill, InitialLanguage, Language, UseLanguage, tr } from "./i18n.js";
 import { ReadLink, WriteLink } from "./link.js";
+import { OpenProblem, kOpenReadLimit } from "./open_result.js";
+import { ReportTable } from "./report_table.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -13,6 +16,7 @@ class Page {
     this.worker = worker;
     this.form = new InputForm($("inputs"), catalogue);
     this.charts = charts;
+    this.report = new ReportTable($("report"));
     this.csv = null;
     this.running = false;
   }
@@ -28,6 +32,14 @@ class Page {
     $("download-csv").addEventListener("click", () => this.DownloadCsv());
     $("download-text").addEventListener("click", () => this.DownloadText());
     $("download-png").addEventListener("click", () => this.DownloadPng());
+    $("download-svg").addEventListener("click", () => this.DownloadSvg());
+    $("clear-kept").addEventListener("click", () => this.ClearKept());
+    $("open").addEventListener("click", () => $("open-file").click());
+    $("open-file").addEventListener("change", () => {
+      const file = $("open-file").files[0];
+      $("open-file").value = "";
+      if (file) this.OpenFile(file);
+    });
     $("copy-link").addEventListener("click", () => this.CopyLink());
     $("language").addEventListener("click", () => this.SwitchLanguage());
     for (const tab of document.querySelectorAll('[role="tab"]'))
@@ -41,6 +53,7 @@ class Page {
     UseLanguage(Language() === "ja" ? "en" : "ja");
     this.#LanguageButton();
     this.charts.Redraw();
+    this.report.Titles();
     this.#UpdateLink();
   }
 
@@ -59,6 +72,7 @@ class Page {
     }
     this.#Running(true);
     this.runArgs = args;
+    this.runDescription = this.form.Settings().map(([n, v]) => `${n}=${v}`).join(", ");
     const start = Number(this.form.Input("start").value);
     const end = Number(this.form.Input("end").value);
     this.worker.onmessage = ({ data }) => {
@@ -109,6 +123,38 @@ class Page {
     }
   }
 
+  // The charts on the page shown, as SVG images.
+  DownloadSvg() {
+    const panel = document.querySelector('[role="tabpanel"]:not([hidden])');
+    for (const { name, svg } of this.charts.Svgs(panel)) Download(new Blob([svg], { type: "image/svg+xml" }), `${name}.svg`);
+  }
+
+  // 重ね表示を消去: the kept runs leave the charts.
+  ClearKept() {
+    this.charts.ClearKept();
+    this.#ShowKept();
+  }
+
+  // 開く: the inputs a saved text result holds go into the form and the run
+  // starts, as the window's 開く does; a file that is not a text result
+  // gets a message and changes nothing.
+  async OpenFile(file) {
+    if (this.running) return;
+    const bytes = await file.slice(0, kOpenReadLimit).arrayBuffer();
+    const answer = await this.#Ask({ type: "open", bytes }, "opened");
+    const problem = answer.head ? OpenProblem(file.name, answer.head) : answer.outcome.message;
+    if (problem) {
+      this.form.ShowMessage("", problem);
+      document.body.dataset.open = "refused";
+      return;
+    }
+    this.form.ShowMessage("", "");
+    this.form.Restore(answer.head.material, answer.head.fields);
+    this.#UpdateLink();
+    document.body.dataset.open = "restored";
+    await this.Run();
+  }
+
   async CopyLink() {
     this.#UpdateLink();
     try {
@@ -129,8 +175,13 @@ class Page {
     }
     this.csv = csv;
     this.lastArgs = this.runArgs;
-    for (const id of ["download-csv", "download-text", "download-png"]) $(id).disabled = false;
+    for (const id of ["download-csv", "download-text", "download-png", "download-svg"]) $(id).disabled = false;
+    // 前回の結果を残す: the run before this one stays on the charts.
+    if ($("keep-runs").checked && this.lastDescription) this.charts.Keep(this.lastDescription);
+    this.lastDescription = this.runDescription;
     this.charts.Show(columns);
+    this.report.Show(columns);
+    this.#ShowKept();
     $("status").textContent = tr("終了しました");
     document.body.dataset.run = "done";
   }
@@ -147,6 +198,7 @@ class Page {
     document.body.dataset.run = running ? "running" : "idle";
     $("run").disabled = running;
     $("stop").disabled = !running;
+    $("open").disabled = running;
     $("progress").hidden = !running;
     $("progress").value = 0;
     $("status").textContent = running ? tr("処理中・・・") : "";
@@ -169,6 +221,12 @@ class Page {
     this.form.ShowMessage("", problems.map((p) => Fill(tr(p.text), ...p.values)).join("\n"));
   }
 
+  // The kept runs' list, numbered as their curves are.
+  #ShowKept() {
+    $("kept-runs").replaceChildren(...this.charts.kept.map((k) => Object.assign(document.createElement("li"), { textContent: k.description })));
+    $("clear-kept").disabled = this.charts.kept.length === 0;
+  }
+
   #SelectTab(tab) {
     for (const t of document.querySelectorAll('[role="tab"]')) {
       const selected = t === tab;
@@ -176,6 +234,7 @@ class Page {
       $(t.getAttribute("aria-controls")).hidden = !selected;
     }
     this.charts.Resize();
+    if (tab.id === "tab-report") this.report.Render();
   }
 
   #LanguageButton() {

@@ -7,6 +7,8 @@
 //                                           then {type: "done", outcome, csv, columns}
 //   {type: "text", args, lang}           -> {type: "text", outcome, text}: the
 //                                           text result the window saves
+//   {type: "open", bytes}                -> {type: "opened", head}: the inputs a
+//                                           saved text result restores
 // A run is stopped by ending the worker (the page makes a new one).
 import { CsvColumns } from "./csv_columns.js";
 
@@ -49,6 +51,7 @@ self.onmessage = async ({ data }) => {
     if (data.type === "catalogue") self.postMessage({ type: "catalogue", catalogue: model.catalogue() });
     else if (data.type === "check") self.postMessage({ type: "checked", outcome: model.check(data.args) });
     else if (data.type === "run") Run(model, data);
+    else if (data.type === "open") self.postMessage({ type: "opened", head: model.readTextResult(new Uint8Array(data.bytes)) });
     else if (data.type === "text") {
       const chunks = [];
       const outcome = model.sweep(data.args, "text", (view) => chunks.push(view.slice()));

@@ -40,17 +40,8 @@ function Differs(a, b) {
   return "same lines, different bytes";
 }
 
-// Known to differ in a last digit: the desktop's model keeps the C library's
-// exp and pow (glibc takes fused multiply-adds on processors that have
-// them), the page uses the written-out ones of src/model/portable_math.h,
-// and in these sweeps one Boltzmann factor comes out one bit apart, which
-// moves a transport column's 15th digit in one row. They are run and
-// compared byte for byte all the same, and reported as to do, not passed.
-const kKnownLastBit = new Set(["Si n-type, Fermi-Dirac", "Si 10,000 points"]);
-
 for (const [name, query] of kCases) {
-  const run = kKnownLastBit.has(name) ? test.todo : test;
-  run(`page csv is the tool's: ${name}`, async () => {
+  test(`page csv is the tool's: ${name}`, async () => {
     const page = await session.Open(`?${query}`);
     const args = await page.evaluate(() => window.duvaPage.form.Args());
     const csv = await RunAndTakeCsv(page);

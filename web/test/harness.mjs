@@ -16,6 +16,8 @@ export async function Start() {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
+    // A long run (the benchmark's 10^6 points) is waited for in one call.
+    protocolTimeout: 900000,
     args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run"],
   });
   const origin = `http://127.0.0.1:${server.address().port}`;
