@@ -1885,6 +1885,84 @@ m_c/m0</translation>
         <source>電子の移動度 (cm^2/(V s))</source>
         <translation>Electron mobility (cm^2/(V s))</translation>
     </message>
+    <message>
+        <source>%1個目の数値の位置に、文字として表示できないデータがあります（UTF-8 のテキストではないか、制御文字を含んでいます）。</source>
+        <translation>Where number %1 should be there is data that cannot be shown as text (not UTF-8 text, or control characters).</translation>
+    </message>
+    <message>
+        <source>%1個目の数値の位置にある「%2」を数値として読めません。</source>
+        <translation>&quot;%2&quot;, where number %1 should be, cannot be read as a number.</translation>
+    </message>
+    <message>
+        <source>%1個目の数値の前に空白や改行ばかりが長く続いています。</source>
+        <translation>A long run of blanks and line breaks comes before number %1.</translation>
+    </message>
+    <message>
+        <source>「%1」の形式が正しくありません。
+%2
+計算結果を保存したテキストファイルを選んでください。</source>
+        <translation>&quot;%1&quot; is not in the right format.
+%2
+Choose a text file with saved results.</translation>
+    </message>
+    <message>
+        <source>「%1」の材料番号 %2 は 1 (Si)、2 (Ge)、3 (GaAs) のどれでもありません。</source>
+        <translation>&quot;%1&quot;: material number %2 is none of 1 (Si), 2 (Ge), 3 (GaAs).</translation>
+    </message>
+    <message>
+        <source>「%1」はテキストファイルではありません。
+計算結果を保存したテキストファイルを選んでください。</source>
+        <translation>&quot;%1&quot; is not a text file.
+Choose a text file with saved results.</translation>
+    </message>
+    <message>
+        <source>バンドギャップ(eV)</source>
+        <translation>Band gap(eV)</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません</source>
+        <translation>The file cannot be opened</translation>
+    </message>
+    <message>
+        <source>フェルミ準位(eV)</source>
+        <translation>Fermi level(eV)</translation>
+    </message>
+    <message>
+        <source>レポート</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>先頭に入力値の数値が11個必要です。</source>
+        <translation>The file must start with the 11 input values.</translation>
+    </message>
+    <message>
+        <source>前回の結果を残す</source>
+        <translation>Keep previous results</translation>
+    </message>
+    <message>
+        <source>図を SVG で保存</source>
+        <translation>Save charts as SVG</translation>
+    </message>
+    <message>
+        <source>正孔濃度p(cm^-3)</source>
+        <translation>Holes p(cm^-3)</translation>
+    </message>
+    <message>
+        <source>温度Ｔ(K)</source>
+        <translation>Temperature T(K)</translation>
+    </message>
+    <message>
+        <source>重ね表示を消去</source>
+        <translation>Discard kept results</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>電子濃度n(cm^-3)</source>
+        <translation>Electrons n(cm^-3)</translation>
+    </message>
 </context>
 <context>
     <name>ReportTable</name>
