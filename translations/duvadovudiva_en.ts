@@ -2042,6 +2042,10 @@ Choose a text file with saved results.</translation>
         <source>β=%1</source>
         <translation>β=%1(K)</translation>
     </message>
+    <message>
+        <source>縮退因子: </source>
+        <translation>Degeneracy factors: </translation>
+    </message>
 </context>
 <context>
     <name>RunNames</name>

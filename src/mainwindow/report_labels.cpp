@@ -26,6 +26,7 @@ const char* const kLabelStarts[] = {
     QT_TRANSLATE_NOOP("ReportTable", "測定開始電圧="),
     QT_TRANSLATE_NOOP("ReportTable", "測定終了電圧="),
     QT_TRANSLATE_NOOP("ReportTable", "変化幅"),
+    QT_TRANSLATE_NOOP("ReportTable", "縮退因子: "),
 };
 
 // The text after it.

@@ -6,6 +6,7 @@
 #include "form1_fixture.h"
 #include "mainwindow/measured_import.h"
 #include "mainwindow/report_labels.h"
+#include "model/impurity_degeneracy.h"
 #include "model/report_layout.h"
 #include "model/text_result.h"
 #include "platform/chart_widget.h"
@@ -258,6 +259,7 @@ class TestLanguage : public QObject {
         for (int row = 0; row < duva::kReportLabelRows; ++row)
             written << QString::fromStdString(duva::ReportHeaderLabel(texts, row));
         written << QString::fromUtf8(duva::kFermiDiracStatisticsLine);
+        written << QString::fromStdString(duva::DegeneracyLine(duva::kTextbookDegeneracy));
         for (const QString& text : written) {
             const QString shown = ShownReportText(text);
             QVERIFY2(!shown.contains(kJapanese), qPrintable(text + " -> " + shown));
