@@ -88,7 +88,18 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* grid = new QGridLayout;
     BuildRows(grid);
     layout->addLayout(grid);
+    AddRangeRow(layout);
+    AddButtons(layout);
+    AddResultArea(layout);
+    ConnectButtons();
+    // As wide as the rows need with the vertical scroll bar beside them, so
+    // that only the height ever scrolls where the screen is wide enough.
+    scroll->setMinimumWidth(contents->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    resize(kPreferredSize.expandedTo(minimumSizeHint()));
+}
 
+void FitPanel::AddRangeRow(QVBoxLayout* layout) {
     auto* range = new QHBoxLayout;
     range->addWidget(new QLabel(tr("温度範囲 (K):"), this));
     rangeLow_ = new QLineEdit(this);
@@ -107,7 +118,9 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     range->addWidget(pick_);
     range->addStretch();
     layout->addLayout(range);
+}
 
+void FitPanel::AddButtons(QVBoxLayout* layout) {
     auto* buttons = new QHBoxLayout;
     run_ = new QPushButton(tr("フィット実行"), this);
     stop_ = new QPushButton(tr("停止"), this);
@@ -133,7 +146,9 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     state_->setObjectName(QStringLiteral("FitState"));
     state_->setWordWrap(true); // a long state takes lines, not width
     layout->addWidget(state_);
+}
 
+void FitPanel::AddResultArea(QVBoxLayout* layout) {
     // The result text and the residual plot share what is left, the line
     // between them dragged to give one more room.
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -159,7 +174,9 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     split->setStretchFactor(1, 1);
     split->setSizes({1, 1}); // half each, whatever their size hints
     layout->addWidget(split, 1);
+}
 
+void FitPanel::ConnectButtons() {
     connect(pick_, &QPushButton::clicked, this, &FitPanel::rangePickRequested);
     connect(run_, &QPushButton::clicked, this, &FitPanel::StartFit);
     connect(estimate_, &QPushButton::clicked, this, &FitPanel::EstimateStart);
@@ -171,11 +188,6 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
         }
         emit applyRequested();
     });
-    // As wide as the rows need with the vertical scroll bar beside them, so
-    // that only the height ever scrolls where the screen is wide enough.
-    scroll->setMinimumWidth(contents->minimumSizeHint().width() +
-                            scroll->verticalScrollBar()->sizeHint().width());
-    resize(kPreferredSize.expandedTo(minimumSizeHint()));
 }
 
 void FitPanel::FitInto(const QRect& available) {

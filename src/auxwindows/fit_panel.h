@@ -75,6 +75,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QTextBrowser;
+class QVBoxLayout;
 
 class FitPanel : public QWidget {
     Q_OBJECT
@@ -218,6 +219,12 @@ class FitPanel : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // The parts of the panel under its rows, top to bottom, and the
+    // buttons' connections (fit_panel.cpp).
+    void AddRangeRow(QVBoxLayout* layout);
+    void AddButtons(QVBoxLayout* layout);
+    void AddResultArea(QVBoxLayout* layout);
+    void ConnectButtons();
     struct Row {
         duva::FitParameter parameter;
         QLabel* label = nullptr;
