@@ -270,6 +270,14 @@ class FitPanel : public QWidget {
                                  const std::optional<duva::TransportParameters>& transport,
                                  bool inverse, const std::atomic<bool>& abandoned);
     void FinishFit(duva::FitResult result, duva::FitRequest request, Residuals residuals);
+    // The request of the panel's rows, range and points; std::nullopt when
+    // it is refused, the reason shown (or, for both signs of R_H without
+    // transport, the user asked).
+    std::optional<duva::FitRequest> FitRequestOfPanel();
+    // Arms the request's stop: once stopped, no point has a model value, so
+    // the iteration under way ends at once. The model the fit uses, without
+    // the stop, for the residuals.
+    LogModel WatchStop(duva::FitRequest& request);
     // The points of the range the fit takes, as the model compares them.
     std::vector<duva::MeasuredPoint> PointsInRange(double low, double high) const;
     void ShowResult(const duva::FitResult& result);

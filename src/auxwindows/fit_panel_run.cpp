@@ -37,25 +37,59 @@ QString Shown(FitParameter p, double value) {
 void FitPanel::StartFit() {
     if (FitRunning())
         return;
+    std::optional<duva::FitRequest> request = FitRequestOfPanel();
+    if (!request)
+        return;
+    const LogModel model = WatchStop(*request);
+    const std::optional<duva::TransportQuantity> transport = TransportModel();
+    // A Hall coefficient is fitted as its Hall density, which goes as
+    // 1 / |R_H|: its ratio is model over measured.
+    const bool inverse = transport == duva::TransportQuantity::Hall;
+    SetFitting(true);
+    worker_ = std::thread(
+        [this, request = std::move(*request), model, inverse, transport = transport_]() mutable {
+            FitResult result = duva::FitWithRestarts(request);
+            // Points without a value may end the iteration they fell in (or,
+            // stopped at once, leave the start without a value): a fit stopped
+            // that way is still one that was stopped.
+            if (stopRequested_ && result.status != FitResult::Status::Converged)
+                result.status = FitResult::Status::Stopped;
+            // The residuals too are worked out here, not on the window thread.
+            Residuals residuals;
+            if (result.status != FitResult::Status::Failed)
+                residuals = ResidualsOf(result, request, model, transport, inverse, abandoned_);
+            // Queued to the window thread; dropped if the panel is gone by then
+            // (its destructor has joined this thread first).
+            QMetaObject::invokeMethod(
+                this,
+                [this, result = std::move(result), request = std::move(request),
+                 residuals = std::move(residuals)]() mutable {
+                    FinishFit(std::move(result), std::move(request), std::move(residuals));
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+std::optional<duva::FitRequest> FitPanel::FitRequestOfPanel() {
     // The window's values as they are now.
     ReadModelSource();
     if (measured_.points.empty()) {
         duva::ui::ShowMessage(this, tr("測定データが開かれていません。"
                                        "「ファイル」メニューの「測定データを開く」で"
                                        "開いてからフィットしてください。"));
-        return;
+        return std::nullopt;
     }
     QString error;
     double low, high;
     if (!CheckRows(error) || !ReadRange(low, high, error)) {
         duva::ui::ShowMessage(this, error);
-        return;
+        return std::nullopt;
     }
 
     const std::optional<duva::TransportQuantity> transport = TransportModel();
     if (transport && !transport_) {
         duva::ui::ShowMessage(this, transportProblem_);
-        return;
+        return std::nullopt;
     }
 
     duva::FitRequest request;
@@ -76,7 +110,7 @@ void FitPanel::StartFit() {
                 emit transportRequested();
                 state_->setText(tr("輸送特性をオンにしました。もう一度フィットしてください"));
             }
-            return;
+            return std::nullopt;
         }
         request.points.erase(
             std::remove_if(request.points.begin(), request.points.end(),
@@ -92,9 +126,13 @@ void FitPanel::StartFit() {
     if (request.fitted.empty() || request.points.size() <= request.fitted.size()) {
         const FitResult refused = duva::FitDoping(request);
         duva::ui::ShowMessage(this, QString::fromStdString(refused.error));
-        return;
+        return std::nullopt;
     }
 
+    return request;
+}
+
+FitPanel::LogModel FitPanel::WatchStop(duva::FitRequest& request) {
     stopRequested_ = false;
     abandoned_ = false;
     dropResult_ = false;
@@ -122,31 +160,7 @@ void FitPanel::StartFit() {
             return stop->load(std::memory_order_relaxed) ? std::nan("")
                                                          : residual(run, transport, point);
         };
-    // A Hall coefficient is fitted as its Hall density, which goes as
-    // 1 / |R_H|: its ratio is model over measured.
-    const bool inverse = transport == duva::TransportQuantity::Hall;
-    SetFitting(true);
-    worker_ = std::thread([this, request, model, inverse, transport = transport_]() mutable {
-        FitResult result = duva::FitWithRestarts(request);
-        // Points without a value may end the iteration they fell in (or,
-        // stopped at once, leave the start without a value): a fit stopped
-        // that way is still one that was stopped.
-        if (stopRequested_ && result.status != FitResult::Status::Converged)
-            result.status = FitResult::Status::Stopped;
-        // The residuals too are worked out here, not on the window thread.
-        Residuals residuals;
-        if (result.status != FitResult::Status::Failed)
-            residuals = ResidualsOf(result, request, model, transport, inverse, abandoned_);
-        // Queued to the window thread; dropped if the panel is gone by then
-        // (its destructor has joined this thread first).
-        QMetaObject::invokeMethod(
-            this,
-            [this, result = std::move(result), request = std::move(request),
-             residuals = std::move(residuals)]() mutable {
-                FinishFit(std::move(result), std::move(request), std::move(residuals));
-            },
-            Qt::QueuedConnection);
-    });
+    return model;
 }
 
 std::vector<duva::MeasuredPoint> FitPanel::PointsInRange(double low, double high) const {
