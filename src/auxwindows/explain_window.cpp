@@ -178,6 +178,12 @@ QString ExplainWindow::ModelSectionsHtml() {
 
 )");
     html += NewerSection(kDegeneracyChoiceSection);
+    html += SearchSectionsHtml();
+    return html;
+}
+
+QString ExplainWindow::SearchSectionsHtml() {
+    QString html;
     html += tr(R"(<h2>電荷中性条件とフェルミ準位の探し方</h2>
 <p class="f"><i>N</i><sub>d</sub><sup>+</sup> + <i>p</i> = <i>n</i> + <i>N</i><sub>a</sub><sup>−</sup></p>
 <p>一つの温度での探索は、<span class="m"><i>E</i><sub>F</sub></span> を歩幅ずつ動かしては両辺を比べることを繰り返します。

@@ -17,6 +17,9 @@ class ExplainWindow : public QWidget {
     // The page as rich text (HTML).
     static QString PageHtml();
     static QString ModelSectionsHtml();
+    // The search for the Fermi level and the three temperature ranges (part
+    // of ModelSectionsHtml).
+    static QString SearchSectionsHtml();
     static QString LimitsAndFitSectionsHtml();
     // The font family of the formulas and of the symbols in the text.
     static QString FormulaFamily();
