@@ -1963,6 +1963,22 @@ Choose a text file with saved results.</translation>
         <source>電子濃度n(cm^-3)</source>
         <translation>Electrons n(cm^-3)</translation>
     </message>
+    <message>
+        <source>モデル</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>不純物準位の縮退因子</source>
+        <translation>Degeneracy factors of the impurity levels</translation>
+    </message>
+    <message>
+        <source>元のモデル (0.5, 4)</source>
+        <translation>Original model (0.5, 4)</translation>
+    </message>
+    <message>
+        <source>教科書 (g_D = 2, g_A = 4)</source>
+        <translation>Textbook (g_D = 2, g_A = 4)</translation>
+    </message>
 </context>
 <context>
     <name>ReportTable</name>

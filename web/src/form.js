@@ -63,6 +63,19 @@ export class InputForm {
     return true;
   }
 
+  // The impurity levels' degeneracy factors: "original" or "textbook", as
+  // the tool's --degeneracy takes them.
+  Degeneracy() {
+    return this.form.querySelector("#degeneracy").value;
+  }
+
+  SetDegeneracy(value) {
+    const select = this.form.querySelector("#degeneracy");
+    if (![...select.options].some((o) => o.value === value)) return false;
+    select.value = value;
+    return true;
+  }
+
   // The settings as the batch tool's options: the material, then each value
   // that differs from what the material gives.
   Settings() {
@@ -76,6 +89,7 @@ export class InputForm {
       if (value !== base[`--${name}`]) settings.push([name, value]);
     }
     if (this.Statistics() !== "boltzmann") settings.push(["statistics", this.Statistics()]);
+    if (this.Degeneracy() !== "original") settings.push(["degeneracy", this.Degeneracy()]);
     return settings;
   }
 
@@ -87,7 +101,7 @@ export class InputForm {
 
   // Names the inputs take in a link (the options without "--").
   Names() {
-    return new Set(["material", "statistics", ...this.fieldOptions, ...this.transportOptions]);
+    return new Set(["material", "statistics", "degeneracy", ...this.fieldOptions, ...this.transportOptions]);
   }
 
   // Sets one named input from a link; false where the value is not one the
@@ -95,6 +109,7 @@ export class InputForm {
   Set(name, value) {
     if (name === "material") return this.ApplyMaterial(value);
     if (name === "statistics") return this.SetStatistics(value);
+    if (name === "degeneracy") return this.SetDegeneracy(value);
     const input = this.Input(name);
     if (!input) return false;
     input.value = value;

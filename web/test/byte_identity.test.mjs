@@ -22,6 +22,7 @@ const kCases = [
   ["GaAs p-type, Fermi-Dirac", "material=gaas&acceptor-level=26&acceptor-density=3e18&statistics=fermi-dirac"],
   ["Si transport values edited", "material=si&donor-level=45&donor-density=1e15&electron-mobility=1200&hall-factor=1.18&permittivity=11.9"],
   ["Si 10,000 points", "material=si&donor-level=45&donor-density=1e16&start=10&end=1009.9&step=0.1"],
+  ["Ge compensated, textbook degeneracy", "material=ge&donor-level=12&donor-density=2e15&acceptor-level=10&acceptor-density=5e15&degeneracy=textbook"],
 ];
 
 let session;
@@ -44,6 +45,10 @@ for (const [name, query] of kCases) {
   test(`page csv is the tool's: ${name}`, async () => {
     const page = await session.Open(`?${query}`);
     const args = await page.evaluate(() => window.duvaPage.form.Args());
+    // The model's choices of the link reach the tool's arguments.
+    for (const [name, value] of new URLSearchParams(query))
+      if (name === "statistics" || name === "degeneracy")
+        assert.ok(args.includes(`--${name}=${value}`), `${name}=${value} not in ${args}`);
     const csv = await RunAndTakeCsv(page);
     assert.ok(csv, `the page made no csv: ${await page.$eval("#form-message", (e) => e.textContent)}`);
     const tool = execFileSync(kSweep, ["--format", "csv", ...args], { maxBuffer: 1 << 30 });
