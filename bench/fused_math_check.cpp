@@ -12,6 +12,7 @@
 
 #include <cinttypes>
 #include <cmath>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +24,11 @@ using namespace duva;
 namespace {
 
 std::uint64_t Bits(double x) {
-    std::uint64_t i;
-    std::memcpy(&i, &x, sizeof i);
-    return i;
+    return std::bit_cast<std::uint64_t>(x);
 }
 
 double FromBits(std::uint64_t i) {
-    double x;
-    std::memcpy(&x, &i, sizeof x);
-    return x;
+    return std::bit_cast<double>(i);
 }
 
 struct Tally {
