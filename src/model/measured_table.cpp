@@ -132,15 +132,17 @@ std::string CellMessage(const std::string& message, int row, int column, const s
 } // namespace
 
 void TakeDecimalCommaCells(MeasuredTable& table) {
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
-        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const CellRows::Row row = table.rows[r];
+        for (std::size_t c = 0; c < row.size(); ++c) {
             PollReadCancel();
-            if (IsDecimalCommaNumber(table.rows[r][c])) {
+            if (IsDecimalCommaNumber(row[c])) {
                 std::span<char> cell = table.rows.MutableCell(r, c);
                 *std::find(cell.begin(), cell.end(), ',') = '.';
                 table.decimalComma = true;
             }
         }
+    }
 }
 
 std::string TrimBlanks(std::string_view s) {
