@@ -10,9 +10,9 @@
 #include "model/portable_math.h"
 #include "model/portable_math_detail.h"
 
+#include <bit>
 #include <cinttypes>
 #include <cmath>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
