@@ -92,7 +92,7 @@ static void BM_WindowSweep(benchmark::State& state) {
     for (auto _ : state) {
         TForm1 window;
         window.show();
-        window.ui->Edit16->setText(step);
+        window.Controls().Edit16->setText(step);
         QCoreApplication::processEvents();
 
         // Longest gap between two turns of the event loop.
@@ -131,10 +131,10 @@ static void BM_WindowSweep(benchmark::State& state) {
         longestGapNs = std::max(longestGapNs, commandNs);
 
         long points = 0;
-        const double modelSeconds = ModelOnlySeconds(window.runParameters, points);
+        const double modelSeconds = ModelOnlySeconds(window.CapturedRun(), points);
         state.SetIterationTime(wallSeconds);
         state.counters["points"] = double(points);
-        state.counters["shown"] = double(window.ui->Chart2->Series(0).Count());
+        state.counters["shown"] = double(window.Controls().Chart2->Series(0).Count());
         state.counters["window_ms"] = wallSeconds * 1e3;
         state.counters["model_ms"] = modelSeconds * 1e3;
         state.counters["ratio"] = wallSeconds / modelSeconds;

@@ -125,29 +125,24 @@ class TForm1 : public QMainWindow, private SweepView {
     // The measured points open beside the model (empty at start-up).
     MeasuredData& Measured() const { return *measured_; }
 
-    // The window's controls, as the form defines them.
-    const std::unique_ptr<Ui::TForm1> ui;
-
-    // Hidden text buffer holding the text result of the latest run.
-    duva::LineStore Memo1{"Memo1"};
-    // The worker of the latest run. The window owns it and stops and joins it
-    // before anything it feeds is destroyed; after its sweep has ended it
-    // stays here, inactive, until the next run replaces it.
-    std::unique_ptr<RunThread> worker;
-    // Numbers captured by the latest run command that passed its checks.
-    duva::RunParameters runParameters;
-    // Search state of the run command's two end-temperature searches, kept
-    // from run to run.
-    duva::NeutralityState endpointState;
-    duva::PointResult startPoint;
-    duva::PointResult endPoint;
-    // Reading slot of the open command.
-    double openReadValue = 0;
-    // Text handed to the spreadsheet export.
-    QString exportText;
-    // Automation handles of the latest spreadsheet export (excelApplication,
-    // excelWorkbooks, excelSheet), held until the next export.
-    ExportHandles excel;
+    // The window's controls under their design names (Edit1, Button2,
+    // Chart1, ...), for the pages it hands them to and for tests that drive
+    // the window as a user would.
+    Ui::TForm1& Controls() const { return *ui; }
+    // The hidden text buffer (Memo1) with the latest run's text result.
+    const duva::LineStore& TextBuffer() const { return Memo1; }
+    // The latest run's worker; nullptr before the first run.
+    const RunThread* Worker() const { return worker.get(); }
+    // The numbers captured by the latest run command that passed its checks,
+    // and the two end-temperature points it solved first.
+    const duva::RunParameters& CapturedRun() const { return runParameters; }
+    const duva::PointResult& StartPoint() const { return startPoint; }
+    const duva::PointResult& EndPoint() const { return endPoint; }
+    // The open command's reading slot: the last number it read.
+    double OpenReadValue() const { return openReadValue; }
+    // The text and the automation handles of the latest spreadsheet export.
+    const QString& ExportText() const { return exportText; }
+    const ExportHandles& ExportAutomation() const { return excel; }
 
     // The input field `f` and the texts of all fourteen (UTF-8).
     QLineEdit* FieldEdit(duva::Field f) const;
@@ -321,6 +316,30 @@ class TForm1 : public QMainWindow, private SweepView {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // The window's controls, as the form defines them.
+    const std::unique_ptr<Ui::TForm1> ui;
+
+    // Hidden text buffer holding the text result of the latest run.
+    duva::LineStore Memo1{"Memo1"};
+    // The worker of the latest run. The window owns it and stops and joins it
+    // before anything it feeds is destroyed; after its sweep has ended it
+    // stays here, inactive, until the next run replaces it.
+    std::unique_ptr<RunThread> worker;
+    // Numbers captured by the latest run command that passed its checks.
+    duva::RunParameters runParameters;
+    // Search state of the run command's two end-temperature searches, kept
+    // from run to run.
+    duva::NeutralityState endpointState;
+    duva::PointResult startPoint;
+    duva::PointResult endPoint;
+    // Reading slot of the open command.
+    double openReadValue = 0;
+    // Text handed to the spreadsheet export.
+    QString exportText;
+    // Automation handles of the latest spreadsheet export (excelApplication,
+    // excelWorkbooks, excelSheet), held until the next export.
+    ExportHandles excel;
+
     void ConnectHandlers();
     void SetupParameterFields();
     void SetupCharts();

@@ -79,7 +79,7 @@ struct Windows {
         return QTest::qWaitForWindowActive(&form1);
     }
 
-    Ui::TForm1& ui() { return *form1.ui; }
+    Ui::TForm1& ui() { return form1.Controls(); }
 };
 
 // Writes `bytes` to the file `name` in `dir`; the test stops if it cannot.

@@ -26,7 +26,7 @@
 
 namespace {
 QString Line(const Windows& w, std::size_t i) {
-    const std::string line = w.form1.Memo1.Line(i);
+    const std::string line = w.form1.TextBuffer().Line(i);
     return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 } // namespace
@@ -124,7 +124,7 @@ void TestForm1Aids::statisticsLineOnlyForFermiDirac() {
     u.Edit15->setText(QStringLiteral("50"));
     u.FermiDirac1->trigger();
     QVERIFY(RunAndWait(w));
-    QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 1 + 5));
+    QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(14 + 1 + 5));
     QCOMPARE(Line(w, 14), QStringLiteral("統計: フェルミ・ディラック"));
     QCOMPARE(u.StringGrid1->Cell(0, 16), QStringLiteral("統計: フェルミ・ディラック"));
     QCOMPARE(u.StringGrid1->Cell(0, 23), QStringLiteral("10"));
@@ -133,7 +133,7 @@ void TestForm1Aids::statisticsLineOnlyForFermiDirac() {
     u.Boltzmann1->trigger();
     QVERIFY(!u.FermiDirac1->isChecked());
     QVERIFY(RunAndWait(w));
-    QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 5));
+    QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(14 + 5));
     QCOMPARE(Line(w, 14).left(5), QStringLiteral("10   "));
     QVERIFY(u.StringGrid1->Cell(0, 16).isEmpty());
     QVERIFY(dialogs.calls.empty());
@@ -159,14 +159,14 @@ void TestForm1Aids::degeneracyFactorsOnTheModelPage() {
         u.Edit14->setText(QStringLiteral("30"));
         u.Edit15->setText(QStringLiteral("70"));
         QVERIFY(RunAndWait(w));
-        QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 5));
+        QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(14 + 5));
         QVERIFY(u.StringGrid1->Cell(0, 17).isEmpty());
         const QString original = Line(w, 14);
 
         page.ChoiceBox()->setCurrentIndex(int(duva::DegeneracyChoice::Textbook));
         QCOMPARE(page.DonorEdit()->text(), QStringLiteral("2"));
         QVERIFY(RunAndWait(w));
-        QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 1 + 5));
+        QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(14 + 1 + 5));
         QCOMPARE(Line(w, 14), QStringLiteral("縮退因子: g_D = 2, g_A = 4"));
         QCOMPARE(u.StringGrid1->Cell(0, 17), QStringLiteral("縮退因子: g_D = 2, g_A = 4"));
         const duva::ExactPoint textbook = duva::SolveNeutralityExact(
@@ -203,7 +203,7 @@ void TestForm1Aids::degeneracyFactorsOnTheModelPage() {
     QCOMPARE(page.DonorEdit()->text(), QStringLiteral("1.5"));
     page.ChoiceBox()->setCurrentIndex(int(duva::DegeneracyChoice::Original));
     QVERIFY(RunAndWait(again));
-    QCOMPARE(again.form1.Memo1.Count(), std::size_t(14 + 100));
+    QCOMPARE(again.form1.TextBuffer().Count(), std::size_t(14 + 100));
     QCOMPARE(Line(again, 14).left(5), QStringLiteral("10   "));
     QCOMPARE(dialogs.calls.size(), std::size_t(1));
 }

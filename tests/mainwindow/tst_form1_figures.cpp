@@ -225,7 +225,7 @@ void TestForm1Figures::saveFigure() {
     Windows w;
     QVERIFY(w.Show());
     QVERIFY(RunAndWait(w));
-    const std::string memo = w.form1.Memo1.Bytes();
+    const std::string memo = w.form1.TextBuffer().Bytes();
 
     w.form1.SaveFigureChosen();
     QFile saved(dir.filePath(file));
@@ -248,7 +248,7 @@ void TestForm1Figures::saveFigure() {
     QCOMPARE(dialogs.calls.back().kind, DialogCall::Confirm);
     QCOMPARE(dialogs.calls.back().text,
              QString("「%1」は既にあります。\n置き換えますか？").arg(file));
-    QVERIFY(w.form1.Memo1.Bytes() == memo);
+    QVERIFY(w.form1.TextBuffer().Bytes() == memo);
     // The same question when the name is typed with its extension.
     dialogs.name = dir.filePath(file);
     const size_t calls = dialogs.calls.size();
@@ -472,7 +472,7 @@ void TestForm1Figures::keptRunsLeaveTheResultsAlone() {
     QVERIFY(dialogs.calls.empty());
 
     // Text buffer, report and the latest curves are the same.
-    QVERIFY(kept.form1.Memo1.Bytes() == plain.form1.Memo1.Bytes());
+    QVERIFY(kept.form1.TextBuffer().Bytes() == plain.form1.TextBuffer().Bytes());
     ReportGrid* a = plain.ui().StringGrid1;
     ReportGrid* b = kept.ui().StringGrid1;
     QCOMPARE(b->RowCount(), a->RowCount());

@@ -199,8 +199,8 @@ void TestForm1Fit::applyWritesTheFieldsAsTyped() {
     // The run then draws the applied values with the usual sweep.
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
-    QCOMPARE(w.form1.runParameters.doping.donorDensity, 1.023e15);
-    QCOMPARE(w.form1.runParameters.doping.donorLevel, 44.87 * kMilli);
+    QCOMPARE(w.form1.CapturedRun().doping.donorDensity, 1.023e15);
+    QCOMPARE(w.form1.CapturedRun().doping.donorLevel, 44.87 * kMilli);
 }
 
 // With a resistivity open, the panel's transport rows take the 移動度
@@ -451,7 +451,7 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
         file.close();
         dialogs.answers << saved;
         w.form1.OpenChosen();
-        QCOMPARE(w.form1.runParameters.doping.donorLevel, 39 * kMilli);
+        QCOMPARE(w.form1.CapturedRun().doping.donorLevel, 39 * kMilli);
     } else if (action == QLatin1String("measured")) {
         const QString csv = dir.filePath(QStringLiteral("other.csv"));
         QFile file(csv);

@@ -46,7 +46,7 @@ struct WindowState {
     QStringList grid;
 
     explicit WindowState(Windows& w) : fields(w.form1.CurrentFieldTexts().text) {
-        memo = w.form1.Memo1.Bytes();
+        memo = w.form1.TextBuffer().Bytes();
         const ReportGrid* g = w.ui().StringGrid1;
         for (int row = 0; row < g->RowCount(); ++row)
             for (int col = 0; col < g->ColCount(); ++col)

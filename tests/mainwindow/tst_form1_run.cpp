@@ -65,13 +65,13 @@ void TestForm1Run::defaultRun() {
     QCOMPARE(grid->Cell(0, 123), QString());
 
     // The text buffer is exactly what the batch tool writes for these texts.
-    QCOMPARE(w.form1.Memo1.Count(), std::size_t(114));
-    QVERIFY(w.form1.Memo1.Line(14).starts_with("10   "));
+    QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(114));
+    QVERIFY(w.form1.TextBuffer().Line(14).starts_with("10   "));
     duva::NeutralityState fresh;
     const duva::BatchRunResult batch = duva::RunSweepToText(texts, fresh);
-    QCOMPARE(w.form1.Memo1.Bytes(), duva::TextResultBytes(batch.lines));
+    QCOMPARE(w.form1.TextBuffer().Bytes(), duva::TextResultBytes(batch.lines));
     // Row 23's cells and the buffer's first point line speak of one point.
-    QCOMPARE(QString::fromStdString(std::string(w.form1.Memo1.Line(14))),
+    QCOMPARE(QString::fromStdString(std::string(w.form1.TextBuffer().Line(14))),
              grid->Cell(0, 23) + QStringLiteral("   ") + grid->Cell(3, 23));
 
     // Charts: 100 points each, x = 1000/T, all four curves shown at the end.
@@ -85,8 +85,8 @@ void TestForm1Run::defaultRun() {
         QCOMPARE(c->BottomAxis().Minimum(), 1.0);
         QCOMPARE(c->BottomAxis().Maximum(), 100.0);
     }
-    QCOMPARE(u.Chart3->LeftAxis().Minimum(), w.form1.endPoint.bandGap - 0.05);
-    QCOMPARE(u.Chart3->LeftAxis().Maximum(), w.form1.startPoint.bandGap + 0.05);
+    QCOMPARE(u.Chart3->LeftAxis().Minimum(), w.form1.EndPoint().bandGap - 0.05);
+    QCOMPARE(u.Chart3->LeftAxis().Maximum(), w.form1.StartPoint().bandGap + 0.05);
     QVERIFY(qAbs(u.Chart3->LeftAxis().Minimum() - 0.830880196) < 1e-9);
     QCOMPARE(u.Chart1->Title(), QStringLiteral("n形半導体における電子濃度と正孔濃度の温度依存性"));
     QCOMPARE(w.form1.StatusText(), QStringLiteral("終了しました"));
@@ -107,7 +107,7 @@ void TestForm1Run::shorterSecondRunDropsOldRows() {
     QCOMPARE(w.ui().StringGrid1->RowCount(), 26);
     QCOMPARE(w.ui().StringGrid1->Cell(0, 25), QStringLiteral("30"));
     QCOMPARE(w.ui().StringGrid1->Cell(0, 26), QString());
-    QCOMPARE(w.form1.Memo1.Count(), std::size_t(17));
+    QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(17));
     QCOMPARE(w.ui().Chart2->Series(0).Count(), 3);
 }
 
@@ -139,10 +139,10 @@ void TestForm1Run::axesFollowEachRun() {
     QCOMPARE(u.Chart2->BottomAxis().Minimum(), bottomMin);
     QCOMPARE(u.Chart2->BottomAxis().Maximum(), bottomMax);
     // The density axis spans the new run's two end densities, no margin.
-    const double a = w.form1.startPoint.electrons, b = w.form1.endPoint.electrons;
+    const double a = w.form1.StartPoint().electrons, b = w.form1.EndPoint().electrons;
     QCOMPARE(u.Chart1->LeftAxis().Minimum(), qMin(a, b));
     QCOMPARE(u.Chart1->LeftAxis().Maximum(), a > b ? a : b);
-    const double fa = w.form1.startPoint.fermiLevel, fb = w.form1.endPoint.fermiLevel;
+    const double fa = w.form1.StartPoint().fermiLevel, fb = w.form1.EndPoint().fermiLevel;
     QCOMPARE(u.Chart2->LeftAxis().Minimum(), (fa > fb ? fb : fa) - 0.05);
     QCOMPARE(u.Chart2->LeftAxis().Maximum(), (fa > fb ? fa : fb) + 0.05);
 }
@@ -163,7 +163,7 @@ void TestForm1Run::errorEndedSweep() {
     QCOMPARE(u.Chart2->Series(0).Count(), 2);
     QCOMPARE(u.StringGrid1->RowCount(), 26);
     QCOMPARE(u.StringGrid1->Cell(0, 24), QStringLiteral("20"));
-    QCOMPARE(w.form1.Memo1.Count(), std::size_t(16));
+    QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(16));
     // Not stuck: the density curves are back and the run controls idle.
     QVERIFY(u.Chart1->Series(0).Active());
     QVERIFY(u.Chart1->Series(1).Active());

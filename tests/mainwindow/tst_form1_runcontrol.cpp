@@ -204,7 +204,7 @@ void TestForm1RunControl::visibility() {
     QCOMPARE(RunControls(w), controls);
     QCOMPARE(w.form1.RunActive(), active);
     if (holds >= 0) {
-        QCOMPARE(w.form1.worker->Holds(), holds);
+        QCOMPARE(w.form1.Worker()->Holds(), holds);
         QCOMPARE(PausedShown(w), holds > 0);
         // "処理中・・・" and "一時停止中" are never shown together.
         if (holds > 0)
@@ -228,11 +228,11 @@ void TestForm1RunControl::pauseTwiceNeedsResumeTwice() {
     SpaceClick(w.ui().Button3);
     PressRelease(w.ui().Button3, Qt::RightButton);
     QVERIFY(w.ui().Button5->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(w.form1.worker->Held(), kLong);
+    QTRY_VERIFY_WITH_TIMEOUT(w.form1.Worker()->Held(), kLong);
 
     SpaceClick(w.ui().Button5);
-    QCOMPARE(w.form1.worker->Holds(), 1);
-    QVERIFY(w.form1.worker->Held());
+    QCOMPARE(w.form1.Worker()->Holds(), 1);
+    QVERIFY(w.form1.Worker()->Held());
     QVERIFY(PausedShown(w));
     QCOMPARE(w.form1.StatusText(), QString());
     // What the worker computed before the hold reaches the window at its
@@ -241,10 +241,10 @@ void TestForm1RunControl::pauseTwiceNeedsResumeTwice() {
     const int held = Points(w);
     QTest::qWait(50);
     QCOMPARE(Points(w), held);
-    QVERIFY(w.form1.worker->Held());
+    QVERIFY(w.form1.Worker()->Held());
 
     SpaceClick(w.ui().Button5);
-    QCOMPARE(w.form1.worker->Holds(), 0);
+    QCOMPARE(w.form1.Worker()->Holds(), 0);
     QVERIFY(!PausedShown(w));
     QCOMPARE(w.form1.StatusText(), QStringLiteral("処理中・・・"));
     QTRY_VERIFY_WITH_TIMEOUT(Points(w) > held, kLong);
@@ -268,7 +268,7 @@ void TestForm1RunControl::abortMidSweep() {
     QTRY_VERIFY_WITH_TIMEOUT(Points(w) > 0, kLong);
     if (paused) {
         Click(w.ui().Button3);
-        QTRY_VERIFY_WITH_TIMEOUT(w.form1.worker->Held(), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(w.form1.Worker()->Held(), kLong);
     }
 
     QCOMPARE(PausedShown(w), paused);
@@ -293,17 +293,17 @@ void TestForm1RunControl::abortMidSweep() {
     QTest::qWait(50);
     QCOMPARE(Points(w), points);
     QCOMPARE(w.ui().StringGrid1->RowCount(), 23 + points);
-    QCOMPARE(int(w.form1.Memo1.Count()), 14 + points);
+    QCOMPARE(int(w.form1.TextBuffer().Count()), 14 + points);
 
     // Pause, resume and abort find no live worker and leave the ended one
     // alone.
-    const int holds = w.form1.worker->Holds();
+    const int holds = w.form1.Worker()->Holds();
     w.form1.PauseClicked();
     w.form1.PauseChosen();
     w.form1.ResumeClicked();
     w.form1.ResumeChosen();
     w.form1.AbortChosen();
-    QCOMPARE(w.form1.worker->Holds(), holds);
+    QCOMPARE(w.form1.Worker()->Holds(), holds);
     QVERIFY(!w.form1.RunActive());
     QCOMPARE(w.form1.StatusText(), QStringLiteral("中止しました"));
 }
@@ -331,7 +331,7 @@ void TestForm1RunControl::newRunWhileActive() {
     QTRY_VERIFY_WITH_TIMEOUT(Points(w) > 0, kLong);
     if (how.endsWith(QLatin1String("paused"))) {
         Click(w.ui().Button3);
-        QTRY_VERIFY_WITH_TIMEOUT(w.form1.worker->Held(), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(w.form1.Worker()->Held(), kLong);
     }
 
     w.ui().Edit14->setText(QStringLiteral("500"));
@@ -340,15 +340,15 @@ void TestForm1RunControl::newRunWhileActive() {
     else
         Click(w.ui().Button2);
     QVERIFY(w.form1.RunActive());
-    QCOMPARE(w.form1.worker->Holds(), 0);
+    QCOMPARE(w.form1.Worker()->Holds(), 0);
 
     QTRY_VERIFY_WITH_TIMEOUT(Points(w) > 20, kLong);
     QCOMPARE(w.ui().Chart2->Series(0).X(Points(w) - 1), 1000.0 / 500.0);
     for (int i = 0; i < Points(w); ++i)
         QVERIFY(w.ui().Chart2->Series(0).X(i) <= 2.0);
     QCOMPARE(w.ui().StringGrid1->Cell(0, 23), QStringLiteral("500"));
-    const QString line14 =
-        QString::fromUtf8(w.form1.Memo1.Line(14).data(), qsizetype(w.form1.Memo1.Line(14).size()));
+    const QString line14 = QString::fromUtf8(w.form1.TextBuffer().Line(14).data(),
+                                             qsizetype(w.form1.TextBuffer().Line(14).size()));
     QVERIFY2(line14.startsWith(QLatin1String("500   ")), qPrintable(line14));
     QCOMPARE(w.form1.StatusText(), QStringLiteral("処理中・・・"));
 }
@@ -383,7 +383,7 @@ void TestForm1RunControl::closeDuringRun() {
         } else {
             Click(w->ui().Button3);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(w->form1.worker->Held(), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(w->form1.Worker()->Held(), kLong);
     }
 
     if (how == QLatin1String("destroy")) {
@@ -403,7 +403,7 @@ void TestForm1RunControl::closeDuringRun() {
     }
     QVERIFY(!w->form1.isVisible());
     QVERIFY(!w->form1.RunActive());
-    QVERIFY(!w->form1.worker);
+    QVERIFY(!w->form1.Worker());
     const int points = Points(*w);
     QTest::qWait(50);
     QCOMPARE(Points(*w), points);

@@ -136,8 +136,8 @@ void TestForm1RunStart::refusals() {
     QVERIFY(w.ui().Button2->isVisible());
     QVERIFY(!w.ui().Button3->isVisible());
     // The sweep is captured before the checks, the rest only after them.
-    QCOMPARE(w.form1.runParameters.sweep.startTemperature, w.ui().Edit14->text().toDouble());
-    QCOMPARE(w.form1.runParameters.doping.donorDensity, 0.0);
+    QCOMPARE(w.form1.CapturedRun().sweep.startTemperature, w.ui().Edit14->text().toDouble());
+    QCOMPARE(w.form1.CapturedRun().doping.donorDensity, 0.0);
 }
 
 void TestForm1RunStart::accepted_data() {
@@ -180,7 +180,7 @@ void TestForm1RunStart::accepted() {
 
     QVERIFY(dialogs.calls.empty());
     QCOMPARE(w.ui().Edit2->text(), edit2After);
-    const duva::RunParameters& p = w.form1.runParameters;
+    const duva::RunParameters& p = w.form1.CapturedRun();
     QCOMPARE(p.sweep.startTemperature, start);
     QCOMPARE(p.sweep.endTemperature, end);
     QCOMPARE(p.sweep.temperatureStep, step);
@@ -285,7 +285,7 @@ void TestForm1RunStart::conversionErrors() {
     for (std::size_t i = 0; i < duva::kFieldCount; ++i)
         QVERIFY(!IsYellow(w.form1, static_cast<Field>(i)));
     QVERIFY(w.ui().Button3->isVisible()); // run buttons untouched
-    QCOMPARE(w.form1.runParameters.doping.donorDensity, donorDensityAfter);
+    QCOMPARE(w.form1.CapturedRun().doping.donorDensity, donorDensityAfter);
 }
 
 void TestForm1RunStart::leavingAFieldClearsYellow() {

@@ -103,7 +103,7 @@ QStringList AllTexts(const TForm1& form) {
 QStringList Column0(const TForm1& form, int rows) {
     QStringList out;
     for (int r = 0; r < rows; ++r)
-        out << form.ui->StringGrid1->Cell(0, r);
+        out << form.Controls().StringGrid1->Cell(0, r);
     return out;
 }
 
@@ -309,11 +309,11 @@ void TestForm1TextCommands::saveTargets() {
         type != QLatin1String("csv")) {
         QCOMPARE(bytes, QByteArray("Memo1\r\n"));
     } else {
-        QVERIFY(w.form1.excel.excelApplication && w.form1.excel.excelWorkbooks &&
-                w.form1.excel.excelSheet);
-        QCOMPARE(w.form1.exportText.count(QLatin1Char('\n')), 1000);
-        QCOMPARE(w.form1.exportText, QString(QStringLiteral("\t\t\t\t\t\t\n").repeated(1000)));
-        QCOMPARE(QGuiApplication::clipboard()->text(), w.form1.exportText);
+        QVERIFY(w.form1.ExportAutomation().excelApplication &&
+                w.form1.ExportAutomation().excelWorkbooks && w.form1.ExportAutomation().excelSheet);
+        QCOMPARE(w.form1.ExportText().count(QLatin1Char('\n')), 1000);
+        QCOMPARE(w.form1.ExportText(), QString(QStringLiteral("\t\t\t\t\t\t\n").repeated(1000)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), w.form1.ExportText());
         if (type == QLatin1String("csv"))
             QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF")); // nothing used
         else if (type == QLatin1String("xlsx"))
@@ -333,7 +333,7 @@ void TestForm1TextCommands::cancelledDialogsChangeNothing() {
     w.form1.OpenChosen();
     QCOMPARE(dialogs.calls.size(), std::size_t(2)); // the two dialogs only
     QCOMPARE(Entries(dir), QStringList{QStringLiteral("saved.txt")});
-    QCOMPARE(w.form1.Memo1.Count(), std::size_t(1));
+    QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(1));
     QVERIFY(!w.form1.RunActive());
 
     // A file chosen once; the next open is cancelled: no second reading.
@@ -342,14 +342,14 @@ void TestForm1TextCommands::cancelledDialogsChangeNothing() {
     QTRY_VERIFY_WITH_TIMEOUT(!w.form1.RunActive() && w.form1.StatusText() == kDone, 60000);
     w.ui().Edit2->setText(QStringLiteral("5"));
     const QStringList texts = AllTexts(w.form1);
-    const std::string buffer = w.form1.Memo1.Bytes();
+    const std::string buffer = w.form1.TextBuffer().Bytes();
     const std::size_t calls = dialogs.calls.size();
     w.form1.OpenChosen();
     QCOMPARE(dialogs.openOffered.last(), saved);
     QCOMPARE(dialogs.calls.size(), calls + 1);
     QVERIFY(!w.form1.RunActive());
     QCOMPARE(AllTexts(w.form1), texts);
-    QCOMPARE(w.form1.Memo1.Bytes(), buffer);
+    QCOMPARE(w.form1.TextBuffer().Bytes(), buffer);
 }
 
 void TestForm1TextCommands::replacingAFileAsksOnce_data() {
@@ -407,7 +407,7 @@ void TestForm1TextCommands::roundTrip() {
     w.form1.SaveChosen();
     const QString file = dir.filePath(QStringLiteral("result.txt"));
     const QByteArray saved = ReadFile(file);
-    QCOMPARE(saved, QByteArray::fromStdString(w.form1.Memo1.Bytes()));
+    QCOMPARE(saved, QByteArray::fromStdString(w.form1.TextBuffer().Bytes()));
     QVERIFY(saved.startsWith("39\r\n1e16\r\n45.0\r\n1E10\r\n0.330\r\n"));
     QCOMPARE(saved.count("\r\n"), 14 + 100);
 
@@ -432,16 +432,16 @@ void TestForm1TextCommands::roundTrip() {
          {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
         QCOMPARE(w.form1.FieldColor(f), TForm1::NormalFieldColor());
     QCOMPARE(w.form1.FieldColor(Field::ElectronMass), TForm1::WarningFieldColor());
-    QCOMPARE(w.form1.openReadValue, 10.0); // line 12, the saved sweep start
+    QCOMPARE(w.form1.OpenReadValue(), 10.0); // line 12, the saved sweep start
 
     // The run started by the open uses the window's sweep: 100..300 by 20.
     QVERIFY(w.form1.RunActive());
     QTRY_VERIFY_WITH_TIMEOUT(!w.form1.RunActive() && w.form1.StatusText() == kDone, 60000);
-    QCOMPARE(w.form1.Memo1.Count(), std::size_t(14 + 11));
-    QCOMPARE(w.form1.Memo1.Line(1), std::string_view("1E16"));
-    QCOMPARE(w.form1.Memo1.Line(11), std::string_view("100"));
-    QCOMPARE(w.form1.Memo1.Line(13), std::string_view("20"));
-    QVERIFY(w.form1.Memo1.Line(14).starts_with("100   "));
+    QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(14 + 11));
+    QCOMPARE(w.form1.TextBuffer().Line(1), std::string_view("1E16"));
+    QCOMPARE(w.form1.TextBuffer().Line(11), std::string_view("100"));
+    QCOMPARE(w.form1.TextBuffer().Line(13), std::string_view("20"));
+    QVERIFY(w.form1.TextBuffer().Line(14).starts_with("100   "));
     QCOMPARE(u.StringGrid1->Cell(0, 23), QStringLiteral("100"));
     QCOMPARE(u.StringGrid1->Cell(0, 33), QStringLiteral("300"));
 
@@ -525,7 +525,7 @@ void TestForm1TextCommands::stagingCarriesTheReadingSlot() {
     w.form1.OpenChosen();
     QCOMPARE(Column0(w.form1, 13),
              (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", ""}));
-    QCOMPARE(w.form1.openReadValue, 12.5);
+    QCOMPARE(w.form1.OpenReadValue(), 12.5);
     QCOMPARE(dialogs.Texts(DialogCall::Message), QStringList{stepMessage});
 
     // Eleven numbers only: the failed twelfth read keeps the eleventh.
@@ -534,7 +534,7 @@ void TestForm1TextCommands::stagingCarriesTheReadingSlot() {
     w.form1.OpenChosen();
     QCOMPARE(Column0(w.form1, 12), (QStringList{"12.5", "21", "22", "23", "24", "25", "26", "27",
                                                 "28", "29", "30", "1"}));
-    QCOMPARE(w.form1.openReadValue, 1.0);
+    QCOMPARE(w.form1.OpenReadValue(), 1.0);
     QCOMPARE(w.ui().ComboBox1->currentText(), QStringLiteral(" Si"));
     QCOMPARE(dialogs.Texts(DialogCall::Message), (QStringList{stepMessage, stepMessage}));
     QVERIFY(!w.form1.RunActive());
@@ -610,7 +610,14 @@ void TestForm1TextCommands::refusedFiles() {
 
     FileDialogs dialogs;
     Windows w;
-    w.form1.openReadValue = 7;
+    // A first open leaves 7 in the reading slot (its run refused by the
+    // step); the refused file below must keep it.
+    w.ui().Edit16->setText(QStringLiteral("0"));
+    dialogs.openAnswers << WriteFile(dir, QStringLiteral("first.txt"),
+                                     "1 2 3 4 5 6 7 8 9 10 1 7 13\r\n");
+    w.form1.OpenChosen();
+    QCOMPARE(w.form1.OpenReadValue(), 7.0);
+    dialogs.calls.clear();
     for (int r = 0; r < 12; ++r)
         w.ui().StringGrid1->SetCell(0, r, QStringLiteral("cell %1").arg(r));
     w.form1.SetFieldColor(Field::DonorDensity, TForm1::WarningFieldColor());
@@ -625,11 +632,11 @@ void TestForm1TextCommands::refusedFiles() {
     QVERIFY(dialogs.Texts(DialogCall::Error).isEmpty());
     QCOMPARE(AllTexts(w.form1), texts);
     QCOMPARE(Column0(w.form1, 12), cells);
-    QCOMPARE(w.form1.openReadValue, 7.0);
+    QCOMPARE(w.form1.OpenReadValue(), 7.0);
     QCOMPARE(w.form1.FieldColor(Field::DonorDensity), TForm1::WarningFieldColor());
     QCOMPARE(w.ui().ComboBox1->currentText(), QStringLiteral(" Ge"));
     QVERIFY(!w.form1.RunActive());
-    QCOMPARE(w.form1.Memo1.Count(), std::size_t(1));
+    QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(1));
 }
 
 void TestForm1TextCommands::exportAfterARun_data() {
@@ -661,7 +668,7 @@ void TestForm1TextCommands::exportAfterARun() {
     QCOMPARE(dialogs.calls.size(), std::size_t(1));
     QCOMPARE(Entries(dir), QStringList{written});
 
-    CompareExportText(w.form1.exportText, *grid);
+    CompareExportText(w.form1.ExportText(), *grid);
     if (QTest::currentTestFailed())
         return;
     const QString path = dir.filePath(written);
@@ -719,11 +726,11 @@ void TestForm1TextCommands::exportOfLongSweeps() {
                                  .arg(rows)});
         QVERIFY(Entries(dir).isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        QVERIFY(w.form1.exportText.isEmpty());
+        QVERIFY(w.form1.ExportText().isEmpty());
         return;
     }
 
-    const QString& text = w.form1.exportText;
+    const QString& text = w.form1.ExportText();
     QCOMPARE(text.count(QLatin1Char('\n')), rows);
     QVERIFY(text.endsWith(QStringLiteral("\t\t\n")));
     QVERIFY(

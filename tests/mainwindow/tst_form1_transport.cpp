@@ -44,8 +44,8 @@ void PickMaterial(Windows& w, const QString& text) {
 // Everything a run leaves outside the charts: the text buffer and the report.
 QStringList RunTexts(Windows& w) {
     QStringList texts;
-    for (std::size_t i = 0; i < w.form1.Memo1.Count(); ++i)
-        texts << QString::fromStdString(w.form1.Memo1.Line(i));
+    for (std::size_t i = 0; i < w.form1.TextBuffer().Count(); ++i)
+        texts << QString::fromStdString(w.form1.TextBuffer().Line(i));
     ReportGrid* grid = w.ui().StringGrid1;
     for (int r = 0; r < grid->RowCount(); ++r)
         for (int c = 0; c < 4; ++c)
