@@ -53,7 +53,8 @@ done
 # The web page's own texts (data-tr="..." in web/src/index.html, tr("...")
 # and N_("...") in its scripts, as web/build.mjs reads them) are handed to
 # lupdate as a generated list in the context "Page", so their English lives
-# in the same file.
+# in the same file; so are the texts the model's tables mark
+# ModelTextNoop("..."), in the context duva::ModelText.
 page_texts=$(mktemp --suffix=.cpp)
 trap 'rm -f "$page_texts"' EXIT
 if [ -d web/src ]; then
@@ -71,6 +72,17 @@ with open(sys.argv[1], "w", encoding="utf-8") as out:
         out.write('QT_TRANSLATE_NOOP("Page", %s);\n' % json.dumps(t, ensure_ascii=False))
 PY
 fi
+# The model's tables mark their Japanese texts ModelTextNoop("...").
+python3 - "$page_texts" <<'PY'
+import json, pathlib, re, sys
+texts = set()
+for f in sorted(pathlib.Path("src/model").glob("*.cpp")):
+    for m in re.finditer(r'\bModelTextNoop\("((?:[^"\\]|\\.)*)"\)', f.read_text("utf-8")):
+        texts.add(json.loads('"' + m.group(1) + '"'))
+with open(sys.argv[1], "a", encoding="utf-8") as out:
+    for t in sorted(texts):
+        out.write('QT_TRANSLATE_NOOP("duva::ModelText", %s);\n' % json.dumps(t, ensure_ascii=False))
+PY
 run_lupdate() {
   "$lupdate" -silent -locations none -no-obsolete -source-language ja -target-language en \
     -tr-function-alias tr+=Tr src forms "$page_texts" -ts "$1" \

@@ -9,6 +9,7 @@
 #include "mainwindow/measured_data.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/numtext.h"
+#include "model/parameter_catalogue.h"
 #include "model/presets.h"
 #include "platform/chart_overlay.h"
 #include "platform/chart_range_drag.h"
@@ -25,29 +26,8 @@
 #include <utility>
 
 using duva::Field;
-using duva::FitParameter;
 
 namespace {
-
-// The fields of the carrier model's parameters of the panel, in its order.
-constexpr std::pair<FitParameter, Field> kParameterFields[] = {
-    {FitParameter::DonorDensity, Field::DonorDensity},
-    {FitParameter::AcceptorDensity, Field::AcceptorDensity},
-    {FitParameter::DonorLevel, Field::DonorLevel},
-    {FitParameter::AcceptorLevel, Field::AcceptorLevel},
-    {FitParameter::ElectronMass, Field::ElectronMass},
-    {FitParameter::HoleMass, Field::HoleMass},
-    {FitParameter::GapAtZero, Field::GapAtZero},
-};
-
-// The 移動度 page's fields of the transport model's parameters of the panel.
-constexpr std::pair<FitParameter, duva::TransportField> kTransportFields[] = {
-    {FitParameter::ElectronMobility, duva::TransportField::ElectronMobility},
-    {FitParameter::HoleMobility, duva::TransportField::HoleMobility},
-    {FitParameter::ElectronMobilityExponent, duva::TransportField::ElectronMobilityExponent},
-    {FitParameter::HoleMobilityExponent, duva::TransportField::HoleMobilityExponent},
-    {FitParameter::HallFactor, duva::TransportField::HallFactor},
-};
 
 // A field that already reads as `text`'s value keeps its own text.
 bool ReadsAs(const QLineEdit* field, const QString& text) {
@@ -60,26 +40,15 @@ bool ReadsAs(const QLineEdit* field, const QString& text) {
 // field that does not hold a number keeps the value in `run`, a blank
 // dopant field reads as 0.
 duva::RunParameters FieldParameters(const duva::FieldTexts& texts, duva::RunParameters run) {
-    auto read = [&](Field f, double& into, double unit = 1) {
-        const std::string& text = texts[f];
-        double value;
-        if (text.empty() && f <= Field::AcceptorDensity)
-            into = 0;
-        else if (duva::TryParseNumber(text, value))
-            into = value * unit;
-    };
-    read(Field::DonorLevel, run.doping.donorLevel, duva::kMilli);
-    read(Field::DonorDensity, run.doping.donorDensity);
-    read(Field::AcceptorLevel, run.doping.acceptorLevel, duva::kMilli);
-    read(Field::AcceptorDensity, run.doping.acceptorDensity);
-    read(Field::ElectronMass, run.material.electronMass);
-    read(Field::HoleMass, run.material.holeMass);
-    read(Field::ConductionMinima, run.material.valleyCount);
-    read(Field::GapAtZero, run.material.gapAtZero);
-    read(Field::GapAlpha, run.material.alpha, duva::kAlphaUnit);
-    read(Field::GapBeta, run.material.beta);
-    read(Field::StartTemperature, run.sweep.startTemperature);
-    read(Field::EndTemperature, run.sweep.endTemperature);
+    for (const duva::ParameterEntry& e : duva::ParameterCatalogue()) {
+        if (!e.field || *e.field == Field::TemperatureStep)
+            continue;
+        const std::string& text = texts[*e.field];
+        if (text.empty() && *e.field <= Field::AcceptorDensity)
+            e.value(run) = 0;
+        else
+            duva::ReadFieldValue(*e.field, text, run);
+    }
     return run;
 }
 
@@ -213,20 +182,23 @@ void TForm1::ApplyFitValues() {
     if (!fitPanel_)
         return;
     const duva::RunParameters values = fitPanel_->Parameters();
-    for (const auto& [parameter, field] : kParameterFields) {
-        const QString text =
-            FitPanel::FieldText(parameter, duva::FitParameterValue(parameter, values));
-        if (!ReadsAs(FieldEdit(field), text))
-            SetFieldText(field, text.toStdString());
+    for (const duva::ParameterEntry& e : duva::ParameterCatalogue()) {
+        if (!e.fit || !e.field)
+            continue;
+        const QString text = FitPanel::FieldText(*e.fit, duva::FitParameterValue(*e.fit, values));
+        if (!ReadsAs(FieldEdit(*e.field), text))
+            SetFieldText(*e.field, text.toStdString());
     }
     // The transport model's values, while the panel uses them.
     const std::optional<duva::TransportParameters> transport = fitPanel_->TransportValues();
     if (!transport)
         return;
-    for (const auto& [parameter, field] : kTransportFields) {
+    for (const duva::ParameterEntry& e : duva::ParameterCatalogue()) {
+        if (!e.fit || !e.transport)
+            continue;
         const QString text =
-            FitPanel::FieldText(parameter, duva::FitParameterValue(parameter, {}, *transport));
-        QLineEdit* edit = transportInputs_->Edit(field);
+            FitPanel::FieldText(*e.fit, duva::FitParameterValue(*e.fit, {}, *transport));
+        QLineEdit* edit = transportInputs_->Edit(*e.transport);
         if (!ReadsAs(edit, text)) {
             edit->setText(text);
             edit->setCursorPosition(0);

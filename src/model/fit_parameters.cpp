@@ -59,52 +59,15 @@ void SetFitParameterValue(FitParameter parameter, double value, RunParameters& r
 }
 
 double FitParameterValue(FitParameter parameter, const RunParameters& run) {
-    switch (parameter) {
-    case FitParameter::DonorDensity:
-        return run.doping.donorDensity;
-    case FitParameter::AcceptorDensity:
-        return run.doping.acceptorDensity;
-    case FitParameter::DonorLevel:
-        return run.doping.donorLevel / kMilli;
-    case FitParameter::AcceptorLevel:
-        return run.doping.acceptorLevel / kMilli;
-    case FitParameter::ElectronMass:
-        return run.material.electronMass;
-    case FitParameter::HoleMass:
-        return run.material.holeMass;
-    case FitParameter::GapAtZero:
-        return run.material.gapAtZero;
-    default:
-        return NAN; // a transport parameter: not the carrier model's
-    }
+    // A transport parameter is not the carrier model's.
+    const ParameterEntry& e = ParameterOfFit(parameter);
+    return e.field ? FieldValue(*e.field, run) : NAN;
 }
 
 void SetFitParameterValue(FitParameter parameter, double value, RunParameters& run) {
-    switch (parameter) {
-    case FitParameter::DonorDensity:
-        run.doping.donorDensity = value;
-        break;
-    case FitParameter::AcceptorDensity:
-        run.doping.acceptorDensity = value;
-        break;
-    case FitParameter::DonorLevel:
-        run.doping.donorLevel = value * kMilli;
-        break;
-    case FitParameter::AcceptorLevel:
-        run.doping.acceptorLevel = value * kMilli;
-        break;
-    case FitParameter::ElectronMass:
-        run.material.electronMass = value;
-        break;
-    case FitParameter::HoleMass:
-        run.material.holeMass = value;
-        break;
-    case FitParameter::GapAtZero:
-        run.material.gapAtZero = value;
-        break;
-    default:
-        break;
-    }
+    const ParameterEntry& e = ParameterOfFit(parameter);
+    if (e.field)
+        e.value(run) = value * e.scale;
 }
 
 FitBounds FitParameterBounds(FitParameter parameter, const RunParameters& start) {

@@ -18,6 +18,11 @@
 // never passed through Tr.
 #pragma once
 
+// Marks a Japanese text where it is declared (a table), for
+// scripts/check-translations.sh to collect into the context
+// "duva::ModelText"; ModelText::Tr translates it where it is shown.
+#define ModelTextNoop(japanese) japanese
+
 #include <initializer_list>
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "model/report_layout.h"
 
 #include "model/numtext.h"
+#include "model/parameter_catalogue.h"
 
 namespace duva {
 
@@ -19,31 +20,16 @@ std::string ReportHeaderNumber(const FieldTexts& texts, int row) {
 }
 
 std::string ReportHeaderLabel(const FieldTexts& t, int row) {
-    // Row by row: the text before the field's value, the field, the text after.
-    struct Label {
-        const char* before;
-        Field field;
-        const char* after;
-    };
-    static constexpr std::array<Label, kReportLabelRows> kLabels{{
-        {"ドナー準位ΔEd=", Field::DonorLevel, "(meV)"},
-        {"ドナー密度Nd=", Field::DonorDensity, "(cm^-3)"},
-        {"アクセプタ準位ΔEa=", Field::AcceptorLevel, "(meV)"},
-        {"アクセプタ密度Na=", Field::AcceptorDensity, "(cm^-3)"},
-        {"Me/Mo=", Field::ElectronMass, ""},
-        {"Mh/Mo=", Field::HoleMass, ""},
-        {"Mc=", Field::ConductionMinima, ""},
-        {"Eg(0)=", Field::GapAtZero, ""},
-        {"α=", Field::GapAlpha, "×10^-4"},
-        {"β=", Field::GapBeta, ""},
-        {"測定開始電圧=", Field::StartTemperature, "[K]～"},
-        {"測定終了電圧=", Field::EndTemperature, "[K]"},
-        {"変化幅", Field::TemperatureStep, "[K]"},
-    }};
-    if (row < 0 || row >= kReportLabelRows)
-        return {};
-    const Label& label = kLabels[static_cast<std::size_t>(row)];
-    return label.before + t[label.field] + label.after;
+    // The catalogue's fields in order, one a row: the text before the
+    // field's value, the field, the text after.
+    int at = 0;
+    for (const ParameterEntry& e : ParameterCatalogue()) {
+        if (!e.field)
+            continue;
+        if (at++ == row)
+            return e.reportBefore + t[*e.field] + e.reportAfter;
+    }
+    return {};
 }
 
 } // namespace duva

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/run_checks.h"
-#include "model/model_text.h"
 
+#include "model/model_text.h"
 #include "model/numtext.h"
+#include "model/parameter_catalogue.h"
+
+#include <array>
+#include <optional>
 
 namespace duva {
 
@@ -19,79 +23,95 @@ bool FillBlankDopants(FieldTexts& texts) {
 }
 
 namespace {
-struct Refusal {
-    int check;
-    std::string message;
-    Field field;
-    bool sweepPage;
-};
-
-RunCheckResult Refuse(RunCheckResult r, const Refusal& why) {
+RunCheckResult Refuse(RunCheckResult r, int check, std::string message, Field field,
+                      bool sweepPage) {
     r.outcome = RunCheckResult::Outcome::Refused;
-    r.check = why.check;
-    r.message = why.message;
-    r.field = why.field;
-    r.bringSweepPage = why.sweepPage;
+    r.check = check;
+    r.message = std::move(message);
+    r.field = field;
+    r.bringSweepPage = sweepPage;
     return r;
 }
+
+// The field's text converted once, on first use; a text that is not a number
+// throws ParseError there.
+class FieldNumbers {
+  public:
+    explicit FieldNumbers(const FieldTexts& texts) : texts_(texts) {}
+    double operator[](Field f) {
+        std::optional<double>& n = numbers_[static_cast<std::size_t>(f)];
+        if (!n)
+            n = ParseNumber(texts_[f]);
+        return *n;
+    }
+
+  private:
+    const FieldTexts& texts_;
+    std::array<std::optional<double>, kFieldCount> numbers_;
+};
+
+bool Refuses(const FieldCheck& check, const std::string& text, FieldNumbers& numbers, Field f) {
+    switch (check.refuses) {
+    case FieldCheck::Refuses::Blank:
+        return text.empty();
+    case FieldCheck::Refuses::Zero:
+        return numbers[f] == 0;
+    case FieldCheck::Refuses::NotPositive:
+        return numbers[f] <= 0;
+    }
+    return false;
+}
+
+// The catalogue's check numbered `order` and its field; nullptr for none.
+const FieldCheck* CheckNumbered(int order, Field& field) {
+    for (const ParameterEntry& e : ParameterCatalogue())
+        for (const FieldCheck& c : e.checks)
+            if (e.field && c.order == order) {
+                field = *e.field;
+                return &c;
+            }
+    return nullptr;
+}
+
+constexpr int kCheckCount = 11;
 } // namespace
 
 RunCheckResult CheckRunInputs(const FieldTexts& texts, const RunParameters& previous) {
     RunCheckResult r;
     r.parameters = previous;
     SweepRange& sweep = r.parameters.sweep;
+    FieldNumbers numbers(texts);
     try {
-        sweep.startTemperature = ParseNumber(texts[Field::StartTemperature]);
-        sweep.endTemperature = ParseNumber(texts[Field::EndTemperature]);
-        sweep.temperatureStep = ParseNumber(texts[Field::TemperatureStep]);
+        sweep.startTemperature = numbers[Field::StartTemperature];
+        sweep.endTemperature = numbers[Field::EndTemperature];
+        sweep.temperatureStep = numbers[Field::TemperatureStep];
         const double start = sweep.startTemperature;
         const double end = sweep.endTemperature;
         const double step = sweep.temperatureStep;
 
-        if (start == 0)
-            return Refuse(r,
-                          {1, ModelText::Tr("0Kは測定できません"), Field::StartTemperature, false});
-        if (end == 0)
-            return Refuse(r,
-                          {2, ModelText::Tr("0Kは測定できません"), Field::EndTemperature, false});
-        if (step <= 0)
-            return Refuse(r, {3, ModelText::Tr("変化幅は０より大きくしてください"),
-                              Field::TemperatureStep, false});
-        if (end == start)
-            return Refuse(r, {4, ModelText::Tr("測定開始電圧と終了電圧が同じです"),
-                              Field::StartTemperature, true});
-        if (end - start < step)
-            return Refuse(r,
-                          {5, ModelText::Tr("変化幅が大き過ぎます"), Field::TemperatureStep, true});
-        if (texts[Field::ElectronMass].empty())
-            return Refuse(r, {6, ModelText::Tr("空白ではいけません"), Field::ElectronMass, false});
-        if (texts[Field::HoleMass].empty())
-            return Refuse(r, {7, ModelText::Tr("空白ではいけません"), Field::HoleMass, false});
-        if (texts[Field::ConductionMinima].empty())
-            return Refuse(
-                r, {8, ModelText::Tr("Mcは空白ではいけません"), Field::ConductionMinima, false});
-        if (ParseNumber(texts[Field::ElectronMass]) <= 0)
-            return Refuse(
-                r, {9, ModelText::Tr("０より大きくしてください"), Field::ElectronMass, false});
-        if (ParseNumber(texts[Field::HoleMass]) <= 0)
-            return Refuse(r,
-                          {10, ModelText::Tr("０より大きくしてください"), Field::HoleMass, false});
-        if (ParseNumber(texts[Field::ConductionMinima]) == 0)
-            return Refuse(
-                r, {11, ModelText::Tr("Mcは０ではいけません"), Field::ConductionMinima, false});
+        for (int order = 1; order <= kCheckCount; ++order) {
+            // Two checks compare the sweep's fields and bring its page forward.
+            if (order == 4 && end == start)
+                return Refuse(r, 4, ModelText::Tr("測定開始電圧と終了電圧が同じです"),
+                              Field::StartTemperature, true);
+            if (order == 5 && end - start < step)
+                return Refuse(r, 5, ModelText::Tr("変化幅が大き過ぎます"), Field::TemperatureStep,
+                              true);
+            Field f{};
+            const FieldCheck* check = CheckNumbered(order, f);
+            if (check && Refuses(*check, texts[f], numbers, f))
+                return Refuse(r, order, ModelText::Tr(check->message), f, false);
+        }
 
-        DopingParameters& d = r.parameters.doping;
-        MaterialParameters& m = r.parameters.material;
-        d.donorLevel = ParseNumber(texts[Field::DonorLevel]) * kMilli;
-        d.donorDensity = ParseNumber(texts[Field::DonorDensity]);
-        d.acceptorLevel = ParseNumber(texts[Field::AcceptorLevel]) * kMilli;
-        d.acceptorDensity = ParseNumber(texts[Field::AcceptorDensity]);
-        m.gapAtZero = ParseNumber(texts[Field::GapAtZero]);
-        m.alpha = ParseNumber(texts[Field::GapAlpha]) * kAlphaUnit;
-        m.beta = ParseNumber(texts[Field::GapBeta]);
-        m.electronMass = ParseNumber(texts[Field::ElectronMass]);
-        m.holeMass = ParseNumber(texts[Field::HoleMass]);
-        m.valleyCount = ParseNumber(texts[Field::ConductionMinima]);
+        // The fields' values, dopants and band gap first, then the masses
+        // and valleys (the sweep's are in already).
+        RunParameters& p = r.parameters;
+        for (Field f : {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel,
+                        Field::AcceptorDensity, Field::GapAtZero, Field::GapAlpha, Field::GapBeta,
+                        Field::ElectronMass, Field::HoleMass, Field::ConductionMinima}) {
+            const ParameterEntry& e = *ParameterOfField(f);
+            e.value(p) = numbers[f] * e.scale;
+        }
     } catch (const ParseError& e) {
         r.outcome = RunCheckResult::Outcome::NotANumber;
         r.badText = e.Text();

@@ -2,10 +2,12 @@
 // The run command's input checks, as one pure function over the field texts.
 //
 // Order: the sweep texts are converted (start, end, step), then the eleven
-// checks run in order and the first failing one refuses the run; checks 9 to
-// 11 convert Edit7, Edit8, Edit9 afresh. When all pass, the remaining fields
-// are converted in the order Edit1-Edit4, Edit10, Edit11, Edit12, Edit7,
-// Edit8, Edit9. A text that is not a number ends the checks there.
+// checks run in order and the first failing one refuses the run; the checks
+// of one field and their messages are the parameter catalogue's, the two
+// that compare the sweep's fields (4 and 5) are here. When all pass, the
+// remaining fields are converted in the order Edit1-Edit4, Edit10, Edit11,
+// Edit12, Edit7, Edit8, Edit9. Each text is converted once, where it is first
+// needed; a text that is not a number ends the checks there.
 #pragma once
 
 #include "model/carrier_model.h"

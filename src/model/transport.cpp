@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/transport.h"
 #include "model/model_text.h"
+#include "model/parameter_catalogue.h"
 #include "model/portable_math.h"
 
 #include <cmath>
@@ -128,27 +129,19 @@ double TransportValue(const TransportParameters& t, TransportField field) {
 
 bool CheckTransportParameters(const TransportParameters& t, TransportField& field,
                               std::string& message) {
-    const std::string names[kTransportFieldCount] = {
-        ModelText::Tr("比誘電率"),           ModelText::Tr("電子の移動度"),
-        ModelText::Tr("正孔の移動度"),       ModelText::Tr("電子の温度指数"),
-        ModelText::Tr("正孔の温度指数"),     ModelText::Tr("電子の伝導有効質量"),
-        ModelText::Tr("正孔の伝導有効質量"), ModelText::Tr("ホール因子"),
-    };
     for (int i = 0; i < kTransportFieldCount; ++i) {
         const auto f = static_cast<TransportField>(i);
+        const ParameterEntry& entry = *ParameterOfTransport(f);
         const double v = TransportValue(t, f);
-        const bool exponent = f == TransportField::ElectronMobilityExponent ||
-                              f == TransportField::HoleMobilityExponent;
-        if (!std::isfinite(v)) {
-            field = f;
-            message = ModelText::Fill(ModelText::Tr("%1が大き過ぎます"), {names[i]});
-            return false;
-        }
-        if (!exponent && !(v > 0)) {
-            field = f;
-            message = ModelText::Fill(ModelText::Tr("%1は０より大きくしてください"), {names[i]});
-            return false;
-        }
+        const std::string name = ModelText::Tr(entry.name);
+        if (!std::isfinite(v))
+            message = ModelText::Fill(ModelText::Tr("%1が大き過ぎます"), {name});
+        else if (entry.limit == TransportLimit::Positive && !(v > 0))
+            message = ModelText::Fill(ModelText::Tr("%1は０より大きくしてください"), {name});
+        else
+            continue;
+        field = f;
+        return false;
     }
     return true;
 }
