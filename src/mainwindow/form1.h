@@ -37,7 +37,8 @@
 //                           chart size on screen (Ctrl++, Ctrl+-, Ctrl+0;
 //                           ChartScaleMenu, chart_scale_menu.h)
 //   form1_enlarge.cpp       chart enlargement
-//   form1_textcommands.cpp  save and open (the dialogs' last names:
+//   form1_startup.cpp       save and open, handed to TextResultCommands
+//                           (text_result_commands.h; the dialogs' last names:
 //                           FileDialogMemory, file_dialog_memory.h)
 //   form1_figures.cpp       figure commands of the front chart (FigureExport,
 //                           figure_export.h) and runs kept side by side
@@ -57,7 +58,6 @@
 //   form1_language.cpp      the 表示言語 / Language menu
 #pragma once
 
-#include "export/spreadsheet_export.h"
 #include "mainwindow/file_dialog_memory.h"
 #include "mainwindow/run_names.h"
 #include "mainwindow/run_start_count.h"
@@ -99,6 +99,8 @@ class SweepProgress;
 class AidCurves;
 class FigureExport;
 class KeptRuns;
+class TextResultCommands;
+struct ExportHandles;
 class FitPanel;
 class ChartOverlayCurve;
 class ChartNote;
@@ -139,10 +141,10 @@ class TForm1 : public QMainWindow, private SweepView {
     const duva::PointResult& StartPoint() const { return startPoint; }
     const duva::PointResult& EndPoint() const { return endPoint; }
     // The open command's reading slot: the last number it read.
-    double OpenReadValue() const { return openReadValue; }
+    double OpenReadValue() const;
     // The text and the automation handles of the latest spreadsheet export.
-    const QString& ExportText() const { return exportText; }
-    const ExportHandles& ExportAutomation() const { return excel; }
+    const QString& ExportText() const;
+    const ExportHandles& ExportAutomation() const;
 
     // The input field `f` and the texts of all fourteen (UTF-8).
     QLineEdit* FieldEdit(duva::Field f) const;
@@ -230,7 +232,7 @@ class TForm1 : public QMainWindow, private SweepView {
     void EnlargeButtonClicked();
     void CarrierChartClicked();
 
-    // Save and open (form1_textcommands.cpp).
+    // Save and open (TextResultCommands, text_result_commands.h).
     void SaveChosen();
     void OpenChosen();
 
@@ -332,13 +334,6 @@ class TForm1 : public QMainWindow, private SweepView {
     duva::NeutralityState endpointState;
     duva::PointResult startPoint;
     duva::PointResult endPoint;
-    // Reading slot of the open command.
-    double openReadValue = 0;
-    // Text handed to the spreadsheet export.
-    QString exportText;
-    // Automation handles of the latest spreadsheet export (excelApplication,
-    // excelWorkbooks, excelSheet), held until the next export.
-    ExportHandles excel;
 
     void ConnectHandlers();
     void SetupParameterFields();
@@ -399,6 +394,8 @@ class TForm1 : public QMainWindow, private SweepView {
     // The last name (and file type) chosen in each file dialog of the save
     // and open commands, the measured data and the curve export.
     FileDialogMemory dialogs_;
+    // The save and open commands.
+    std::unique_ptr<TextResultCommands> fileCommands_;
 
     // Figures and kept runs (form1_figures.cpp).
     void SetupFigureCommands();

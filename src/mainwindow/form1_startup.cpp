@@ -9,6 +9,7 @@
 #include "mainwindow/kept_runs.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/sweep_progress.h"
+#include "mainwindow/text_result_commands.h"
 
 #include "auxwindows/form2.h"
 #include "auxwindows/form3.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->StatusBar1->addWidget(statusPanel_);
     progress_ = std::make_unique<SweepProgress>(ui->StatusBar1);
     figureExport_ = std::make_unique<FigureExport>();
+    fileCommands_ = std::make_unique<TextResultCommands>(*this, dialogs_);
 
     SetupParameterFields();
     SetupCharts();
@@ -258,6 +260,26 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::CloseChosen() {
     close();
+}
+
+void TForm1::SaveChosen() {
+    fileCommands_->Save();
+}
+
+void TForm1::OpenChosen() {
+    fileCommands_->Open();
+}
+
+double TForm1::OpenReadValue() const {
+    return fileCommands_->ReadingSlot();
+}
+
+const QString& TForm1::ExportText() const {
+    return fileCommands_->ExportText();
+}
+
+const ExportHandles& TForm1::ExportAutomation() const {
+    return fileCommands_->Automation();
 }
 
 void TForm1::TutorialChosen() {

@@ -5,6 +5,7 @@
 // window drives it (the .xls read back with libfreexl) and failed saves.
 #include "form1_fixture.h"
 
+#include "export/spreadsheet_export.h"
 #include "model/numtext.h"
 #include "platform/report_grid.h"
 

@@ -1,16 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The save and open commands of the File menu.
-//
-// Save: the dialog's file type decides the action: 1 the text buffer as a
-// .txt file, 2, 3 and 4 the report table exported as .xls, .csv or .xlsx
-// through the spreadsheet automation. The type's extension is added unless
-// the chosen name already ends in it.
-//
-// Open: the first eleven numbers of a saved text file go back into the
-// eleven input fields (through column 0 of the report table, rows 1 to 11,
-// row 0 receiving the number left over from the previous open), the material
-// selector follows the material index, and the run command starts with the
-// sweep as it stands in the window.
+#include "mainwindow/text_result_commands.h"
+
+#include "mainwindow/file_dialog_memory.h"
 #include "mainwindow/form1.h"
 
 #include "export/sheet_file.h"
@@ -121,51 +112,56 @@ QString FormatError(const QString& fileName, const duva::TextResultHead& head) {
 
 } // namespace
 
-void TForm1::SaveChosen() {
-    const QString chosen =
-        duva::ui::GetSaveFileName(this, SaveFilter(), dialogs_.saveFilterIndex, dialogs_.saveName);
+TextResultCommands::TextResultCommands(TForm1& window, FileDialogMemory& dialogs)
+    : window_(window), dialogs_(dialogs) {}
+
+void TextResultCommands::Save() {
+    const QString chosen = duva::ui::GetSaveFileName(&window_, SaveFilter(),
+                                                     dialogs_.saveFilterIndex, dialogs_.saveName);
     if (chosen.isEmpty())
         return;
 
     switch (dialogs_.saveFilterIndex) {
     case TextType: {
         const QString target = WithExtension(chosen, QStringLiteral(".txt"));
-        if (!ConfirmSaveTarget(this, target))
+        if (!ConfirmSaveTarget(&window_, target))
             return;
         // The worker's lines arrive on this thread, so the buffer read here
         // holds whole lines only.
-        const std::string bytes = Memo1.Bytes();
+        const std::string bytes = window_.TextBuffer().Bytes();
         SaveFileBytes(target, QByteArray::fromStdString(bytes));
         return;
     }
     case XlsType:
     case CsvType:
-    case XlsxType: {
-        const QString target = WithExtension(chosen, SheetExtension(dialogs_.saveFilterIndex));
-        const ReportGrid* grid = ui->StringGrid1;
-        const int rows = ExportRowCount(grid->RowCount());
-        if (const QString tooLong = TooLongForSheet(dialogs_.saveFilterIndex, rows);
-            !tooLong.isEmpty()) {
-            duva::ui::ShowMessage(this, tooLong);
-            return;
-        }
-        if (!ConfirmSaveTarget(this, target))
-            return;
-        exportText =
-            BuildExportText([grid](int col, int row) { return grid->Cell(col, row); }, rows);
-        QGuiApplication::clipboard()->setText(exportText);
-        // A failing step throws ExportError with its reason; the file is
-        // written only once it is whole.
-        RunSpreadsheetExport(excel, target);
+    case XlsxType:
+        SaveSheet(chosen);
         return;
-    }
     default:
         return;
     }
 }
 
-void TForm1::OpenChosen() {
-    const QString fileName = duva::ui::GetOpenFileName(this, OpenFilter(), dialogs_.openName);
+void TextResultCommands::SaveSheet(const QString& chosen) {
+    const QString target = WithExtension(chosen, SheetExtension(dialogs_.saveFilterIndex));
+    const ReportGrid* grid = window_.Controls().StringGrid1;
+    const int rows = ExportRowCount(grid->RowCount());
+    if (const QString tooLong = TooLongForSheet(dialogs_.saveFilterIndex, rows);
+        !tooLong.isEmpty()) {
+        duva::ui::ShowMessage(&window_, tooLong);
+        return;
+    }
+    if (!ConfirmSaveTarget(&window_, target))
+        return;
+    exportText_ = BuildExportText([grid](int col, int row) { return grid->Cell(col, row); }, rows);
+    QGuiApplication::clipboard()->setText(exportText_);
+    // A failing step throws ExportError with its reason; the file is
+    // written only once it is whole.
+    RunSpreadsheetExport(automation_, target);
+}
+
+void TextResultCommands::Open() {
+    const QString fileName = duva::ui::GetOpenFileName(&window_, OpenFilter(), dialogs_.openName);
     if (fileName.isEmpty())
         return;
 
@@ -176,17 +172,17 @@ void TForm1::OpenChosen() {
         // on it (regular_file.h); every refusal reads the same here.
         duva::RegularFile file(QFile::encodeName(fileName).toStdString());
         if (file.Refusal() != duva::FileRefusal::None) {
-            duva::ui::ShowMessage(this, TForm1::tr("ファイルを開けません"));
+            duva::ui::ShowMessage(&window_, TForm1::tr("ファイルを開けません"));
             return;
         }
         std::istream& in = file.Stream();
         duva::TextResultHead head = duva::ReadTextResultHead(in, kRestoredFields + 1);
         if (head.stop == duva::TextResultHead::Stop::ReadError) {
-            duva::ui::ShowMessage(this, TForm1::tr("ファイルを開けません"));
+            duva::ui::ShowMessage(&window_, TForm1::tr("ファイルを開けません"));
             return;
         }
         if (head.numbers.size() < kRestoredFields) {
-            duva::ui::ShowMessage(this, FormatError(fileName, head));
+            duva::ui::ShowMessage(&window_, FormatError(fileName, head));
             return;
         }
         numbers = std::move(head.numbers);
@@ -195,28 +191,29 @@ void TForm1::OpenChosen() {
     // Staging in column 0: each row shows the reading slot before the next
     // number is read into it. Without a twelfth number the slot keeps the
     // eleventh.
-    ReportGrid* grid = ui->StringGrid1;
+    Ui::TForm1& ui = window_.Controls();
+    ReportGrid* grid = ui.StringGrid1;
     QString staged[kStagingRows];
     for (int row = 0; row < kStagingRows; ++row) {
-        staged[row] = Text(duva::FormatGeneral(openReadValue));
+        staged[row] = Text(duva::FormatGeneral(readingSlot_));
         grid->SetCell(0, row, staged[row]);
         if (static_cast<std::size_t>(row) < numbers.size())
-            openReadValue = numbers[row];
+            readingSlot_ = numbers[row];
     }
 
     // Rows 1 to 11 into Edit1..Edit4, Edit7..Edit13 (the order of Field).
     for (std::size_t k = 0; k < kRestoredFields; ++k)
-        SetFieldText(static_cast<Field>(k), staged[k + 1].toStdString());
+        window_.SetFieldText(static_cast<Field>(k), staged[k + 1].toStdString());
 
     // The selector follows the material index without the preset handling:
     // the restored material fields stay as the file had them.
     if (const duva::MaterialPreset* preset =
-            duva::FindPresetByIndexText(ui->Edit13->text().toStdString()))
-        ui->ComboBox1->setEditText(QString::fromUtf8(preset->comboText));
+            duva::FindPresetByIndexText(ui.Edit13->text().toStdString()))
+        ui.ComboBox1->setEditText(QString::fromUtf8(preset->comboText));
 
     for (Field f :
          {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
-        SetFieldColor(f, NormalFieldColor());
+        window_.SetFieldColor(f, TForm1::NormalFieldColor());
 
-    RunClicked();
+    window_.RunClicked();
 }
