@@ -36,7 +36,8 @@
 //   form1_charts.cpp        chart set-up, curve visibility, carrier chart titles,
 //                           chart size on screen (Ctrl++, Ctrl+-, Ctrl+0;
 //                           ChartScaleMenu, chart_scale_menu.h)
-//   form1_enlarge.cpp       chart enlargement
+//   form1_enlarge.cpp       chart enlargement (ChartEnlargement,
+//                           chart_enlargement.h)
 //   form1_startup.cpp       save and open, handed to TextResultCommands
 //                           (text_result_commands.h; the dialogs' last names:
 //                           FileDialogMemory, file_dialog_memory.h)
@@ -100,6 +101,7 @@ class AidCurves;
 class FigureExport;
 class KeptRuns;
 class TextResultCommands;
+class ChartEnlargement;
 struct ExportHandles;
 class FitPanel;
 class ChartOverlayCurve;
@@ -384,12 +386,8 @@ class TForm1 : public QMainWindow, private SweepView {
     void RunButtonReleaseStarting();
     RunStartCount runStarts_;
 
-    // Enlargement (form1_enlarge.cpp).
-    QSize OuterSize() const;
-    void EnlargeCharts();
-    // The enlarged pages, charts and grid for the window's present size.
-    void LayOutEnlargedPages();
-    void RestoreCharts();
+    // The result pages. two layouts (ChartEnlargement, chart_enlargement.h).
+    std::unique_ptr<ChartEnlargement> enlargement_;
 
     // The last name (and file type) chosen in each file dialog of the save
     // and open commands, the measured data and the curve export.

@@ -3,6 +3,7 @@
 // handlers, closing, and the Help menu.
 #include "mainwindow/activation_watch.h"
 #include "mainwindow/aid_curves.h"
+#include "mainwindow/chart_enlargement.h"
 #include "mainwindow/chart_scale_menu.h"
 #include "mainwindow/figure_export.h"
 #include "mainwindow/form1.h"
@@ -40,6 +41,7 @@ constexpr QPoint kDesignPosition(195, 118);
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    enlargement_ = std::make_unique<ChartEnlargement>(*this);
     move(kDesignPosition);
     measured_ = new MeasuredData(this);
 
