@@ -5,7 +5,8 @@
 
 #include "model/numtext.h"
 #include "model/parameter_catalogue.h"
-#include "tools/sweep/tool_error.h"
+#include "tools/common/option_reading.h"
+#include "tools/common/tool_error.h"
 
 #include <string_view>
 

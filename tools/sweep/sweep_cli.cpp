@@ -6,10 +6,11 @@
 #include "model/batch_run.h"
 #include "model/input_fields.h"
 #include "model/numtext.h"
-#include "tools/sweep/output_file.h"
+#include "tools/common/destination.h"
+#include "tools/common/output_file.h"
+#include "tools/common/tool_error.h"
 #include "tools/sweep/sweep_options.h"
 #include "tools/sweep/sweep_output.h"
-#include "tools/sweep/tool_error.h"
 
 #include <ostream>
 

@@ -9,7 +9,7 @@
 #include "model/parameter_catalogue.h"
 #include "model/presets.h"
 #include "model/run_checks.h"
-#include "tools/sweep/tool_error.h"
+#include "tools/common/tool_error.h"
 
 #include <string_view>
 
@@ -213,40 +213,6 @@ std::string DegeneracyOptionText(const DegeneracyFactors& factors) {
         factors.acceptor == kTextbookDegeneracy.acceptor)
         return "textbook";
     return ShortestRoundTrip(factors.donor) + "," + ShortestRoundTrip(factors.acceptor);
-}
-
-OptionArgument SplitOptionArgument(const std::string& arg) {
-    OptionArgument option{arg, {}, false};
-    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos)
-        option = {arg.substr(0, eq), arg.substr(eq + 1), true};
-    return option;
-}
-
-ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices) {
-    return UsageError(
-        ModelText::Fill(Tr("%1: '%2' must be one of: %3"),
-                        {std::string(option), std::string(value), std::string(choices)}));
-}
-
-void TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option) {
-    if (option.hasValue)
-        return;
-    if (i + 1 >= args.size())
-        throw UsageError(ModelText::Fill(Tr("%1 needs a value"), {option.name}));
-    option.value = args[++i];
-    option.hasValue = true;
-}
-
-std::vector<std::string> SplitList(std::string_view value) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const auto comma = value.find(',', begin);
-        parts.emplace_back(value.substr(begin, comma - begin));
-        if (comma == std::string_view::npos)
-            return parts;
-        begin = comma + 1;
-    }
 }
 
 std::span<const FieldOption> FieldOptions() {

@@ -12,7 +12,7 @@
 
 namespace duva {
 
-enum SweepExit {
+enum ToolExit {
     kExitOk = 0,
     kExitUsage = 1,      // the command line is wrong
     kExitRefused = 2,    // an input is refused, as the window would refuse it
@@ -25,12 +25,12 @@ enum SweepExit {
 // standard error; Exit() is the code the program ends with.
 class ToolError : public std::runtime_error {
   public:
-    ToolError(SweepExit exit, const std::string& message)
+    ToolError(ToolExit exit, const std::string& message)
         : std::runtime_error(message), exit_(exit) {}
-    SweepExit Exit() const { return exit_; }
+    ToolExit Exit() const { return exit_; }
 
   private:
-    SweepExit exit_;
+    ToolExit exit_;
 };
 
 // The command line is wrong.
