@@ -13,6 +13,18 @@ OptionArgument SplitOptionArgument(const std::string& arg) {
     return option;
 }
 
+ToolError UsageErrorWithHelp(const std::string& message) {
+    return UsageError(message + "\n" + Tr("(--help shows the usage)"));
+}
+
+ToolError UnknownOption(const std::string& arg) {
+    return UsageErrorWithHelp(Tr("unknown option: ") + arg);
+}
+
+ToolError ExtraArgument(const std::string& arg) {
+    return UsageErrorWithHelp(Tr("extra argument: ") + arg);
+}
+
 ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices) {
     return UsageError(
         ModelText::Fill(Tr("%1: '%2' must be one of: %3"),

@@ -28,6 +28,14 @@ OptionArgument SplitOptionArgument(const std::string& arg);
 // there is none.
 void TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option);
 
+// A usage error whose message ends with a line that points to --help.
+ToolError UsageErrorWithHelp(const std::string& message);
+// "unknown option: <arg>", pointing to --help.
+ToolError UnknownOption(const std::string& arg);
+// "extra argument: <arg>", pointing to --help: an argument the tool does not
+// take.
+ToolError ExtraArgument(const std::string& arg);
+
 // "<option>: '<value>' must be one of: <choices>", for a word an option
 // does not take.
 ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices);

@@ -208,12 +208,8 @@ RunParameters StartValues(const FitOptions& o) {
     FieldTexts checkedTexts = texts;
     RunParameters start;
     const BatchRunResult checked = CheckBatchRun(checkedTexts, start);
-    if (checked.outcome != BatchRunResult::Outcome::Finished) {
-        std::string message;
-        if (const std::string option = RefusedOption(texts, checked); !option.empty())
-            message = option + ": ";
-        throw ToolError(kExitRefused, message + checked.message);
-    }
+    if (checked.outcome != BatchRunResult::Outcome::Finished)
+        throw RefusedRun(texts, checked);
     start.statistics = o.model.statistics;
     start.doping.degeneracy = o.model.degeneracy;
     return start;

@@ -186,6 +186,14 @@ std::string RefusedOption(FieldTexts texts, const BatchRunResult& result) {
     return {};
 }
 
+ToolError RefusedRun(const FieldTexts& texts, const BatchRunResult& result,
+                     const std::string& where) {
+    std::string message;
+    if (const std::string option = RefusedOption(texts, result); !option.empty())
+        message = option + ": ";
+    return ToolError(kExitRefused, message + result.message + where);
+}
+
 DegeneracyFactors ParseDegeneracyOption(const std::string& value) {
     if (value == "original")
         return kOriginalDegeneracy;
@@ -255,7 +263,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
             break;
         }
         if (arg.size() < 2 || arg[0] != '-')
-            throw UsageError(Tr("extra argument: ") + arg + "\n" + Tr("(--help shows the usage)"));
+            throw ExtraArgument(arg);
         OptionArgument option = SplitOptionArgument(arg);
         if (IsFlag(option.name)) {
             if (SetFlag(o, option))
@@ -268,7 +276,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (!TakesValue(option.name))
-            throw UsageError(Tr("unknown option: ") + arg + "\n" + Tr("(--help shows the usage)"));
+            throw UnknownOption(arg);
         TakeOptionValue(args, i, option);
         SetOption(o, option.name, option.value);
     }

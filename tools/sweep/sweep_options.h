@@ -84,6 +84,11 @@ std::string DegeneracyOptionText(const DegeneracyFactors& factors);
 // would mark, or for a text that is not a number the first such field in
 // the order the run reads them. Empty when no option is to blame.
 std::string RefusedOption(FieldTexts texts, const BatchRunResult& result);
+// The error of a run refused with `texts`: "<option>: <reason><where>",
+// the option that of RefusedOption (left out when there is none); `where`
+// says which sweep of several it is about.
+ToolError RefusedRun(const FieldTexts& texts, const BatchRunResult& result,
+                     const std::string& where = {});
 
 // Reads `args` (without the program name). Throws ToolError (UsageError)
 // when the command line is wrong. The fit tool reads its material and dopant
