@@ -16,7 +16,7 @@ enum ToolExit {
     kExitOk = 0,
     kExitUsage = 1,      // the command line is wrong
     kExitRefused = 2,    // an input is refused, as the window would refuse it
-    kExitArithmetic = 3, // the computation stopped at an arithmetic error
+    kExitArithmetic = 3, // the sweep stopped at an arithmetic error, the fit did not converge
     kExitWrite = 4       // the result cannot be written
 };
 
