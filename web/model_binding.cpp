@@ -12,11 +12,11 @@
 #include "model/teaching_aids.h"
 #include "model/text_result_reader.h"
 #include "model/transport.h"
+#include "tools/common/tool_error.h"
 #include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_cli.h"
 #include "tools/sweep/sweep_columns.h"
 #include "tools/sweep/sweep_options.h"
-#include "tools/sweep/tool_error.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

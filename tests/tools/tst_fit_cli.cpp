@@ -375,6 +375,11 @@ void TestFitCli::hallReversalFittedAndReported() {
                  out.contains(QString::fromStdString(reversal[2])),
              text.out.c_str());
     QVERIFY2(out.contains("p 型"), text.out.c_str());
+    // The table's columns line up in a terminal, where a Japanese heading
+    // takes two columns a character.
+    const QString heading =
+        "\nパラメータ" + QString(8, ' ') + "値" + QString(20, ' ') + "標準誤差\n";
+    QVERIFY2(out.contains(heading), text.out.c_str());
 
     // Past the reversal a Hall density is no carrier density: no slope.
     const Run slope = Fit({kPGe, "--slope", "300,340"});

@@ -14,22 +14,18 @@
 #include "model/numtext.h"
 #include "model/sweep_table.h"
 #include "model/transport_fit.h"
+#include "tools/common/destination.h"
+#include "tools/common/help_text.h"
+#include "tools/common/output_file.h"
+#include "tools/common/tool_error.h"
 #include "tools/fit/fit_options.h"
-#include "tools/sweep/output_file.h"
-#include "tools/sweep/sweep_cli.h"
 #include "tools/sweep/sweep_columns.h"
-#include "tools/sweep/sweep_output.h"
-#include "tools/sweep/tool_error.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-
-#ifndef DUVA_VERSION
-#define DUVA_VERSION "0"
-#endif
 
 namespace duva {
 namespace {
@@ -58,18 +54,6 @@ const char* UnitOf(FitParameter p) {
         return "";
     }
     return "";
-}
-
-// Columns a terminal gives the text: two for a Japanese character.
-std::size_t DisplayWidth(const std::string& s) {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) == 0x80)
-            continue;
-        width += c >= 0xE3 ? 2 : 1; // U+3000 and up: kana, kanji, full width
-    }
-    return width;
 }
 
 // `s` filled with blanks to `width` columns; a longer one gets one blank, so
@@ -224,12 +208,8 @@ RunParameters StartValues(const FitOptions& o) {
     FieldTexts checkedTexts = texts;
     RunParameters start;
     const BatchRunResult checked = CheckBatchRun(checkedTexts, start);
-    if (checked.outcome != BatchRunResult::Outcome::Finished) {
-        std::string message;
-        if (const std::string option = RefusedOption(texts, checked); !option.empty())
-            message = option + ": ";
-        throw ToolError(kExitRefused, message + checked.message);
-    }
+    if (checked.outcome != BatchRunResult::Outcome::Finished)
+        throw RefusedRun(texts, checked);
     start.statistics = o.model.statistics;
     start.doping.degeneracy = o.model.degeneracy;
     return start;
@@ -404,7 +384,7 @@ int RunFit(const FitOptions& o, std::ostream& out, std::ostream& err) {
 } // namespace
 
 std::string FitCliVersion() {
-    return std::string(kFitProgram) + " " + DUVA_VERSION + "\n";
+    return ToolVersionLine(kFitProgram);
 }
 
 int RunFitCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -4,7 +4,7 @@
 #include "tools/i18n/tool_language.h"
 
 #include "import/measured_file.h"
-#include "tools/sweep/tool_error.h"
+#include "tools/common/tool_error.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,8 @@
 
 #include "model/numtext.h"
 #include "model/parameter_catalogue.h"
-#include "tools/sweep/tool_error.h"
+#include "tools/common/option_reading.h"
+#include "tools/common/tool_error.h"
 
 #include <string_view>
 
@@ -200,8 +201,7 @@ void CheckTogether(const FitOptions& o) {
     if (o.model.Varies())
         throw UsageError(o.model.variedName + Tr(": give one value only"));
     if (o.dataPath.empty())
-        throw UsageError(Tr("give the file of measured data") + std::string("\n") +
-                         Tr("(--help shows the usage)"));
+        throw UsageErrorWithHelp(Tr("give the file of measured data"));
     if (o.fitted.empty() && !o.slope)
         throw UsageError(Tr("give --fit or --slope"));
     if (o.minTemperature && o.maxTemperature && !(*o.maxTemperature > *o.minTemperature))
@@ -251,8 +251,7 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             if (!o.dataPath.empty())
-                throw UsageError(Tr("extra argument: ") + arg + "\n" +
-                                 Tr("(--help shows the usage)"));
+                throw ExtraArgument(arg);
             o.dataPath = arg;
             continue;
         }
@@ -282,7 +281,7 @@ FitOptions ParseFitOptions(const std::vector<std::string>& args) {
         o.transport = o.transport || transportOption;
         const bool model = IsModelOption(option.name) || transportOption;
         if (!model && !IsFitValueOption(option.name))
-            throw UsageError(Tr("unknown option: ") + arg + "\n" + Tr("(--help shows the usage)"));
+            throw UnknownOption(arg);
         TakeOptionValue(args, i, option);
         dopantGiven = dopantGiven || IsDopantOption(option.name);
         startGiven = startGiven || option.name == "--start";

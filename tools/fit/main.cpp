@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/common/tool_main.h"
 #include "tools/fit/fit_cli.h"
 #include "tools/fit/fit_options.h"
-#include "tools/sweep/tool_main.h"
 
 int main(int argc, char** argv) {
     return duva::ToolMain(argc, argv, duva::kFitProgram,

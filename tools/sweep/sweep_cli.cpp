@@ -6,10 +6,11 @@
 #include "model/batch_run.h"
 #include "model/input_fields.h"
 #include "model/numtext.h"
-#include "tools/sweep/output_file.h"
+#include "tools/common/destination.h"
+#include "tools/common/output_file.h"
+#include "tools/common/tool_error.h"
 #include "tools/sweep/sweep_options.h"
 #include "tools/sweep/sweep_output.h"
-#include "tools/sweep/tool_error.h"
 
 #include <ostream>
 
@@ -22,16 +23,6 @@ std::string Where(const SweepOptions& o, std::size_t sweep) {
     return o.Varies() ? " (" + o.variedName + "=" + o.SweepLabel(sweep) + ")" : std::string();
 }
 
-// A sweep the run checks or the run itself refused, naming the option to
-// blame.
-ToolError Refused(const SweepOptions& o, std::size_t sweep, const FieldTexts& texts,
-                  const BatchRunResult& result) {
-    std::string message;
-    if (const std::string option = RefusedOption(texts, result); !option.empty())
-        message = option + ": ";
-    return ToolError(kExitRefused, message + result.message + Where(o, sweep));
-}
-
 // Every sweep is checked before anything is written. The sweeps' texts are
 // made one at a time from the options, so memory stays that of one sweep
 // however long a list of values is.
@@ -42,7 +33,7 @@ void CheckSweeps(const SweepOptions& o) {
         RunParameters ignored;
         const BatchRunResult checked = CheckBatchRun(checkedTexts, ignored);
         if (checked.outcome != BatchRunResult::Outcome::Finished)
-            throw Refused(o, i, texts, checked);
+            throw RefusedRun(texts, checked, Where(o, i));
         // The transport values of each sweep are checked here too.
         if (o.columns.set.Any())
             SweepTransport(o.columns, texts, Where(o, i));
@@ -60,7 +51,7 @@ void RunSweep(const SweepOptions& o, std::size_t index, SweepWriter& writer) {
     switch (result.outcome) {
     case BatchRunResult::Outcome::Refused:
     case BatchRunResult::Outcome::NotANumber:
-        throw Refused(o, index, texts, result);
+        throw RefusedRun(texts, result, Where(o, index));
     case BatchRunResult::Outcome::ArithmeticFailure:
         throw ToolError(kExitArithmetic,
                         ModelText::Fill(result.duringSweep

@@ -3,7 +3,7 @@
 // can run it in process.
 #pragma once
 
-#include "tools/sweep/tool_error.h"
+#include "tools/common/tool_error.h"
 
 #include <iosfwd>
 #include <string>

@@ -4,9 +4,9 @@
 #include "model/model_text.h"
 #include "model/numtext.h"
 #include "model/parameter_catalogue.h"
+#include "tools/common/tool_error.h"
 #include "tools/i18n/tool_language.h"
 #include "tools/sweep/sweep_options.h"
-#include "tools/sweep/tool_error.h"
 
 #include <cstdio>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "model/parameter_catalogue.h"
 #include "model/presets.h"
 #include "model/run_checks.h"
-#include "tools/sweep/tool_error.h"
+#include "tools/common/tool_error.h"
 
 #include <string_view>
 
@@ -186,6 +186,14 @@ std::string RefusedOption(FieldTexts texts, const BatchRunResult& result) {
     return {};
 }
 
+ToolError RefusedRun(const FieldTexts& texts, const BatchRunResult& result,
+                     const std::string& where) {
+    std::string message;
+    if (const std::string option = RefusedOption(texts, result); !option.empty())
+        message = option + ": ";
+    return ToolError(kExitRefused, message + result.message + where);
+}
+
 DegeneracyFactors ParseDegeneracyOption(const std::string& value) {
     if (value == "original")
         return kOriginalDegeneracy;
@@ -213,40 +221,6 @@ std::string DegeneracyOptionText(const DegeneracyFactors& factors) {
         factors.acceptor == kTextbookDegeneracy.acceptor)
         return "textbook";
     return ShortestRoundTrip(factors.donor) + "," + ShortestRoundTrip(factors.acceptor);
-}
-
-OptionArgument SplitOptionArgument(const std::string& arg) {
-    OptionArgument option{arg, {}, false};
-    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos)
-        option = {arg.substr(0, eq), arg.substr(eq + 1), true};
-    return option;
-}
-
-ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices) {
-    return UsageError(
-        ModelText::Fill(Tr("%1: '%2' must be one of: %3"),
-                        {std::string(option), std::string(value), std::string(choices)}));
-}
-
-void TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option) {
-    if (option.hasValue)
-        return;
-    if (i + 1 >= args.size())
-        throw UsageError(ModelText::Fill(Tr("%1 needs a value"), {option.name}));
-    option.value = args[++i];
-    option.hasValue = true;
-}
-
-std::vector<std::string> SplitList(std::string_view value) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const auto comma = value.find(',', begin);
-        parts.emplace_back(value.substr(begin, comma - begin));
-        if (comma == std::string_view::npos)
-            return parts;
-        begin = comma + 1;
-    }
 }
 
 std::span<const FieldOption> FieldOptions() {
@@ -289,7 +263,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
             break;
         }
         if (arg.size() < 2 || arg[0] != '-')
-            throw UsageError(Tr("extra argument: ") + arg + "\n" + Tr("(--help shows the usage)"));
+            throw ExtraArgument(arg);
         OptionArgument option = SplitOptionArgument(arg);
         if (IsFlag(option.name)) {
             if (SetFlag(o, option))
@@ -302,7 +276,7 @@ SweepOptions ParseSweepOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (!TakesValue(option.name))
-            throw UsageError(Tr("unknown option: ") + arg + "\n" + Tr("(--help shows the usage)"));
+            throw UnknownOption(arg);
         TakeOptionValue(args, i, option);
         SetOption(o, option.name, option.value);
     }

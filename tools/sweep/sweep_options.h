@@ -5,11 +5,11 @@
 #include "model/batch_run.h"
 #include "model/input_fields.h"
 #include "model/statistics.h"
+#include "tools/common/option_reading.h"
+#include "tools/common/tool_error.h"
 #include "tools/sweep/sweep_columns.h"
-#include "tools/sweep/tool_error.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
@@ -72,43 +72,6 @@ struct SweepOptions {
     FieldTexts SweepTexts(std::size_t index) const;
 };
 
-// One argument of a command line: "--name=value" gives both, anything else
-// is a name alone.
-struct OptionArgument {
-    std::string name;
-    std::string value;
-    bool hasValue = false;
-};
-OptionArgument SplitOptionArgument(const std::string& arg);
-
-// Makes sure `option` has its value: the one after "=", else the next
-// argument (`i` then moves on to it). Throws ToolError (UsageError) when
-// there is none.
-void TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, OptionArgument& option);
-
-// "<option>: '<value>' must be one of: <choices>", for a word an option
-// does not take.
-ToolError NotOneOf(std::string_view option, std::string_view value, std::string_view choices);
-
-// A word an option takes, and what it stands for.
-template <class T> struct Choice {
-    const char* word;
-    T value;
-};
-
-// What `word` stands for among `choices`; throws NotOneOf naming them all.
-template <class T>
-T Choose(std::string_view option, const std::string& word,
-         std::initializer_list<Choice<T>> choices) {
-    std::string words;
-    for (const Choice<T>& c : choices) {
-        if (word == c.word)
-            return c.value;
-        words += (words.empty() ? "" : ", ") + std::string(c.word);
-    }
-    throw NotOneOf(option, word, words);
-}
-
 // The value of --degeneracy: "original", "textbook" or "GD,GA", two numbers
 // greater than 0 (impurity_degeneracy.h). Throws ToolError (UsageError).
 DegeneracyFactors ParseDegeneracyOption(const std::string& value);
@@ -117,13 +80,15 @@ DegeneracyFactors ParseDegeneracyOption(const std::string& value);
 // the same doubles ("2.5,4").
 std::string DegeneracyOptionText(const DegeneracyFactors& factors);
 
-// The parts of a comma list as given, blanks kept ("1, 2" gives "1" and " 2").
-std::vector<std::string> SplitList(std::string_view value);
-
 // The option whose value a refused sweep stops at: the field the window
 // would mark, or for a text that is not a number the first such field in
 // the order the run reads them. Empty when no option is to blame.
 std::string RefusedOption(FieldTexts texts, const BatchRunResult& result);
+// The error of a run refused with `texts`: "<option>: <reason><where>",
+// the option that of RefusedOption (left out when there is none); `where`
+// says which sweep of several it is about.
+ToolError RefusedRun(const FieldTexts& texts, const BatchRunResult& result,
+                     const std::string& where = {});
 
 // Reads `args` (without the program name). Throws ToolError (UsageError)
 // when the command line is wrong. The fit tool reads its material and dopant

@@ -6,15 +6,10 @@
 #include "model/presets.h"
 #include "model/statistics.h"
 #include "model/text_result.h"
-#include "tools/sweep/tool_error.h"
+#include "tools/common/help_text.h"
 
 #include <algorithm>
-#include <ostream>
 #include <vector>
-
-#ifndef DUVA_VERSION
-#define DUVA_VERSION "0"
-#endif
 
 namespace duva {
 
@@ -46,7 +41,7 @@ std::string ExtraColumnComments(const SweepOptions& o) {
 
 // The lines above a csv or tsv header that --comment asks for.
 std::string CommentLines(const SweepOptions& o) {
-    std::string c = std::string("# ") + kSweepProgram + " " + DUVA_VERSION + "\n";
+    std::string c = "# " + ToolVersionLine(kSweepProgram);
     if (o.hasMaterial)
         c += "# --material=" + o.material + "\n";
     if (o.statistics == Statistics::FermiDirac)
@@ -73,55 +68,6 @@ std::string CommentLines(const SweepOptions& o) {
 }
 
 } // namespace
-
-namespace {
-// Standard output is written when this much has gathered.
-constexpr std::size_t kChunk = std::size_t(1) << 16;
-} // namespace
-
-void Destination::Append(std::string_view bytes) {
-    if (file_) {
-        file_->Write(bytes);
-        return;
-    }
-    buffer_.append(bytes);
-    if (buffer_.size() >= kChunk)
-        FlushOut();
-}
-
-void Destination::Finish() {
-    if (file_) {
-        file_->Commit();
-        return;
-    }
-    FlushOut();
-}
-
-void Destination::Stop() {
-    if (file_) {
-        file_->Abandon();
-        return;
-    }
-    try {
-        FlushOut();
-    } catch (const ToolError&) {
-    }
-}
-
-void Destination::FlushOut() {
-    out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    out_->flush();
-    buffer_.clear();
-    if (!*out_)
-        throw CannotWriteStandardOutput();
-}
-
-void WriteAll(std::ostream& out, std::string_view text) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out)
-        throw CannotWriteStandardOutput();
-}
 
 SweepWriter::SweepWriter(const SweepOptions& options, Destination& destination)
     : options_(options), destination_(destination),

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/sweep/tool_main.h"
+#include "tools/common/tool_main.h"
 
+#include "tools/common/output_file.h"
+#include "tools/common/tool_error.h"
 #include "tools/i18n/tool_language.h"
-#include "tools/sweep/output_file.h"
-#include "tools/sweep/tool_error.h"
 
 #include <iostream>
 #include <optional>

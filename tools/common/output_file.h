@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file named by -o, written as the sweep goes.
+// A file a batch tool writes its result to (the sweep's -o, the fit's
+// --curve), written as the result comes.
 //
 // A regular file, or a name not yet taken, is written into a temporary file
 // beside it that is renamed over it only when the run has finished: a failed

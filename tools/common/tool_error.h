@@ -12,11 +12,11 @@
 
 namespace duva {
 
-enum SweepExit {
+enum ToolExit {
     kExitOk = 0,
     kExitUsage = 1,      // the command line is wrong
     kExitRefused = 2,    // an input is refused, as the window would refuse it
-    kExitArithmetic = 3, // the computation stopped at an arithmetic error
+    kExitArithmetic = 3, // the sweep stopped at an arithmetic error, the fit did not converge
     kExitWrite = 4       // the result cannot be written
 };
 
@@ -25,12 +25,12 @@ enum SweepExit {
 // standard error; Exit() is the code the program ends with.
 class ToolError : public std::runtime_error {
   public:
-    ToolError(SweepExit exit, const std::string& message)
+    ToolError(ToolExit exit, const std::string& message)
         : std::runtime_error(message), exit_(exit) {}
-    SweepExit Exit() const { return exit_; }
+    ToolExit Exit() const { return exit_; }
 
   private:
-    SweepExit exit_;
+    ToolExit exit_;
 };
 
 // The command line is wrong.

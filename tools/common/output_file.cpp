@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/sweep/output_file.h"
+#include "tools/common/output_file.h"
 
-#include "tools/sweep/tool_error.h"
+#include "tools/common/tool_error.h"
 
 #include <atomic>
 #include <cerrno>
