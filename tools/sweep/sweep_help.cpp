@@ -14,7 +14,10 @@ std::string SweepCliVersion() {
 
 // Every line fits a terminal of 80 columns, the Japanese characters
 // counting two.
-std::string SweepCliHelp() {
+namespace {
+
+// The usage line and the options.
+std::string OptionsHelp() {
     std::string h = Tr("Usage: duvadovudiva-sweep [OPTION...] [-o FILE]\n"
                        "\n"
                        "Sweeps the temperature, finds the Fermi level at each temperature from\n"
@@ -73,31 +76,36 @@ std::string SweepCliHelp() {
             "option may have several values, and only with csv and tsv (the text format\n"
             "refuses it).\n"
             "\n");
-    h += Tr("What is written\n"
-            "text: lines 1 to 14 are the input values (donor level, donor density,\n"
-            "  acceptor level, acceptor density, me/m0, mh/m0, Mc, Eg(0), alpha, beta,\n"
-            "  material number, start temperature, end temperature, step), then from\n"
-            "  line 15 one line \"temperature   Fermi level (eV)\" per temperature.\n"
-            "  Lines end in CR LF.\n"
-            "csv, tsv: line 1 is the header T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),\n"
-            "  Eg(eV),degenerate, each further line the values at one temperature.\n"
-            "  degenerate is 1 where the Fermi level is within 3kT of a band edge (the\n"
-            "  degenerate region, where the Boltzmann approximation fails), else 0.\n"
-            "  csv separates with commas, tsv with tabs; UTF-8 (no BOM), lines end in\n"
-            "  LF, numbers have 15 significant digits as in the table of results (the\n"
-            "  shortest text with --precision round-trip).\n"
-            "  With several values, a first column named after the option varied (for\n"
-            "  example donor-density) holds each row's value. There are no lines of\n"
-            "  input values. The sweep's settings are written before the header, in\n"
-            "  lines starting with #, only with --comment.\n"
-            "  After degenerate, --columns aids adds Ec(eV),Ed(eV),Ea(eV),Ei(eV),\n"
-            "  ni(cm^-3),Nd+(cm^-3),Na-(cm^-3) and --columns transport adds\n"
-            "  mu_n(cm^2/Vs),mu_p(cm^2/Vs),sigma(S/cm),rho(Ohm cm),R_H(cm^3/C).\n"
-            "  The mobilities combine lattice scattering muL300 (T/300)^-a and\n"
-            "  Conwell-Weisskopf ionised-impurity scattering (NI = Nd+ + Na-) by\n"
-            "  Matthiessen's rule; R_H is the two-carrier coefficient\n"
-            "  rH (p mup^2 - n mun^2) / (q (n mun + p mup)^2).\n"
-            "\n");
+    return h;
+}
+
+// What is written, the charge balance, the output file and the exit status.
+std::string OutputHelp() {
+    std::string h = Tr("What is written\n"
+                       "text: lines 1 to 14 are the input values (donor level, donor density,\n"
+                       "  acceptor level, acceptor density, me/m0, mh/m0, Mc, Eg(0), alpha, beta,\n"
+                       "  material number, start temperature, end temperature, step), then from\n"
+                       "  line 15 one line \"temperature   Fermi level (eV)\" per temperature.\n"
+                       "  Lines end in CR LF.\n"
+                       "csv, tsv: line 1 is the header T(K),1000/T(1/K),n(cm^-3),p(cm^-3),EF(eV),\n"
+                       "  Eg(eV),degenerate, each further line the values at one temperature.\n"
+                       "  degenerate is 1 where the Fermi level is within 3kT of a band edge (the\n"
+                       "  degenerate region, where the Boltzmann approximation fails), else 0.\n"
+                       "  csv separates with commas, tsv with tabs; UTF-8 (no BOM), lines end in\n"
+                       "  LF, numbers have 15 significant digits as in the table of results (the\n"
+                       "  shortest text with --precision round-trip).\n"
+                       "  With several values, a first column named after the option varied (for\n"
+                       "  example donor-density) holds each row's value. There are no lines of\n"
+                       "  input values. The sweep's settings are written before the header, in\n"
+                       "  lines starting with #, only with --comment.\n"
+                       "  After degenerate, --columns aids adds Ec(eV),Ed(eV),Ea(eV),Ei(eV),\n"
+                       "  ni(cm^-3),Nd+(cm^-3),Na-(cm^-3) and --columns transport adds\n"
+                       "  mu_n(cm^2/Vs),mu_p(cm^2/Vs),sigma(S/cm),rho(Ohm cm),R_H(cm^3/C).\n"
+                       "  The mobilities combine lattice scattering muL300 (T/300)^-a and\n"
+                       "  Conwell-Weisskopf ionised-impurity scattering (NI = Nd+ + Na-) by\n"
+                       "  Matthiessen's rule; R_H is the two-carrier coefficient\n"
+                       "  rH (p mup^2 - n mun^2) / (q (n mun + p mup)^2).\n"
+                       "\n");
     h += Tr("The charge balance\n"
             "  At each temperature the Fermi level is found by a walk that stops when\n"
             "  Nd+ + p and n + Na- agree to one part in a million, or after its 3333rd\n"
@@ -121,6 +129,12 @@ std::string SweepCliHelp() {
             "             window's messages) / 3 arithmetic error while computing /\n"
             "             4 cannot write\n");
     return h;
+}
+
+} // namespace
+
+std::string SweepCliHelp() {
+    return OptionsHelp() + OutputHelp();
 }
 
 } // namespace duva
