@@ -47,9 +47,9 @@
 //   form1_aids.cpp          teaching aids (AidCurves, aid_curves.h): band edges,
 //                           ni and ionised impurities, dopants by name,
 //                           statistics, degeneracy warning, explanation window
-//   form1_fit.cpp           the 解析 menu and the fit panel beside the window
-//   form1_fitchart.cpp      the fit panel's curve and range on Chart1, the slope
-//                           readout of a Shift+drag
+//   form1_startup.cpp       the 解析 menu's fit panel, handed to WindowFit
+//                           (window_fit.h): the panel beside the window, its
+//                           curve and range on Chart1, the slope readout
 //   form1_measured.cpp      measured data: open, drop, clear (MeasuredData,
 //                           measured_data.h; reading: measured_import.h)
 //   form1_model.cpp         the モデル page (ModelOptionsPage,
@@ -103,10 +103,7 @@ class KeptRuns;
 class TextResultCommands;
 class ChartEnlargement;
 struct ExportHandles;
-class FitPanel;
-class ChartOverlayCurve;
-class ChartNote;
-class ChartRangeDrag;
+class WindowFit;
 class ChartScaleMenu;
 class TransportInputs;
 class ConductionPage;
@@ -140,6 +137,8 @@ class TForm1 : public QMainWindow, private SweepView {
     // The numbers captured by the latest run command that passed its checks,
     // and the two end-temperature points it solved first.
     const duva::RunParameters& CapturedRun() const { return runParameters; }
+    // The parameters the latest run's worker runs (or ran) with.
+    const duva::RunParameters& SweepParameters() const { return workerParameters_; }
     const duva::PointResult& StartPoint() const { return startPoint; }
     const duva::PointResult& EndPoint() const { return endPoint; }
     // The open command's reading slot: the last number it read.
@@ -260,6 +259,9 @@ class TForm1 : public QMainWindow, private SweepView {
     duva::Statistics SelectedStatistics() const;
     // The walk's finish chosen in the option menu (探索を精密解で仕上げる).
     duva::WalkFinish SelectedWalkFinish() const;
+    // The degeneracy factors chosen on the モデル page; the original's while
+    // a typed value cannot be read (form1_model.cpp).
+    duva::DegeneracyFactors SelectedDegeneracy() const;
     // The degeneracy warning of the latest finished run ("" when none).
     QString DegeneracyText() const;
     // The charge-balance warning of the latest finished run ("" when none).
@@ -273,22 +275,10 @@ class TForm1 : public QMainWindow, private SweepView {
     void ZoomResetChosen();
     double ChartScale() const;
 
-    // The fit panel (form1_fit.cpp, form1_fitchart.cpp): opens it beside the
-    // window; nullptr until it has been opened once.
+    // 解析 → フィット: the fit panel beside the window (WindowFit,
+    // window_fit.h, holds it, its curves and the slope readout).
     void FitChosen();
-    FitPanel* FitPanelWindow() const;
-    // Writes the panel's values into the fields, as typed text.
-    void ApplyFitValues();
-    // The slope readout of the range x0..x1 of 1000/T on Chart1 (empty text
-    // when nothing in the range can be read).
-    QString SlopeReadout(double x0, double x1) const;
-    // Chart1's fit curve, its range drags and the note under it.
-    ChartOverlayCurve& FitCurve() const { return *fitCurve_; }
-    ChartRangeDrag& Chart1RangeDrag() const { return *chart1Drag_; }
-    QString Chart1Note() const;
-    // Takes the slope note away: the curve it was read from has changed (a
-    // run, other measured data, the fit panel's curve, kept runs cleared).
-    void ClearSlopeNote();
+    WindowFit& Fit() const { return *fit_; }
     // Measured data (form1_measured.cpp): the open command, a file opened
     // the same way (as when dropped on the window), the clear command.
     void OpenMeasuredChosen();
@@ -422,27 +412,8 @@ class TForm1 : public QMainWindow, private SweepView {
     // The points of the current run so far, as the report table holds them,
     // for series switched on after the points arrived.
     std::vector<duva::PointResult> RunPointsSoFar() const;
-    // The fit panel (form1_fit.cpp, form1_fitchart.cpp).
-    void SetupFitPanel();
-    // The panel follows the material fields and the material chosen.
-    void FollowFieldsInFitPanel();
-    // The model as the fields give it (a field that is not a number keeps
-    // its value in `now`), with the statistics chosen.
-    duva::RunParameters WindowModel(const duva::RunParameters& now) const;
-    void ShowFitCurve();
-    // The panel's rho curve on the 伝導 page while R_H and rho are fitted
-    // together; none otherwise.
-    void ShowFitResistivityCurve(bool shown);
-    void PickFitRange();
-    void SetupSlopeReadout();
-    void CoverFitCurve();
-    // The note under Chart1 for a slope dragged over x0..x1: the readout, or
-    // why there is none.
-    QString SlopeNote(double x0, double x1) const;
-    QPointer<FitPanel> fitPanel_;
-    ChartOverlayCurve* fitCurve_ = nullptr;
-    ChartRangeDrag* chart1Drag_ = nullptr;
-    ChartNote* chart1Note_ = nullptr;
+    // The fit panel beside the window (form1_startup.cpp makes it).
+    WindowFit* fit_ = nullptr;
     // Measured data (form1_measured.cpp).
     void SetupMeasured();
     // Chart1's marks for the points open, or none.
@@ -462,14 +433,6 @@ class TForm1 : public QMainWindow, private SweepView {
     // The 伝導 page's marks for measured R_H or rho: shown while transport
     // is on or the page shows a transport run. True when shown.
     bool ShowConductionMeasured();
-    // The fit panel's transport model: the 移動度 page's values
-    // (form1_fit.cpp).
-    void GiveFitTransport();
-    // The fit panel's curve on the 伝導 page and its range drags there.
-    ChartOverlayCurve* conductionFitCurve_ = nullptr;
-    // Its rho beside |R_H| while R_H and rho are fitted together (made then).
-    ChartOverlayCurve* conductionRhoCurve_ = nullptr;
-    ChartRangeDrag* conductionDrag_ = nullptr;
     TransportInputs* transportInputs_ = nullptr;
     ConductionPage* conduction_ = nullptr;
 
@@ -479,8 +442,5 @@ class TForm1 : public QMainWindow, private SweepView {
     // is refused (its message shown, its field marked); else the run's
     // factors are set.
     bool CheckModelOptions();
-    // The factors chosen on the page; the original's while a typed value
-    // cannot be read.
-    duva::DegeneracyFactors SelectedDegeneracy() const;
     ModelOptionsPage* modelOptions_ = nullptr;
 };

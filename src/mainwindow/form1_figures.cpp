@@ -14,6 +14,7 @@
 #include "mainwindow/conduction_page.h"
 #include "mainwindow/figure_export.h"
 #include "mainwindow/kept_runs.h"
+#include "mainwindow/window_fit.h"
 #include "model/presets.h"
 #include "platform/chart_widget.h"
 #include "platform/dialogs.h"
@@ -109,7 +110,7 @@ void TForm1::KeepPreviousRun(const duva::FieldTexts& texts) {
 
 void TForm1::ClearKeptRunsChosen() {
     keptRuns_->Clear();
-    ClearSlopeNote();
+    fit_->ClearSlopeNote();
     ui->ClearKeptRuns1->setEnabled(keptRuns_->Count() > 0);
     // Measured R_H or rho stay on the 伝導 page only while it shows transport.
     ShowConductionMeasured();

@@ -5,7 +5,7 @@
 
 #include "mainwindow/model_options_page.h"
 
-#include "auxwindows/fit_panel.h"
+#include "mainwindow/window_fit.h"
 #include "platform/dialogs.h"
 #include "ui_form1.h"
 
@@ -15,8 +15,8 @@ void TForm1::SetupModelOptions() {
     modelOptions_ = new ModelOptionsPage(ui->ModelSheet);
     // The fit panel's curve follows the factors as they are chosen.
     connect(modelOptions_, &ModelOptionsPage::changed, this, [this] {
-        if (fitPanel_ && fitPanel_->isVisible())
-            fitPanel_->FollowModel();
+        if (fit_)
+            fit_->FollowModel();
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "mainwindow/kept_runs.h"
 
+#include "mainwindow/window_fit.h"
 #include "model/impurity_degeneracy.h"
 #include "model/report_layout.h"
 #include "model/sweep_walk.h"
@@ -72,7 +73,7 @@ void TForm1::PrepareRun() {
     // Empty the four curves (their points kept aside first when asked); a
     // slope read from the previous curve goes with it.
     KeepPreviousRun(texts);
-    ClearSlopeNote();
+    fit_->ClearSlopeNote();
     ui->Chart1->Series(0).Clear();
     ui->Chart1->Series(1).Clear();
     ui->Chart2->Series(0).Clear();

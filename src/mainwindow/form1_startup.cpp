@@ -11,6 +11,7 @@
 #include "mainwindow/measured_data.h"
 #include "mainwindow/sweep_progress.h"
 #include "mainwindow/text_result_commands.h"
+#include "mainwindow/window_fit.h"
 
 #include "auxwindows/form2.h"
 #include "auxwindows/form3.h"
@@ -69,7 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     chartScale_ =
         std::make_unique<ChartScaleMenu>(this, ui->Option1, [this] { return KeptRunCharts(); });
     SetupMeasured();
-    SetupFitPanel();
+    fit_ = new WindowFit(*this);
     SetupLanguageMenu();
     // The input pages' titles fit the form's narrow tab widget only
     // with less room beside each.
@@ -262,6 +263,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::CloseChosen() {
     close();
+}
+
+void TForm1::FitChosen() {
+    fit_->Open();
 }
 
 void TForm1::SaveChosen() {

@@ -10,13 +10,13 @@
 // without the page.
 #include "mainwindow/form1.h"
 
-#include "auxwindows/fit_panel.h"
 #include "export/sheet_file.h"
 #include "export/spreadsheet_export.h"
 #include "mainwindow/conduction_page.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/save_target.h"
 #include "mainwindow/transport_inputs.h"
+#include "mainwindow/window_fit.h"
 #include "model/curve_columns.h"
 #include "model/curve_table.h"
 #include "model/numtext.h"
@@ -54,11 +54,15 @@ void TForm1::SetupTransport() {
     // The measured R_H or rho and the fit panel's model follow the page.
     connect(transportInputs_->CheckBox(), &QCheckBox::toggled, this, [this] {
         ShowConductionMeasured();
-        GiveFitTransport();
+        if (fit_)
+            fit_->GiveTransport();
     });
     for (int i = 0; i < duva::kTransportFieldCount; ++i)
         connect(transportInputs_->Edit(duva::TransportField(i)), &QLineEdit::textChanged, this,
-                [this] { GiveFitTransport(); });
+                [this] {
+                    if (fit_)
+                        fit_->GiveTransport();
+                });
 }
 
 bool TForm1::ShowConductionMeasured() {

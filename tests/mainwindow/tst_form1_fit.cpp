@@ -5,6 +5,8 @@
 // readout reads the measured points and the model.
 #include "form1_fixture.h"
 
+#include "mainwindow/window_fit.h"
+
 #include "auxwindows/fit_panel.h"
 #include "mainwindow/measured_data.h"
 #include "mainwindow/transport_inputs.h"
@@ -118,7 +120,7 @@ void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
         MenuAction(w.ui().MainMenu1, QStringLiteral("解析(&A)"), QStringLiteral("フィット(&F)..."));
     QVERIFY(fit);
     fit->trigger();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     QVERIFY(panel);
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     QVERIFY(!panel->isModal());
@@ -151,7 +153,7 @@ void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
     // Opening again while open keeps the panel's values.
     panel->ValueSlider(FitParameter::DonorLevel)->setValue(300);
     fit->trigger();
-    QCOMPARE(w.form1.FitPanelWindow(), panel);
+    QCOMPARE(w.form1.Fit().Panel(), panel);
     QCOMPARE(panel->ValueField(FitParameter::DonorLevel)->text(), QStringLiteral("30"));
 }
 
@@ -160,7 +162,7 @@ void TestForm1Fit::panelFollowsTheMeasuredData() {
     QVERIFY(w.Show());
     w.form1.SetFieldText(Field::DonorDensity, "1E15");
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     MeasuredSeries holes = ModelSeries(Si(1e15, 45, 0), 50, 60);
     holes.carrier = MeasuredQuantity::Holes;
     w.form1.Measured().Set(holes, QStringLiteral("p.csv"), false);
@@ -179,7 +181,7 @@ void TestForm1Fit::applyWritesTheFieldsAsTyped() {
     w.form1.SetFieldText(Field::DonorLevel, "45");
     w.form1.SetFieldText(Field::DonorDensity, "1E15");
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     panel->ValueField(FitParameter::DonorDensity)->setText(QStringLiteral("1.0234567E15"));
     panel->ValueField(FitParameter::DonorLevel)->setText(QStringLiteral("44.8712"));
     panel->ValueField(FitParameter::AcceptorDensity)->setText(QStringLiteral("3.3333E12"));
@@ -217,7 +219,7 @@ void TestForm1Fit::applyWritesTheTransportFields() {
         rho.points.push_back({temperature, 2.5, 0});
     w.form1.Measured().Set(rho, QStringLiteral("rho.csv"), false);
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     QLineEdit* mobility = panel->ValueField(FitParameter::HoleMobility);
     QVERIFY(mobility->isVisible());
     QCOMPARE(mobility->text(), QStringLiteral("450")); // Si's default
@@ -249,7 +251,7 @@ void TestForm1Fit::applyWritesTheTransportFields() {
 void TestForm1Fit::slopeReadoutOfMeasuredPoints() {
     Windows w;
     QVERIFY(w.Show());
-    QCOMPARE(w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20), QString());
+    QCOMPARE(w.form1.Fit().SlopeReadout(1000.0 / 30, 1000.0 / 20), QString());
     const MeasuredSeries series = ModelSeries(Si(1e15, 45, 0), 10, 60);
     w.form1.Measured().Set(series, QStringLiteral("x.csv"), false);
     std::vector<double> ts, ns;
@@ -259,7 +261,7 @@ void TestForm1Fit::slopeReadoutOfMeasuredPoints() {
             ns.push_back(p.density);
         }
     const ActivationReading r = ReadActivation(ts, ns);
-    const QString readout = w.form1.SlopeReadout(1000.0 / 20, 1000.0 / 30);
+    const QString readout = w.form1.Fit().SlopeReadout(1000.0 / 20, 1000.0 / 30);
     auto mev = [](double ev) {
         return QString::number(ev * 1000, 'f', 1) + QStringLiteral(" meV");
     };
@@ -285,10 +287,10 @@ void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
         w.form1.SetFieldText(Field::AcceptorDensity, na);
         w.form1.SetFieldText(Field::StartTemperature, "10");
         w.form1.SetFieldText(Field::EndTemperature, "100");
-        if (w.form1.FitPanelWindow())
-            w.form1.FitPanelWindow()->close();
+        if (w.form1.Fit().Panel())
+            w.form1.Fit().Panel()->close();
         w.form1.FitChosen();
-        const QString readout = w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20);
+        const QString readout = w.form1.Fit().SlopeReadout(1000.0 / 30, 1000.0 / 20);
         QVERIFY2(readout.startsWith(QStringLiteral("フィットのモデル曲線 (n): E = ")),
                  qPrintable(readout));
         QVERIFY2(readout.contains(QStringLiteral("この範囲は") + QString::fromUtf8(regime)),
@@ -296,12 +298,12 @@ void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
     }
     // With the panel closed: the latest run's model, though its sweep has
     // only one point between 20 and 30 K.
-    w.form1.FitPanelWindow()->close();
-    QCOMPARE(w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20), QString());
+    w.form1.Fit().Panel()->close();
+    QCOMPARE(w.form1.Fit().SlopeReadout(1000.0 / 30, 1000.0 / 20), QString());
     w.form1.SetFieldText(Field::TemperatureStep, "10");
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
-    const QString readout = w.form1.SlopeReadout(1000.0 / 30, 1000.0 / 20);
+    const QString readout = w.form1.Fit().SlopeReadout(1000.0 / 30, 1000.0 / 20);
     QVERIFY2(readout.startsWith(QStringLiteral("計算結果 (n): E = ")), qPrintable(readout));
     QVERIFY(readout.contains(QStringLiteral("50 点")));
     QVERIFY(readout.contains(QStringLiteral("この範囲は補償された凍結領域")));
@@ -313,33 +315,33 @@ void TestForm1Fit::modelCurveOnTheChart() {
     w.form1.SetFieldText(Field::DonorLevel, "45");
     w.form1.SetFieldText(Field::DonorDensity, "1E15");
     w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 300), QStringLiteral("x.csv"), false);
-    QCOMPARE(w.form1.FitCurve().Count(), 0);
+    QCOMPARE(w.form1.Fit().Curve().Count(), 0);
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
-    QCOMPARE(w.form1.FitCurve().Count(), FitPanel::kCurvePoints);
-    QCOMPARE(w.form1.FitCurve().X(0), 1000.0 / 300);
+    FitPanel* panel = w.form1.Fit().Panel();
+    QCOMPARE(w.form1.Fit().Curve().Count(), FitPanel::kCurvePoints);
+    QCOMPARE(w.form1.Fit().Curve().X(0), 1000.0 / 300);
     // The chart shows the curve.
     QVERIFY(w.ui().Chart1->BottomAxis().Minimum() <= 1000.0 / 300);
     QVERIFY(w.ui().Chart1->BottomAxis().Maximum() >= 1000.0 / 20);
     // A slider move redraws it at once.
-    const double before = w.form1.FitCurve().Y(0);
+    const double before = w.form1.Fit().Curve().Y(0);
     panel->ValueSlider(FitParameter::DonorDensity)->setValue(800);
-    QVERIFY(std::fabs(w.form1.FitCurve().Y(0) / before - 10) < 0.1);
+    QVERIFY(std::fabs(w.form1.Fit().Curve().Y(0) / before - 10) < 0.1);
     // Closing the panel takes the curve away.
     panel->close();
-    QCOMPARE(w.form1.FitCurve().Count(), 0);
+    QCOMPARE(w.form1.Fit().Curve().Count(), 0);
 }
 
 void TestForm1Fit::rangePickedOnTheChart() {
     Windows w;
     QVERIFY(w.Show());
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     ChartWidget* chart = w.ui().Chart1;
     chart->BottomAxis().SetMinMax(0, 100);
     panel->PickButton()->click();
     QCOMPARE(w.ui().PageControl1->currentWidget(), w.ui().TabSheet1);
-    QVERIFY(w.form1.Chart1RangeDrag().Picking());
+    QVERIFY(w.form1.Fit().Chart1Drag().Picking());
     QVERIFY(w.form1.StatusText().contains(QStringLiteral("Esc")));
     chart->Plot()->replot();
     QCustomPlot* plot = chart->Plot();
@@ -353,17 +355,17 @@ void TestForm1Fit::rangePickedOnTheChart() {
     QCOMPARE(panel->RangeLowField()->text(), QString::number(1000 / x1, 'f', 1));
     QCOMPARE(panel->RangeHighField()->text(), QString::number(1000 / x0, 'f', 1));
     // Back to the normal mouse; the drag did not zoom.
-    QVERIFY(!w.form1.Chart1RangeDrag().Picking());
+    QVERIFY(!w.form1.Fit().Chart1Drag().Picking());
     QCOMPARE(chart->BottomAxis().ShownMinimum(), 0.0);
     QCOMPARE(chart->BottomAxis().ShownMaximum(), 100.0);
 
     // Escape cancels a pick and leaves the fields.
     panel->PickButton()->click();
-    QVERIFY(w.form1.Chart1RangeDrag().Picking());
+    QVERIFY(w.form1.Fit().Chart1Drag().Picking());
     w.form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form1));
     QTest::keyClick(&w.form1, Qt::Key_Escape);
-    QVERIFY(!w.form1.Chart1RangeDrag().Picking());
+    QVERIFY(!w.form1.Fit().Chart1Drag().Picking());
     QCOMPARE(w.form1.StatusText(), QStringLiteral("範囲の選択を取り消しました"));
     QCOMPARE(panel->RangeLowField()->text(), QString::number(1000 / x1, 'f', 1));
 }
@@ -383,17 +385,17 @@ void TestForm1Fit::shiftDragShowsTheSlopeReadout() {
     QTest::mousePress(plot, Qt::LeftButton, Qt::ShiftModifier, from);
     QTest::mouseMove(plot, to);
     QTest::mouseRelease(plot, Qt::LeftButton, Qt::ShiftModifier, to);
-    const QString expected = w.form1.SlopeReadout(plot->xAxis->pixelToCoord(from.x()),
-                                                  plot->xAxis->pixelToCoord(to.x()));
+    const QString expected = w.form1.Fit().SlopeReadout(plot->xAxis->pixelToCoord(from.x()),
+                                                        plot->xAxis->pixelToCoord(to.x()));
     QVERIFY(expected.startsWith(QStringLiteral("測定点")));
-    QCOMPARE(w.form1.Chart1Note(), expected);
+    QCOMPARE(w.form1.Fit().Chart1Note(), expected);
     // No zoom, and a click on the note puts it away.
     QCOMPARE(chart->BottomAxis().ShownMaximum(), 120.0);
     QWidget* note = chart->findChild<QWidget*>(QStringLiteral("ChartNote"));
     QVERIFY(note && note->isVisible());
     QVERIFY(note->geometry().top() >= plot->geometry().bottom()); // under the plot, not on it
     QTest::mouseClick(note, Qt::LeftButton);
-    QCOMPARE(w.form1.Chart1Note(), QString());
+    QCOMPARE(w.form1.Fit().Chart1Note(), QString());
 }
 
 // What may have changed the curves a slope note was read from. The note is
@@ -437,8 +439,8 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
     if (panel)
         w.form1.FitChosen();
     w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet1);
-    emit w.form1.Chart1RangeDrag().slopeRangeDragged(1000.0 / 30, 1000.0 / 20);
-    QVERIFY(!w.form1.Chart1Note().isEmpty());
+    emit w.form1.Fit().Chart1Drag().slopeRangeDragged(1000.0 / 30, 1000.0 / 20);
+    QVERIFY(!w.form1.Fit().Chart1Note().isEmpty());
 
     if (action == QLatin1String("run")) {
         QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
@@ -466,9 +468,9 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
         QVERIFY(w.ui().ClearKeptRuns1->isEnabled());
         w.ui().ClearKeptRuns1->trigger();
     } else if (action == QLatin1String("slider")) {
-        w.form1.FitPanelWindow()->ValueSlider(FitParameter::DonorDensity)->setValue(800);
+        w.form1.Fit().Panel()->ValueSlider(FitParameter::DonorDensity)->setValue(800);
     } else if (action == QLatin1String("close panel")) {
-        w.form1.FitPanelWindow()->close();
+        w.form1.Fit().Panel()->close();
     } else if (action == QLatin1String("material")) {
         PickMaterial(w.ui().ComboBox1, 1);
     } else if (action == QLatin1String("statistics")) {
@@ -482,7 +484,7 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
         w.form1.FitChosen();
     }
     QVERIFY(WaitForRun(w.form1));
-    QCOMPARE(w.form1.Chart1Note().isEmpty(), cleared);
+    QCOMPARE(w.form1.Fit().Chart1Note().isEmpty(), cleared);
 }
 
 // Opened with Ge, the window switched to Si: the fit uses Si's valleys and
@@ -496,7 +498,7 @@ void TestForm1Fit::panelFitsWithTheWindowsMaterial() {
     w.form1.SetFieldText(Field::DonorLevel, "40");
     w.form1.SetFieldText(Field::DonorDensity, "3E15");
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: Ge ")),
              qPrintable(panel->MaterialText()));
 
@@ -526,10 +528,10 @@ void TestForm1Fit::panelFitsWithTheWindowsMaterial() {
 
     // A value typed in the window reaches the curve at once; no preset has
     // it.
-    const double before = w.form1.FitCurve().Y(0);
+    const double before = w.form1.Fit().Curve().Y(0);
     w.form1.SetFieldText(Field::ConductionMinima, "3");
     QCOMPARE(panel->Parameters().material.valleyCount, 3.0);
-    QVERIFY(w.form1.FitCurve().Y(0) != before);
+    QVERIFY(w.form1.Fit().Curve().Y(0) != before);
     QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: 独自の値 (Mc = 3、")),
              qPrintable(panel->MaterialText()));
     QVERIFY(dialogs.calls.empty());
@@ -543,7 +545,7 @@ void TestForm1Fit::anotherFileClearsTheFitResult() {
     w.form1.SetFieldText(Field::DonorDensity, "2E15");
     w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 60), QStringLiteral("a.csv"), false);
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     panel->StartFit();
     QVERIFY(QTest::qWaitFor([&] { return !panel->FitRunning(); }, 60000));
     QVERIFY(panel->LastResult());
@@ -577,7 +579,7 @@ void TestForm1Fit::figureLegendNamesTheFitCurve() {
     QCOMPARE(chart->LegendTexts(true),
              without + QStringList{QStringLiteral("フィットのモデル曲線")});
     QCOMPARE(chart->LegendTexts(), without);
-    w.form1.FitPanelWindow()->close();
+    w.form1.Fit().Panel()->close();
     QCOMPARE(chart->LegendTexts(true), without);
 }
 
@@ -604,7 +606,7 @@ void TestForm1Fit::closingThePanelStopsTheFit() {
     }
     w.form1.Measured().Set(many, QStringLiteral("many.csv"), false);
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     panel->StartFit();
     QVERIFY(panel->FitRunning());
     QTest::qWait(300);

@@ -6,9 +6,11 @@
 #include "auxwindows/fit_panel.h"
 #include "auxwindows/import_dialog.h"
 #include "form1_fixture.h"
+
 #include "mainwindow/measured_data.h"
 #include "mainwindow/measured_import.h"
 #include "mainwindow/transport_inputs.h"
+#include "mainwindow/window_fit.h"
 #include "platform/chart_measured.h"
 #include "platform/chart_widget.h"
 
@@ -205,7 +207,7 @@ void TestForm1Import::exampleChoosesItsMaterial() {
     QVERIFY(w.Show());
     QCOMPARE(w.ui().ComboBox1->currentText(), QString(" Si"));
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     w.ui().ExamplePGe1->trigger();
     QVERIFY(dialogs.calls.empty());
     QCOMPARE(w.ui().ComboBox1->currentText(), QString(" Ge"));

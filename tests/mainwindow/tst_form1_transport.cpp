@@ -4,6 +4,8 @@
 // against the batch tool.
 #include "form1_fixture.h"
 
+#include "mainwindow/window_fit.h"
+
 #include "auxwindows/fit_panel.h"
 #include "mainwindow/conduction_page.h"
 #include "mainwindow/measured_data.h"
@@ -100,7 +102,7 @@ QByteArray TransportTable(const duva::RunParameters& run, const duva::TransportP
 // Opens the panel from the fields, fits, and gives the fitted parameters.
 std::optional<duva::FitResult> FitInWindow(Windows& w) {
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     // Nd and ΔEd: a resistivity has no carrier type to choose the level by.
     panel->FitBox(duva::FitParameter::AcceptorDensity)->setChecked(false);
     panel->FitBox(duva::FitParameter::DonorLevel)->setChecked(true);
@@ -371,7 +373,7 @@ class TestForm1Transport : public QObject {
         t.Edit(TransportField::HallFactor)->setText(QStringLiteral("1.18"));
         NTypeSi(w, "2E15", "45");
         w.form1.FitChosen();
-        FitPanel* panel = w.form1.FitPanelWindow();
+        FitPanel* panel = w.form1.Fit().Panel();
         const duva::RunParameters truth = panel->Parameters();
         duva::TransportParameters transport;
         duva::TransportField field;
@@ -405,8 +407,8 @@ class TestForm1Transport : public QObject {
                  qPrintable(QString::number(result->fitted.doping.donorDensity)));
         QVERIFY(std::fabs(result->fitted.doping.donorLevel / duva::kMilli - 45) < 1e-3);
         // The fitted curve is drawn on the 伝導 page, not on Chart1.
-        QVERIFY(w.form1.FitPanelWindow()->TransportModel());
-        QCOMPARE(w.form1.FitCurve().Count(), 0);
+        QVERIFY(w.form1.Fit().Panel()->TransportModel());
+        QCOMPARE(w.form1.Fit().Curve().Count(), 0);
         const ChartOverlayCurve* curve = chart->findChild<ChartOverlayCurve*>();
         QVERIFY(curve && curve->Count() > 100);
         QVERIFY(dialogs.calls.empty());
@@ -427,10 +429,10 @@ class TestForm1Transport : public QObject {
         QCOMPARE(w.form1.Conduction().ResistivityChart()->Measured().Count(), 0);
         w.form1.Transport().Edit(TransportField::Permittivity)->setText(QStringLiteral("abc"));
         w.form1.FitChosen();
-        w.form1.FitPanelWindow()->StartFit();
+        w.form1.Fit().Panel()->StartFit();
         QCOMPARE(dialogs.calls.size(), std::size_t(1));
         QVERIFY(dialogs.calls[0].text.contains(QStringLiteral("「移動度」ページ")));
-        QVERIFY(!w.form1.FitPanelWindow()->FitRunning());
+        QVERIFY(!w.form1.Fit().Panel()->FitRunning());
         // Turned on, the page shows them.
         w.form1.Transport().SetEnabled(true);
         QCOMPARE(w.form1.Conduction().ResistivityChart()->Measured().Count(), 3);

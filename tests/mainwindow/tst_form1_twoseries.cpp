@@ -5,6 +5,8 @@
 // fits them, and dropped together.
 #include "form1_fixture.h"
 
+#include "mainwindow/window_fit.h"
+
 #include "auxwindows/fit_panel.h"
 #include "auxwindows/import_dialog.h"
 #include "mainwindow/conduction_page.h"
@@ -144,7 +146,7 @@ void TestForm1TwoSeries::onlyHallAsBefore() {
     QCOMPARE(chart->Measured(1).Count(), 0);
     QCOMPARE(w.form1.StatusText(), QString("測定データ: 3 点"));
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     QVERIFY(panel->JointBox());
     QVERIFY(!panel->JointBox()->isVisible());
     QVERIFY(!panel->JointFit());
@@ -214,7 +216,7 @@ void TestForm1TwoSeries::jointFitMatchesTheFitTool() {
     transport.Edit(TransportField::HallFactor)->setText(QStringLiteral("1"));
     w.ui().ExamplePGe1->trigger();
     w.form1.FitChosen();
-    FitPanel* panel = w.form1.FitPanelWindow();
+    FitPanel* panel = w.form1.Fit().Panel();
     QVERIFY(panel->JointBox()->isVisibleTo(panel));
     QVERIFY(panel->JointBox()->isChecked());
     QVERIFY(panel->JointFit());
