@@ -22,7 +22,14 @@
 //
 // Handlers by file, and the classes they hand a job to:
 //   form1_startup.cpp       construction and wiring, FormCreate, FormActivate,
-//                           closing, Help menu, the status bar's panel
+//                           closing, Help menu, the status bar's panel; the
+//                           handlers of two jobs held by classes of their own:
+//                           save and open (TextResultCommands,
+//                           text_result_commands.h; the dialogs' last names:
+//                           FileDialogMemory, file_dialog_memory.h) and the
+//                           解析 menu's fit panel (WindowFit, window_fit.h: the
+//                           panel beside the window, its curve and range on
+//                           Chart1, the slope readout)
 //   form1_runstart.cpp      RunClicked: input checks and parameter capture
 //   form1_runprep.cpp       PrepareRun: report header, chart axes, worker start
 //   form1_runfeed.cpp       one worker at a time; the sweep's points (brought by
@@ -38,18 +45,12 @@
 //                           ChartScaleMenu, chart_scale_menu.h)
 //   form1_enlarge.cpp       chart enlargement (ChartEnlargement,
 //                           chart_enlargement.h)
-//   form1_startup.cpp       save and open, handed to TextResultCommands
-//                           (text_result_commands.h; the dialogs' last names:
-//                           FileDialogMemory, file_dialog_memory.h)
 //   form1_figures.cpp       figure commands of the front chart (FigureExport,
 //                           figure_export.h) and runs kept side by side
 //                           (KeptRuns, kept_runs.h)
 //   form1_aids.cpp          teaching aids (AidCurves, aid_curves.h): band edges,
 //                           ni and ionised impurities, dopants by name,
 //                           statistics, degeneracy warning, explanation window
-//   form1_startup.cpp       the 解析 menu's fit panel, handed to WindowFit
-//                           (window_fit.h): the panel beside the window, its
-//                           curve and range on Chart1, the slope readout
 //   form1_measured.cpp      measured data: open, drop, clear (MeasuredData,
 //                           measured_data.h; reading: measured_import.h)
 //   form1_model.cpp         the モデル page (ModelOptionsPage,
