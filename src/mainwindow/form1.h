@@ -18,7 +18,8 @@
 //   CheckBox3 ElectronCurveToggled, CheckBox4 HoleCurveToggled
 //   ComboBox1 MaterialChanged     PageControl2 ResultPageChanged
 //   Edit15  EndTemperatureChanged (the melting-point warning)
-//   Edit1..Edit16 NumericFieldKeyPress (key filter), FieldsLeft (colours back)
+//   Edit1..Edit16 the key filter and the colours (ParameterFields,
+//                 parameter_fields.h)
 //
 // Handlers by file, and the classes they hand a job to:
 //   form1_startup.cpp       construction and wiring, FormCreate, FormActivate,
@@ -92,7 +93,7 @@ class QWindow;
 class ChartWidget;
 class TForm2;
 class TForm3;
-class EventHook;
+class ParameterFields;
 class EdgeAnchors;
 class ExplainWindow;
 class MeasuredData;
@@ -148,17 +149,8 @@ class TForm1 : public QMainWindow, private SweepView {
     const QString& ExportText() const;
     const ExportHandles& ExportAutomation() const;
 
-    // The input field `f` and the texts of all fourteen (UTF-8).
-    QLineEdit* FieldEdit(duva::Field f) const;
-    duva::FieldTexts CurrentFieldTexts() const;
-    // Sets a field's text with the field showing its beginning.
-    void SetFieldText(duva::Field f, const std::string& text);
-
-    // Field colours: the normal window colour and the warning yellow.
-    static QColor NormalFieldColor();
-    static QColor WarningFieldColor();
-    void SetFieldColor(duva::Field f, const QColor& color);
-    QColor FieldColor(duva::Field f) const;
+    // The fourteen input fields: texts, colours, key filter.
+    ParameterFields& Fields() const { return *fields_; }
 
     // A sweep is under way: its worker exists and the end of its sweep has
     // not been applied yet (held or not).
@@ -213,9 +205,6 @@ class TForm1 : public QMainWindow, private SweepView {
     // TabSheet5 and CheckBox1 is unchecked.
     void ApplyReferencePanelRule();
     void DopantExampleChosen();
-    // Key filter of the numeric fields: sets `key` to 0 to drop it.
-    void NumericFieldKeyPress(char32_t& key);
-    void FieldsLeft();
     void DefaultRangeClicked();
     void AutomaticStepClicked();
     void EndTemperatureChanged();
@@ -340,13 +329,11 @@ class TForm1 : public QMainWindow, private SweepView {
     // while only n and p can be drawn, else the curves drawn, "n(T), p(T) &
     // ni(T) (cm^-3)"; empty when it is the chart's own.
     QString CarrierFigureAxisTitle() const;
-    // `lastField`: the input field that had the focus last.
-    bool FilterFieldEvent(QObject* watched, QEvent* event, QPointer<QLineEdit>& lastField);
 
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;
     QLabel* statusPanel_ = nullptr;
-    EventHook* fieldHook_ = nullptr;
+    ParameterFields* fields_ = nullptr;
     EdgeAnchors* anchors_ = nullptr;
     MeasuredData* measured_ = nullptr;
 

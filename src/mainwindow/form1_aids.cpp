@@ -12,6 +12,7 @@
 
 #include "auxwindows/comparison_window.h"
 #include "auxwindows/explain_window.h"
+#include "mainwindow/parameter_fields.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/numtext.h"
 #include "model/report_layout.h"
@@ -214,7 +215,7 @@ void TForm1::ExplainChosen() {
 void TForm1::ComparisonChosen() {
     // The values in the fields, checked as a run checks them (the fields are
     // not marked: nothing runs).
-    duva::FieldTexts texts = CurrentFieldTexts();
+    duva::FieldTexts texts = fields_->Texts();
     duva::FillBlankDopants(texts);
     const duva::RunCheckResult checked = duva::CheckRunInputs(texts, runParameters);
     if (checked.outcome == duva::RunCheckResult::Outcome::NotANumber)

@@ -6,6 +6,7 @@
 
 #include "mainwindow/kept_runs.h"
 
+#include "mainwindow/parameter_fields.h"
 #include "mainwindow/window_fit.h"
 #include "model/impurity_degeneracy.h"
 #include "model/report_layout.h"
@@ -36,7 +37,7 @@ void TForm1::PrepareRun() {
     // of it reaches the window after this point.
     EndActiveWorker();
 
-    const duva::FieldTexts texts = CurrentFieldTexts();
+    const duva::FieldTexts texts = fields_->Texts();
     runParameters.statistics = SelectedStatistics();
     runParameters.finish = SelectedWalkFinish();
     const std::string statisticsLine = duva::StatisticsLine(runParameters.statistics);

@@ -7,6 +7,7 @@
 // marked. An accepted run continues in PrepareRun.
 #include "mainwindow/form1.h"
 
+#include "mainwindow/parameter_fields.h"
 #include "model/numtext.h"
 #include "model/run_checks.h"
 #include "model/sweep_size.h"
@@ -19,13 +20,13 @@ using duva::Field;
 using duva::RunCheckResult;
 
 void TForm1::RunClicked() {
-    duva::FieldTexts texts = CurrentFieldTexts();
+    duva::FieldTexts texts = fields_->Texts();
     const duva::FieldTexts before = texts;
     if (duva::FillBlankDopants(texts)) {
         for (Field f :
              {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
             if (texts[f] != before[f])
-                SetFieldText(f, texts[f]);
+                fields_->SetText(f, texts[f]);
     }
 
     const RunCheckResult result = duva::CheckRunInputs(texts, runParameters);
@@ -36,7 +37,7 @@ void TForm1::RunClicked() {
     case RunCheckResult::Outcome::Refused: {
         const QString message = QString::fromStdString(result.message);
         auto markRefusal = [&] {
-            SetFieldColor(result.field, WarningFieldColor());
+            fields_->SetColor(result.field, ParameterFields::WarningColor());
             ui->Button2->setVisible(true);
             ui->Button3->setVisible(false);
         };
@@ -73,7 +74,7 @@ bool TForm1::CheckSweepSize() {
     };
     ui->PageControl2->setCurrentWidget(ui->TabSheet7);
     ApplyReferencePanelRule();
-    SetFieldColor(Field::TemperatureStep, WarningFieldColor());
+    fields_->SetColor(Field::TemperatureStep, ParameterFields::WarningColor());
     ui->Button2->setVisible(true);
     ui->Button3->setVisible(false);
     duva::ui::ShowMessage(this, tr("この温度の設定では点が %1 個になり、ウィンドウで扱える "

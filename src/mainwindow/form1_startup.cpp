@@ -15,6 +15,7 @@
 
 #include "auxwindows/form2.h"
 #include "auxwindows/form3.h"
+#include "mainwindow/parameter_fields.h"
 #include "platform/compact_tabs.h"
 #include "platform/dialogs.h"
 #include "platform/edge_anchors.h"
@@ -87,8 +88,7 @@ TForm1::~TForm1() {
     // members: closing the window and deleting its controls there sends
     // focus changes and signals that must no longer reach this object.
     disconnect(qGuiApp, nullptr, this, nullptr);
-    delete fieldHook_;
-    fieldHook_ = nullptr;
+    fields_->StopWatching();
     delete anchors_;
     anchors_ = nullptr;
     for (QObject* child : findChildren<QObject*>())
@@ -173,55 +173,6 @@ void TForm1::ConnectHandlers() {
     });
     connect(activation, &ActivationWatch::activated, this,
             Guarded(this, [this] { FormActivate(); }));
-}
-
-QLineEdit* TForm1::FieldEdit(Field f) const {
-    switch (f) {
-    case Field::DonorLevel:
-        return ui->Edit1;
-    case Field::DonorDensity:
-        return ui->Edit2;
-    case Field::AcceptorLevel:
-        return ui->Edit3;
-    case Field::AcceptorDensity:
-        return ui->Edit4;
-    case Field::ElectronMass:
-        return ui->Edit7;
-    case Field::HoleMass:
-        return ui->Edit8;
-    case Field::ConductionMinima:
-        return ui->Edit9;
-    case Field::GapAtZero:
-        return ui->Edit10;
-    case Field::GapAlpha:
-        return ui->Edit11;
-    case Field::GapBeta:
-        return ui->Edit12;
-    case Field::MaterialIndex:
-        return ui->Edit13;
-    case Field::StartTemperature:
-        return ui->Edit14;
-    case Field::EndTemperature:
-        return ui->Edit15;
-    case Field::TemperatureStep:
-        return ui->Edit16;
-    }
-    return nullptr;
-}
-
-duva::FieldTexts TForm1::CurrentFieldTexts() const {
-    duva::FieldTexts texts;
-    for (std::size_t i = 0; i < duva::kFieldCount; ++i)
-        texts.text[i] = FieldEdit(static_cast<Field>(i))->text().toStdString();
-    return texts;
-}
-
-void TForm1::SetFieldText(Field f, const std::string& text) {
-    QLineEdit* edit = FieldEdit(f);
-    edit->setText(QString::fromStdString(text));
-    // A text set by the program is read from its beginning; a long number
-    // scrolled to its end would read as another one.
-    edit->setCursorPosition(0);
 }
 
 void TForm1::SetStatusText(const QString& text) {

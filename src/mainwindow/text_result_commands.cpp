@@ -8,6 +8,7 @@
 #include "export/spreadsheet_export.h"
 #include "export/xls_writer.h"
 #include "export/xlsx_writer.h"
+#include "mainwindow/parameter_fields.h"
 #include "mainwindow/save_target.h"
 #include "model/numtext.h"
 #include "model/presets.h"
@@ -203,7 +204,7 @@ void TextResultCommands::Open() {
 
     // Rows 1 to 11 into Edit1..Edit4, Edit7..Edit13 (the order of Field).
     for (std::size_t k = 0; k < kRestoredFields; ++k)
-        window_.SetFieldText(static_cast<Field>(k), staged[k + 1].toStdString());
+        window_.Fields().SetText(static_cast<Field>(k), staged[k + 1].toStdString());
 
     // The selector follows the material index without the preset handling:
     // the restored material fields stay as the file had them.
@@ -213,7 +214,7 @@ void TextResultCommands::Open() {
 
     for (Field f :
          {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
-        window_.SetFieldColor(f, TForm1::NormalFieldColor());
+        window_.Fields().SetColor(f, ParameterFields::NormalColor());
 
     window_.RunClicked();
 }

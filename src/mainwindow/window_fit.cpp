@@ -5,6 +5,7 @@
 #include "mainwindow/conduction_page.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/measured_data.h"
+#include "mainwindow/parameter_fields.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/activation_regime.h"
 #include "model/numtext.h"
@@ -121,7 +122,7 @@ void WindowFit::FollowFields() {
     // The values the panel has no row for (Mc, alpha, beta), as the fields
     // give them now.
     for (Field f : {Field::ConductionMinima, Field::GapAlpha, Field::GapBeta})
-        connect(window_.FieldEdit(f), &QLineEdit::textChanged, this, [this] {
+        connect(window_.Fields().Edit(f), &QLineEdit::textChanged, this, [this] {
             if (panel_ && panel_->isVisible())
                 panel_->FollowModel();
         });
@@ -136,7 +137,7 @@ void WindowFit::FollowFields() {
 }
 
 duva::RunParameters WindowFit::WindowModel(const duva::RunParameters& now) const {
-    duva::RunParameters run = FieldParameters(window_.CurrentFieldTexts(), now);
+    duva::RunParameters run = FieldParameters(window_.Fields().Texts(), now);
     run.statistics = window_.SelectedStatistics();
     run.doping.degeneracy = window_.SelectedDegeneracy();
     return run;
@@ -152,7 +153,7 @@ void WindowFit::Open() {
     if (!panel_->isVisible()) {
         // Each opening starts from the fields as they are now.
         duva::RunParameters start = FieldParameters(
-            window_.CurrentFieldTexts(), FieldParameters(duva::FieldTexts::Defaults(), {}));
+            window_.Fields().Texts(), FieldParameters(duva::FieldTexts::Defaults(), {}));
         start.statistics = window_.SelectedStatistics();
         start.doping.degeneracy = window_.SelectedDegeneracy();
         GiveTransport();
@@ -229,8 +230,8 @@ void WindowFit::ApplyValues() {
         if (!e.fit || !e.field)
             continue;
         const QString text = FitPanel::FieldText(*e.fit, duva::FitParameterValue(*e.fit, values));
-        if (!ReadsAs(window_.FieldEdit(*e.field), text))
-            window_.SetFieldText(*e.field, text.toStdString());
+        if (!ReadsAs(window_.Fields().Edit(*e.field), text))
+            window_.Fields().SetText(*e.field, text.toStdString());
     }
     // The transport model's values, while the panel uses them.
     const std::optional<duva::TransportParameters> transport = panel_->TransportValues();

@@ -6,6 +6,7 @@
 #include "auxwindows/form2.h"
 #include "auxwindows/form3.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/parameter_fields.h"
 #include "platform/dialogs.h"
 #include "ui_form1.h"
 #include "ui_form2.h"

@@ -457,7 +457,7 @@ void TestForm1Figures::keptRunsLeaveTheResultsAlone() {
     auto lastRun = [&](bool keep, Windows& w) {
         w.ui().KeepRuns1->setChecked(keep);
         for (const char* nd : {"1E15", "1E16", "1E17"}) {
-            w.form1.FieldEdit(duva::Field::DonorDensity)->setText(nd);
+            w.form1.Fields().Edit(duva::Field::DonorDensity)->setText(nd);
             if (!RunAndWait(w))
                 return false;
         }

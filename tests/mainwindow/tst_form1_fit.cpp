@@ -114,8 +114,8 @@ void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
     QVERIFY(analysis != menus.end());
     QCOMPARE(*(analysis + 1), w.ui().Help1->menuAction());
 
-    w.form1.SetFieldText(Field::DonorLevel, "45");
-    w.form1.SetFieldText(Field::DonorDensity, "1E15");
+    w.form1.Fields().SetText(Field::DonorLevel, "45");
+    w.form1.Fields().SetText(Field::DonorDensity, "1E15");
     QAction* fit =
         MenuAction(w.ui().MainMenu1, QStringLiteral("解析(&A)"), QStringLiteral("フィット(&F)..."));
     QVERIFY(fit);
@@ -160,7 +160,7 @@ void TestForm1Fit::menuOpensThePanelBesideTheWindow() {
 void TestForm1Fit::panelFollowsTheMeasuredData() {
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::DonorDensity, "1E15");
+    w.form1.Fields().SetText(Field::DonorDensity, "1E15");
     w.form1.FitChosen();
     FitPanel* panel = w.form1.Fit().Panel();
     MeasuredSeries holes = ModelSeries(Si(1e15, 45, 0), 50, 60);
@@ -178,16 +178,16 @@ void TestForm1Fit::panelFollowsTheMeasuredData() {
 void TestForm1Fit::applyWritesTheFieldsAsTyped() {
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::DonorLevel, "45");
-    w.form1.SetFieldText(Field::DonorDensity, "1E15");
+    w.form1.Fields().SetText(Field::DonorLevel, "45");
+    w.form1.Fields().SetText(Field::DonorDensity, "1E15");
     w.form1.FitChosen();
     FitPanel* panel = w.form1.Fit().Panel();
     panel->ValueField(FitParameter::DonorDensity)->setText(QStringLiteral("1.0234567E15"));
     panel->ValueField(FitParameter::DonorLevel)->setText(QStringLiteral("44.8712"));
     panel->ValueField(FitParameter::AcceptorDensity)->setText(QStringLiteral("3.3333E12"));
-    const duva::FieldTexts before = w.form1.CurrentFieldTexts();
+    const duva::FieldTexts before = w.form1.Fields().Texts();
     panel->ApplyButton()->click();
-    const duva::FieldTexts after = w.form1.CurrentFieldTexts();
+    const duva::FieldTexts after = w.form1.Fields().Texts();
     QCOMPARE(after[Field::DonorDensity], std::string("1.023E15"));
     QCOMPARE(after[Field::DonorLevel], std::string("44.87"));
     QCOMPARE(after[Field::AcceptorDensity], std::string("3.333E12"));
@@ -282,11 +282,11 @@ void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
     QVERIFY(w.Show());
     for (const auto& [na, regime] : {std::pair{"0", "補償のない凍結領域: ΔEd ≈ 2(E − ¾kT̄)"},
                                      std::pair{"1E13", "補償された凍結領域: ΔEd ≈ E − (3/2)kT̄"}}) {
-        w.form1.SetFieldText(Field::DonorLevel, "45");
-        w.form1.SetFieldText(Field::DonorDensity, "1E15");
-        w.form1.SetFieldText(Field::AcceptorDensity, na);
-        w.form1.SetFieldText(Field::StartTemperature, "10");
-        w.form1.SetFieldText(Field::EndTemperature, "100");
+        w.form1.Fields().SetText(Field::DonorLevel, "45");
+        w.form1.Fields().SetText(Field::DonorDensity, "1E15");
+        w.form1.Fields().SetText(Field::AcceptorDensity, na);
+        w.form1.Fields().SetText(Field::StartTemperature, "10");
+        w.form1.Fields().SetText(Field::EndTemperature, "100");
         if (w.form1.Fit().Panel())
             w.form1.Fit().Panel()->close();
         w.form1.FitChosen();
@@ -300,7 +300,7 @@ void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
     // only one point between 20 and 30 K.
     w.form1.Fit().Panel()->close();
     QCOMPARE(w.form1.Fit().SlopeReadout(1000.0 / 30, 1000.0 / 20), QString());
-    w.form1.SetFieldText(Field::TemperatureStep, "10");
+    w.form1.Fields().SetText(Field::TemperatureStep, "10");
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !w.form1.RunActive(); }, 60000));
     const QString readout = w.form1.Fit().SlopeReadout(1000.0 / 30, 1000.0 / 20);
@@ -312,8 +312,8 @@ void TestForm1Fit::slopeReadoutNamesTheModelRegime() {
 void TestForm1Fit::modelCurveOnTheChart() {
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::DonorLevel, "45");
-    w.form1.SetFieldText(Field::DonorDensity, "1E15");
+    w.form1.Fields().SetText(Field::DonorLevel, "45");
+    w.form1.Fields().SetText(Field::DonorDensity, "1E15");
     w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 300), QStringLiteral("x.csv"), false);
     QCOMPARE(w.form1.Fit().Curve().Count(), 0);
     w.form1.FitChosen();
@@ -427,9 +427,9 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
     OpeningDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::DonorLevel, "45");
-    w.form1.SetFieldText(Field::DonorDensity, "1E15");
-    w.form1.SetFieldText(Field::EndTemperature, "100");
+    w.form1.Fields().SetText(Field::DonorLevel, "45");
+    w.form1.Fields().SetText(Field::DonorDensity, "1E15");
+    w.form1.Fields().SetText(Field::EndTemperature, "100");
     w.ui().KeepRuns1->setChecked(true);
     for (int run = 0; run < 2; ++run) {
         QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
@@ -476,7 +476,7 @@ void TestForm1Fit::slopeNoteClearedWhenItsCurveChanges() {
     } else if (action == QLatin1String("statistics")) {
         w.ui().FermiDirac1->trigger();
     } else if (action == QLatin1String("field")) {
-        w.form1.SetFieldText(Field::DonorLevel, "30");
+        w.form1.Fields().SetText(Field::DonorLevel, "30");
     } else if (action == QLatin1String("page")) {
         w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet2);
         w.ui().PageControl1->setCurrentWidget(w.ui().TabSheet1);
@@ -495,8 +495,8 @@ void TestForm1Fit::panelFitsWithTheWindowsMaterial() {
     QVERIFY(w.Show());
     PickMaterial(w.ui().ComboBox1, 1);
     QCOMPARE(w.ui().Edit9->text(), QStringLiteral("4"));
-    w.form1.SetFieldText(Field::DonorLevel, "40");
-    w.form1.SetFieldText(Field::DonorDensity, "3E15");
+    w.form1.Fields().SetText(Field::DonorLevel, "40");
+    w.form1.Fields().SetText(Field::DonorDensity, "3E15");
     w.form1.FitChosen();
     FitPanel* panel = w.form1.Fit().Panel();
     QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: Ge ")),
@@ -529,7 +529,7 @@ void TestForm1Fit::panelFitsWithTheWindowsMaterial() {
     // A value typed in the window reaches the curve at once; no preset has
     // it.
     const double before = w.form1.Fit().Curve().Y(0);
-    w.form1.SetFieldText(Field::ConductionMinima, "3");
+    w.form1.Fields().SetText(Field::ConductionMinima, "3");
     QCOMPARE(panel->Parameters().material.valleyCount, 3.0);
     QVERIFY(w.form1.Fit().Curve().Y(0) != before);
     QVERIFY2(panel->MaterialText().startsWith(QStringLiteral("材料: 独自の値 (Mc = 3、")),
@@ -541,8 +541,8 @@ void TestForm1Fit::anotherFileClearsTheFitResult() {
     ScriptedDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::DonorLevel, "45");
-    w.form1.SetFieldText(Field::DonorDensity, "2E15");
+    w.form1.Fields().SetText(Field::DonorLevel, "45");
+    w.form1.Fields().SetText(Field::DonorDensity, "2E15");
     w.form1.Measured().Set(ModelSeries(Si(1e15, 45, 0), 20, 60), QStringLiteral("a.csv"), false);
     w.form1.FitChosen();
     FitPanel* panel = w.form1.Fit().Panel();
@@ -596,8 +596,8 @@ void TestForm1Fit::closingThePanelStopsTheFit() {
     ScriptedDialogs dialogs;
     Windows w;
     QVERIFY(w.Show());
-    w.form1.SetFieldText(Field::DonorLevel, "30");
-    w.form1.SetFieldText(Field::DonorDensity, "1E16");
+    w.form1.Fields().SetText(Field::DonorLevel, "30");
+    w.form1.Fields().SetText(Field::DonorDensity, "1E16");
     MeasuredSeries many;
     for (int i = 0; i < 100000; ++i) {
         const double t = 20 + i * 0.001;

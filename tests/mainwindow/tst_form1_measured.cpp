@@ -45,7 +45,7 @@ struct WindowState {
     std::string memo;
     QStringList grid;
 
-    explicit WindowState(Windows& w) : fields(w.form1.CurrentFieldTexts().text) {
+    explicit WindowState(Windows& w) : fields(w.form1.Fields().Texts().text) {
         memo = w.form1.TextBuffer().Bytes();
         const ReportGrid* g = w.ui().StringGrid1;
         for (int row = 0; row < g->RowCount(); ++row)
@@ -574,7 +574,7 @@ void TestForm1Measured::pointsBesideRunsAndKeptRuns() {
 
     // Kept runs: the entry comes after the curves, before the runs.
     u.KeepRuns1->setChecked(true);
-    w.form1.FieldEdit(duva::Field::DonorDensity)->setText("1E16");
+    w.form1.Fields().Edit(duva::Field::DonorDensity)->setText("1E16");
     QVERIFY(RunAndWait(w));
     u.Intrinsic1->trigger();
     QVERIFY(AxesCoverMarks(chart));

@@ -22,7 +22,7 @@ QStringList MaterialTexts(TForm1& form) {
     QStringList texts;
     for (Field f : {Field::GapAtZero, Field::GapAlpha, Field::GapBeta, Field::ElectronMass,
                     Field::HoleMass, Field::ConductionMinima, Field::MaterialIndex})
-        texts << form.FieldEdit(f)->text();
+        texts << form.Fields().Edit(f)->text();
     return texts;
 }
 
@@ -168,7 +168,7 @@ void TestForm1Params::leavingMaterialBoxChangesNothing() {
                                 Field::ElectronMass, Field::HoleMass, Field::ConductionMinima,
                                 Field::MaterialIndex};
         for (int i = 0; i < own.size(); ++i)
-            w.form1.SetFieldText(fields[i], own[i].toStdString());
+            w.form1.Fields().SetText(fields[i], own[i].toStdString());
         box->setEditText(QStringLiteral(" Si")); // as the open command does
         text = QStringLiteral(" Si");
         caption = QStringLiteral(" Ge の性質");
@@ -258,9 +258,9 @@ void TestForm1Params::dopantExample() {
     Windows w;
     QVERIFY(w.Show());
     w.ui().Edit14->setText(QStringLiteral("20"));
-    const duva::FieldTexts before = w.form1.CurrentFieldTexts();
+    const duva::FieldTexts before = w.form1.Fields().Texts();
     w.ui().N5->trigger();
-    const duva::FieldTexts after = w.form1.CurrentFieldTexts();
+    const duva::FieldTexts after = w.form1.Fields().Texts();
     QCOMPARE(w.ui().Edit1->text(), QStringLiteral("39"));
     QCOMPARE(w.ui().Edit2->text(), QStringLiteral("1E16"));
     QCOMPARE(w.ui().Edit3->text(), QStringLiteral("45"));

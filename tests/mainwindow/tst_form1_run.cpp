@@ -32,7 +32,7 @@ void SetTexts(Windows& w, const QStringList& assignments) {
         for (std::size_t i = 0; i < duva::kFieldCount; ++i) {
             const auto f = static_cast<duva::Field>(i);
             if (QString::fromLatin1(duva::FieldName(f)) == parts[0])
-                w.form1.FieldEdit(f)->setText(parts[1]);
+                w.form1.Fields().Edit(f)->setText(parts[1]);
         }
     }
 }
@@ -49,7 +49,7 @@ void TestForm1Run::defaultRun() {
     QVERIFY(w.Show());
     Ui::TForm1& u = w.ui();
     w.form1.DopantExampleChosen(); // dopant example values
-    const duva::FieldTexts texts = w.form1.CurrentFieldTexts();
+    const duva::FieldTexts texts = w.form1.Fields().Texts();
     QVERIFY(RunAndWait(w));
     QVERIFY(dialogs.calls.empty());
 

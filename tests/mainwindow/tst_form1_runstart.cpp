@@ -17,7 +17,7 @@ namespace {
 enum Page { Dopant = 0, Material = 1, Sweep = 2 };
 
 bool IsYellow(const TForm1& form, Field f) {
-    return form.FieldColor(f) == TForm1::WarningFieldColor();
+    return form.Fields().Color(f) == ParameterFields::WarningColor();
 }
 
 Field FieldByName(const QString& name) {
@@ -108,7 +108,7 @@ void TestForm1RunStart::refusals() {
     w.ui().Edit2->setText(QStringLiteral("5"));
     for (const QString& t : texts) {
         const auto parts = t.split(QLatin1Char('='));
-        w.form1.FieldEdit(FieldByName(parts[0]))->setText(parts[1]);
+        w.form1.Fields().Edit(FieldByName(parts[0]))->setText(parts[1]);
     }
     w.ui().Button3->setVisible(true); // as after a pause
 
@@ -173,7 +173,7 @@ void TestForm1RunStart::accepted() {
     QVERIFY(w.Show());
     for (const QString& t : texts) {
         const auto parts = t.split(QLatin1Char('='));
-        w.form1.FieldEdit(FieldByName(parts[0]))->setText(parts[1]);
+        w.form1.Fields().Edit(FieldByName(parts[0]))->setText(parts[1]);
     }
     dialogs.calls.clear();
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
@@ -222,7 +222,7 @@ void TestForm1RunStart::sweepSizes() {
     w.ui().PageControl2->setCurrentIndex(Dopant);
     for (const QString& t : texts) {
         const auto parts = t.split(QLatin1Char('='));
-        w.form1.FieldEdit(FieldByName(parts[0]))->setText(parts[1]);
+        w.form1.Fields().Edit(FieldByName(parts[0]))->setText(parts[1]);
     }
     QTest::mouseClick(w.ui().Button2, Qt::LeftButton);
     const QString limit = QLocale(QLocale::English).toString(qlonglong(duva::kWindowPointLimit));
@@ -274,7 +274,7 @@ void TestForm1RunStart::conversionErrors() {
     Windows w;
     QVERIFY(w.Show());
     w.ui().Edit2->setText(QStringLiteral("7"));
-    w.form1.FieldEdit(FieldByName(fieldName))->setText(text);
+    w.form1.Fields().Edit(FieldByName(fieldName))->setText(text);
     w.ui().Button3->setVisible(true);
     dialogs.calls.clear();
 
@@ -303,7 +303,7 @@ void TestForm1RunStart::leavingAFieldClearsYellow() {
     QTest::keyClick(w.ui().Edit1, Qt::Key_Tab);
     QVERIFY(w.ui().DonorPresetBox->hasFocus()); // the donor box follows its level
     QVERIFY(!IsYellow(w.form1, Field::TemperatureStep));
-    QCOMPARE(w.form1.FieldColor(Field::TemperatureStep), TForm1::NormalFieldColor());
+    QCOMPARE(w.form1.Fields().Color(Field::TemperatureStep), ParameterFields::NormalColor());
 }
 
 void TestForm1RunStart::messageBoxDoesNotClearYellow() {

@@ -321,7 +321,7 @@ void TestForm1Startup::errorDisplayShowsConversionError() {
     QCOMPARE(dialogs.calls.size(), size_t(1));
     QCOMPARE(dialogs.calls[0].kind, DialogCall::Error);
     QCOMPARE(dialogs.calls[0].text, QStringLiteral("'abc' は浮動小数点数ではありません。"));
-    QCOMPARE(w.form1.FieldColor(duva::Field::EndTemperature), TForm1::NormalFieldColor());
+    QCOMPARE(w.form1.Fields().Color(duva::Field::EndTemperature), ParameterFields::NormalColor());
 }
 
 QTEST_MAIN(TestForm1Startup)

@@ -90,14 +90,14 @@ const Field kRestored[] = {Field::DonorLevel,       Field::DonorDensity, Field::
 QStringList RestoredTexts(const TForm1& form) {
     QStringList out;
     for (Field f : kRestored)
-        out << form.FieldEdit(f)->text();
+        out << form.Fields().Edit(f)->text();
     return out;
 }
 
 QStringList AllTexts(const TForm1& form) {
     QStringList out;
     for (std::size_t i = 0; i < duva::kFieldCount; ++i)
-        out << form.FieldEdit(static_cast<Field>(i))->text();
+        out << form.Fields().Edit(static_cast<Field>(i))->text();
     return out;
 }
 
@@ -400,7 +400,7 @@ void TestForm1TextCommands::roundTrip() {
     const QStringList typed{"39", "1e16",  "45.0", "1E10", "0.330", "0.55",
                             "6",  "1.170", "4.73", "636",  "1"};
     for (int i = 0; i < typed.size(); ++i)
-        w.form1.FieldEdit(kRestored[i])->setText(typed[i]);
+        w.form1.Fields().Edit(kRestored[i])->setText(typed[i]);
     QVERIFY(RunToEnd(w));
 
     const QString chosen = dir.filePath(QStringLiteral("result"));
@@ -415,10 +415,10 @@ void TestForm1TextCommands::roundTrip() {
     // Everything different, warning colours on; a sweep of its own.
     const QStringList other{"1", "2", "3", "4", "0.5", "0.6", "2", "2.5", "5", "300", "3"};
     for (int i = 0; i < other.size(); ++i)
-        w.form1.FieldEdit(kRestored[i])->setText(other[i]);
+        w.form1.Fields().Edit(kRestored[i])->setText(other[i]);
     u.ComboBox1->setEditText(QStringLiteral(" GaAs"));
     for (Field f : {Field::DonorLevel, Field::AcceptorDensity, Field::ElectronMass})
-        w.form1.SetFieldColor(f, TForm1::WarningFieldColor());
+        w.form1.Fields().SetColor(f, ParameterFields::WarningColor());
     u.Edit14->setText(QStringLiteral("100"));
     u.Edit15->setText(QStringLiteral("300"));
     u.Edit16->setText(QStringLiteral("20"));
@@ -431,8 +431,8 @@ void TestForm1TextCommands::roundTrip() {
     QCOMPARE(u.ComboBox1->currentText(), QStringLiteral(" Si"));
     for (Field f :
          {Field::DonorLevel, Field::DonorDensity, Field::AcceptorLevel, Field::AcceptorDensity})
-        QCOMPARE(w.form1.FieldColor(f), TForm1::NormalFieldColor());
-    QCOMPARE(w.form1.FieldColor(Field::ElectronMass), TForm1::WarningFieldColor());
+        QCOMPARE(w.form1.Fields().Color(f), ParameterFields::NormalColor());
+    QCOMPARE(w.form1.Fields().Color(Field::ElectronMass), ParameterFields::WarningColor());
     QCOMPARE(w.form1.OpenReadValue(), 10.0); // line 12, the saved sweep start
 
     // The run started by the open uses the window's sweep: 100..300 by 20.
@@ -621,7 +621,7 @@ void TestForm1TextCommands::refusedFiles() {
     dialogs.calls.clear();
     for (int r = 0; r < 12; ++r)
         w.ui().StringGrid1->SetCell(0, r, QStringLiteral("cell %1").arg(r));
-    w.form1.SetFieldColor(Field::DonorDensity, TForm1::WarningFieldColor());
+    w.form1.Fields().SetColor(Field::DonorDensity, ParameterFields::WarningColor());
     w.ui().ComboBox1->setEditText(QStringLiteral(" Ge"));
     const QStringList texts = AllTexts(w.form1);
     const QStringList cells = Column0(w.form1, 12);
@@ -634,7 +634,7 @@ void TestForm1TextCommands::refusedFiles() {
     QCOMPARE(AllTexts(w.form1), texts);
     QCOMPARE(Column0(w.form1, 12), cells);
     QCOMPARE(w.form1.OpenReadValue(), 7.0);
-    QCOMPARE(w.form1.FieldColor(Field::DonorDensity), TForm1::WarningFieldColor());
+    QCOMPARE(w.form1.Fields().Color(Field::DonorDensity), ParameterFields::WarningColor());
     QCOMPARE(w.ui().ComboBox1->currentText(), QStringLiteral(" Ge"));
     QVERIFY(!w.form1.RunActive());
     QCOMPARE(w.form1.TextBuffer().Count(), std::size_t(1));

@@ -293,7 +293,7 @@ class TestForm1Transport : public QObject {
 
         std::vector<std::string> args = {"--format",       "csv",        "--columns",
                                          "aids,transport", "--material", "ge"};
-        const duva::FieldTexts texts = w.form1.CurrentFieldTexts();
+        const duva::FieldTexts texts = w.form1.Fields().Texts();
         for (const duva::FieldOption& o : duva::FieldOptions())
             args.push_back(std::string(o.name) + "=" + texts[o.field]);
         for (const duva::TransportOption& o : duva::TransportOptions())

@@ -50,10 +50,10 @@ double CsvValue(const std::string& csv, const std::string& name) {
 void PTypeGe(Windows& w) {
     w.ui().ComboBox1->setCurrentText(QStringLiteral(" Ge"));
     emit w.ui().ComboBox1->textActivated(QStringLiteral(" Ge"));
-    w.form1.SetFieldText(Field::DonorLevel, "12");
-    w.form1.SetFieldText(Field::DonorDensity, "1E13");
-    w.form1.SetFieldText(Field::AcceptorLevel, "11");
-    w.form1.SetFieldText(Field::AcceptorDensity, "3E15");
+    w.form1.Fields().SetText(Field::DonorLevel, "12");
+    w.form1.Fields().SetText(Field::DonorDensity, "1E13");
+    w.form1.Fields().SetText(Field::AcceptorLevel, "11");
+    w.form1.Fields().SetText(Field::AcceptorDensity, "3E15");
 }
 
 } // namespace
@@ -254,7 +254,7 @@ void TestForm1TwoSeries::jointFitMatchesTheFitTool() {
         kPGe.toStdString(), "--joint", "--fit",      "acceptor-density,gap",
         "--tmin",           "120",     "--tmax",     "340",
         "--format",         "csv",     "--material", "ge"};
-    const FieldTexts texts = w.form1.CurrentFieldTexts();
+    const FieldTexts texts = w.form1.Fields().Texts();
     // The model's fields; the sweep's temperatures are no option of a fit.
     for (const FieldOption& o : FieldOptions())
         if (o.field < Field::StartTemperature || o.field > Field::TemperatureStep)
