@@ -316,11 +316,11 @@ bool CellAddress(const std::string& ref, long& row, long& column) {
 // The bytes of sheet `sheet` (0-based) of the book.
 std::string SheetPart(const Package& package, const Book& book, int sheet) {
     if (sheet < 0 || size_t(sheet) >= book.parts.size())
-        throw TableError(ModelText::Tr("そのシートはありません"));
+        throw TableError(duva::ModelText::Tr("そのシートはありません"));
     std::optional<std::string> bytes =
         book.parts[size_t(sheet)].empty() ? std::nullopt : package.Part(book.parts[size_t(sheet)]);
     if (!bytes)
-        throw TableError(ModelText::Tr("シートを読めません"));
+        throw TableError(duva::ModelText::Tr("シートを読めません"));
     return std::move(*bytes);
 }
 
@@ -341,7 +341,7 @@ class SheetCells {
         if (size_t(column) >= cellsOfRow.size()) {
             cells_ += size_t(column) + 1 - cellsOfRow.size();
             if (cells_ > kCellLimit)
-                throw TableError(ModelText::Tr("シートが大きすぎます"));
+                throw TableError(duva::ModelText::Tr("シートが大きすぎます"));
             cellsOfRow.resize(size_t(column) + 1);
         }
         cellsOfRow[size_t(column)] = std::move(text);
