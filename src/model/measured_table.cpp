@@ -249,7 +249,7 @@ double FileUnitScale(const ColumnChoice& choice) {
 // empty; a cell that is no finite number throws naming row and column.
 class RowCells {
   public:
-    RowCells(const CellRows::Row& cells, int row) : cells_(cells), row_(row) {}
+    RowCells(CellRows::Row cells, int row) : cells_(cells), row_(row) {}
     int RowNumber() const { return row_; }
     std::string Cell(int column) const {
         return column >= 0 && size_t(column) < cells_.size() ? cells_[size_t(column)]
@@ -265,7 +265,7 @@ class RowCells {
     }
 
   private:
-    const CellRows::Row& cells_;
+    CellRows::Row cells_;
     int row_;
 };
 
@@ -446,8 +446,8 @@ MeasuredSeries ReadMeasuredSeries(const MeasuredTable& table, const ColumnChoice
     HallSignState hallSign;
     for (size_t r = 0; r < table.rows.size(); ++r) {
         PollReadCancel();
-        const auto& cells = table.rows[r];
-        const RowCells row(cells, r < table.rowNumbers.size() ? table.rowNumbers[r] : int(r) + 1);
+        const RowCells row(table.rows[r],
+                           r < table.rowNumbers.size() ? table.rowNumbers[r] : int(r) + 1);
         if (row.Cell(choice.temperatureColumn).empty() || row.Cell(choice.quantityColumn).empty() ||
             (choice.quantity == QuantityKind::VanDerPauw &&
              row.Cell(choice.secondColumn).empty())) {
