@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace duva {
 namespace {
@@ -312,6 +313,103 @@ bool CellAddress(const std::string& ref, long& row, long& column) {
     return true;
 }
 
+// The bytes of sheet `sheet` (0-based) of the book.
+std::string SheetPart(const Package& package, const Book& book, int sheet) {
+    if (sheet < 0 || size_t(sheet) >= book.parts.size())
+        throw TableError(duva::ModelText::Tr("そのシートはありません"));
+    std::optional<std::string> bytes =
+        book.parts[size_t(sheet)].empty() ? std::nullopt : package.Part(book.parts[size_t(sheet)]);
+    if (!bytes)
+        throw TableError(duva::ModelText::Tr("シートを読めません"));
+    return std::move(*bytes);
+}
+
+// A sheet's cells as they are read; a sheet that would hold more than
+// kCellLimit cells (empty ones between them included) is refused.
+class SheetCells {
+  public:
+    // `text` into the cell at `row` and `column`; an empty text leaves it
+    // as it is.
+    void Put(long row, long column, std::string text, bool isText) {
+        if (text.empty())
+            return;
+        if (size_t(row) >= out_.rows.size()) {
+            out_.rows.resize(size_t(row) + 1);
+            out_.rowHasText.resize(size_t(row) + 1, false);
+        }
+        auto& cellsOfRow = out_.rows[size_t(row)];
+        if (size_t(column) >= cellsOfRow.size()) {
+            cells_ += size_t(column) + 1 - cellsOfRow.size();
+            if (cells_ > kCellLimit)
+                throw TableError(duva::ModelText::Tr("シートが大きすぎます"));
+            cellsOfRow.resize(size_t(column) + 1);
+        }
+        cellsOfRow[size_t(column)] = std::move(text);
+        if (isText)
+            out_.rowHasText[size_t(row)] = true;
+    }
+    XlsxCells Take() { return std::move(out_); }
+
+  private:
+    XlsxCells out_;
+    size_t cells_ = 0;
+};
+
+// The 0-based row a <row> element starts: its r attribute, else the row
+// after `row`.
+long RowStart(const Xml& xml, long row) {
+    const std::string r = xml.Attribute("r");
+    char* end = nullptr;
+    const long number = r.empty() ? row + 2 : std::strtol(r.c_str(), &end, 10);
+    if ((!r.empty() && *end != '\0') || number < 1 || number > 1048576)
+        NotAWorkbook();
+    return number - 1;
+}
+
+// The cell's <v> or <is>, read up to the cell's end; std::nullopt when it
+// has neither.
+std::optional<std::string> CellValue(Xml& xml) {
+    const int depth = xml.Depth();
+    std::string value;
+    bool inValue = false, hasValue = false;
+    while (xml.Next()) {
+        if (xml.IsEnd() && xml.Depth() == depth)
+            break;
+        if (xml.IsStart() && xml.Name() == "is") {
+            value = StringItem(xml);
+            hasValue = true;
+        } else if (xml.IsStart() && xml.Name() == "v" && !xml.IsEmptyElement()) {
+            inValue = hasValue = true;
+        } else if (xml.IsEnd() && xml.Name() == "v") {
+            inValue = false;
+        } else if (inValue && xml.IsText()) {
+            value += xml.Value();
+        }
+    }
+    if (!hasValue)
+        return std::nullopt;
+    return value;
+}
+
+// A cell's value as its type (the t attribute) gives it: an index into the
+// shared strings, a string, an error, a boolean, or else a number.
+void PutValue(SheetCells& cells, long row, long column, const std::string& type,
+              const std::string& value, const std::vector<std::string>& shared) {
+    if (type == "s") {
+        char* end = nullptr;
+        const unsigned long index = std::strtoul(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || index >= shared.size())
+            NotAWorkbook();
+        cells.Put(row, column, shared[index], true);
+    } else if (type == "inlineStr" || type == "str" || type == "e") {
+        cells.Put(row, column, value, true);
+    } else if (type == "b") {
+        cells.Put(row, column, value == "1" ? "TRUE" : "FALSE", true);
+    } else {
+        cells.Put(row, column, value, false);
+    }
+}
+
 } // namespace
 
 std::vector<std::string> XlsxSheetNames(const std::string& path) {
@@ -322,48 +420,19 @@ std::vector<std::string> XlsxSheetNames(const std::string& path) {
 XlsxCells ReadXlsxSheet(const std::string& path, int sheet) {
     const Package package(path);
     const Book book = OpenBook(package);
-    if (sheet < 0 || size_t(sheet) >= book.parts.size())
-        throw TableError(ModelText::Tr("そのシートはありません"));
-    const std::optional<std::string> bytes =
-        book.parts[size_t(sheet)].empty() ? std::nullopt : package.Part(book.parts[size_t(sheet)]);
-    if (!bytes)
-        throw TableError(ModelText::Tr("シートを読めません"));
+    const std::string bytes = SheetPart(package, book, sheet);
     const std::vector<std::string> shared = SharedStrings(package, book.sharedStrings);
 
-    XlsxCells out;
-    size_t cells = 0;
+    SheetCells cells;
     long row = -1, column = -1;
-    Xml xml(*bytes);
-    const auto put = [&](std::string text, bool isText) {
-        if (text.empty())
-            return;
-        if (size_t(row) >= out.rows.size()) {
-            out.rows.resize(size_t(row) + 1);
-            out.rowHasText.resize(size_t(row) + 1, false);
-        }
-        auto& cellsOfRow = out.rows[size_t(row)];
-        if (size_t(column) >= cellsOfRow.size()) {
-            cells += size_t(column) + 1 - cellsOfRow.size();
-            if (cells > kCellLimit)
-                throw TableError(ModelText::Tr("シートが大きすぎます"));
-            cellsOfRow.resize(size_t(column) + 1);
-        }
-        cellsOfRow[size_t(column)] = std::move(text);
-        if (isText)
-            out.rowHasText[size_t(row)] = true;
-    };
+    Xml xml(bytes);
     while (xml.Next()) {
         PollReadCancel();
         if (!xml.IsStart())
             continue;
         const std::string name = xml.Name();
         if (name == "row") {
-            const std::string r = xml.Attribute("r");
-            char* end = nullptr;
-            const long number = r.empty() ? row + 2 : std::strtol(r.c_str(), &end, 10);
-            if ((!r.empty() && *end != '\0') || number < 1 || number > 1048576)
-                NotAWorkbook();
-            row = number - 1;
+            row = RowStart(xml, row);
             column = -1;
             continue;
         }
@@ -378,41 +447,10 @@ XlsxCells ReadXlsxSheet(const std::string& path, int sheet) {
         const std::string type = xml.Attribute("t");
         if (xml.IsEmptyElement())
             continue;
-        // The cell's <v> or <is>.
-        const int depth = xml.Depth();
-        std::string value;
-        bool inValue = false, hasValue = false;
-        while (xml.Next()) {
-            if (xml.IsEnd() && xml.Depth() == depth)
-                break;
-            if (xml.IsStart() && xml.Name() == "is") {
-                value = StringItem(xml);
-                hasValue = true;
-            } else if (xml.IsStart() && xml.Name() == "v" && !xml.IsEmptyElement()) {
-                inValue = hasValue = true;
-            } else if (xml.IsEnd() && xml.Name() == "v") {
-                inValue = false;
-            } else if (inValue && xml.IsText()) {
-                value += xml.Value();
-            }
-        }
-        if (!hasValue)
-            continue;
-        if (type == "s") {
-            char* end = nullptr;
-            const unsigned long index = std::strtoul(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || index >= shared.size())
-                NotAWorkbook();
-            put(shared[index], true);
-        } else if (type == "inlineStr" || type == "str" || type == "e") {
-            put(value, true);
-        } else if (type == "b") {
-            put(value == "1" ? "TRUE" : "FALSE", true);
-        } else {
-            put(value, false);
-        }
+        if (const std::optional<std::string> value = CellValue(xml))
+            PutValue(cells, row, column, type, *value, shared);
     }
-    return out;
+    return cells.Take();
 }
 
 } // namespace duva

@@ -41,6 +41,55 @@ std::vector<MeasuredMark> ResistivityMarks(const duva::MeasuredSeries& series) {
     return points;
 }
 
+// The measured points of the 伝導 page: |R_H| or rho on the log chart, and
+// for a Hall series the signed R_H on the linear one.
+struct ConductionMarks {
+    std::vector<MeasuredMark> points;
+    std::vector<MeasuredMark> signedPoints;
+};
+
+ConductionMarks MarksOfSeries(const duva::MeasuredSeries& series) {
+    const bool hall = series.quantity == duva::QuantityKind::Hall;
+    const bool positive = series.carrier == duva::MeasuredQuantity::Holes;
+    ConductionMarks marks;
+    marks.points.reserve(series.points.size());
+    for (const duva::MeasuredPoint& p : series.points) {
+        // |R_H| as measured (or from the Hall density, r_H / (q n_H)); its
+        // relative uncertainty is the density's. R_H = 0 has no place on
+        // the log axis.
+        const double y = !hall                    ? p.density
+                         : p.hallCoefficient != 0 ? std::fabs(p.hallCoefficient)
+                         : p.density > 0 ? series.hallFactor / (duva::kElementaryCharge * p.density)
+                                         : 0;
+        const double sigma = p.sigma > 0 && p.density > 0 ? y * p.sigma / p.density : 0;
+        if (y > 0)
+            marks.points.push_back({1000.0 / p.temperature, y, sigma});
+        if (hall)
+            marks.signedPoints.push_back({p.temperature,
+                                          p.hallCoefficient != 0 || y == 0 ? p.hallCoefficient
+                                          : positive                       ? y
+                                                                           : -y,
+                                          sigma});
+    }
+    return marks;
+}
+
+// Clears `marks` of `chart`, replotting it when they held any point.
+void ClearMarks(ChartWidget& chart, MeasuredMarks& marks) {
+    if (marks.Count() > 0) {
+        marks.Clear();
+        chart.RequestReplot();
+    }
+}
+
+// Whether `chart` draws a curve or is about to (`drawing`: a run draws one).
+bool HasCurves(ChartWidget& chart, bool drawing) {
+    bool curves = chart.KeptRunCount() > 0 || drawing;
+    for (int i = 0; i < chart.SeriesCount(); ++i)
+        curves = curves || chart.Series(i).Count() > 0;
+    return curves;
+}
+
 } // namespace
 
 void TForm1::SetupTransport() {
@@ -82,45 +131,18 @@ bool TForm1::ShowConductionMeasured() {
         rhoMarks.Clear();
     ChartWidget* linear = conduction_->HallLinearChart();
     MeasuredMarks& linearMarks = linear->Measured();
-    if (!shown || !hall) {
-        if (linearMarks.Count() > 0) {
-            linearMarks.Clear();
-            linear->RequestReplot();
-        }
-    }
+    if (!shown || !hall)
+        ClearMarks(*linear, linearMarks);
     if (!shown) {
-        if (marks.Count() > 0) {
-            marks.Clear();
-            chart->RequestReplot();
-        }
+        ClearMarks(*chart, marks);
         return false;
     }
     // R_H goes with the |R_H| curve of its sign (series 1 positive, 2
     // negative), rho with the rho curve (series 0).
     const bool positive = series.carrier == duva::MeasuredQuantity::Holes;
-    std::vector<MeasuredMark> points;
-    points.reserve(series.points.size());
-    std::vector<MeasuredMark> signedPoints;
-    for (const duva::MeasuredPoint& p : series.points) {
-        // |R_H| as measured (or from the Hall density, r_H / (q n_H)); its
-        // relative uncertainty is the density's. R_H = 0 has no place on
-        // the log axis.
-        const double y = !hall                    ? p.density
-                         : p.hallCoefficient != 0 ? std::fabs(p.hallCoefficient)
-                         : p.density > 0 ? series.hallFactor / (duva::kElementaryCharge * p.density)
-                                         : 0;
-        const double sigma = p.sigma > 0 && p.density > 0 ? y * p.sigma / p.density : 0;
-        if (y > 0)
-            points.push_back({1000.0 / p.temperature, y, sigma});
-        if (hall)
-            signedPoints.push_back({p.temperature,
-                                    p.hallCoefficient != 0 || y == 0 ? p.hallCoefficient
-                                    : positive                       ? y
-                                                                     : -y,
-                                    sigma});
-    }
+    ConductionMarks measured = MarksOfSeries(series);
     if (hall) {
-        linearMarks.Set(std::move(signedPoints), linear->Series(0).Color(),
+        linearMarks.Set(std::move(measured.signedPoints), linear->Series(0).Color(),
                         tr("R_H 測定値（%1）").arg(measured_->FileName()),
                         tr("ホール係数 測定値 R_H (cm^3/C)"));
         CoverMeasuredMarks(*linear, linear->Series(0).Count() == 0);
@@ -140,14 +162,11 @@ bool TForm1::ShowConductionMeasured() {
         legend = tr("|R_H| 測定値 R_H < 0（%1）");
         readout = tr("ホール係数 測定値 R_H < 0 (cm^3/C)");
     }
-    marks.Set(std::move(points), chart->Series(hall ? (positive ? 1 : 2) : 0).Color(),
+    marks.Set(std::move(measured.points), chart->Series(hall ? (positive ? 1 : 2) : 0).Color(),
               legend.arg(measured_->FileName()), readout);
     // Before any curve (and any run drawing one) the axes fit the points
     // alone; otherwise they widen.
-    bool curves = chart->KeptRunCount() > 0 || conduction_->Drawing();
-    for (int i = 0; i < chart->SeriesCount(); ++i)
-        curves = curves || chart->Series(i).Count() > 0;
-    CoverMeasuredMarks(*chart, !curves);
+    CoverMeasuredMarks(*chart, !HasCurves(*chart, conduction_->Drawing()));
     chart->RequestReplot();
     return true;
 }

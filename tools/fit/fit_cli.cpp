@@ -223,36 +223,42 @@ TransportParameters TransportValues(const FitOptions& o) {
     return t;
 }
 
-// The fit's table; writes the --curve file. A fit that did not converge
-// adds its warning to `err` and sets `status`.
-std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredSeries& series,
-                const std::vector<MeasuredPoint>& points,
-                const std::vector<MeasuredPoint>& resistivityPoints, std::ostream& err,
-                int& status) {
+// The fit's start: the given values, or with --start auto those estimated
+// from the points; `text` tells what was estimated (empty when nothing was).
+RunParameters StartOfFit(const FitOptions& o, const RunParameters& given,
+                         const MeasuredSeries& series, const std::vector<MeasuredPoint>& points,
+                         std::string& text) {
     RunParameters start = given;
-    std::string startText;
     // A resistivity says nothing of the carrier type: the start stays given.
     if (o.autoStart && series.quantity != QuantityKind::Resistivity) {
         if (const std::optional<StartEstimate> e = EstimateStart(given, points, series.carrier)) {
             start = e->start;
             const bool electrons = e->carrier == MeasuredQuantity::Electrons;
-            startText = ModelText::Fill(
+            text = ModelText::Fill(
                 Tr("start values from the data: %1, |Nd − Na| ≈ %2 cm^-3"),
                 {electrons ? Tr("n-type") : Tr("p-type"), FormatGeneral(e->plateau)});
             if (e->level)
-                startText += ModelText::Fill(Tr(", freeze-out slope: %1 = %2 meV"),
-                                             {electrons ? "ΔEd" : "ΔEa", Mev(*e->level)});
+                text += ModelText::Fill(Tr(", freeze-out slope: %1 = %2 meV"),
+                                        {electrons ? "ΔEd" : "ΔEa", Mev(*e->level)});
             if (e->gap)
-                startText += ModelText::Fill(Tr(", intrinsic slope: Eg ≈ %1 meV"), {Mev(*e->gap)});
-            startText += "\n";
+                text += ModelText::Fill(Tr(", intrinsic slope: Eg ≈ %1 meV"), {Mev(*e->gap)});
+            text += "\n";
         }
     }
+    return start;
+}
+
+// The request with the transport model of --joint or --transport, whose
+// values go into `transport`.
+FitRequest RequestOfFit(const FitOptions& o, const RunParameters& start,
+                        const MeasuredSeries& series, const std::vector<MeasuredPoint>& points,
+                        const std::vector<MeasuredPoint>& resistivityPoints,
+                        std::optional<TransportParameters>& transport) {
     FitRequest request;
     request.start = start;
     request.fitted = o.fitted;
     request.quantity = series.carrier;
     request.points = points;
-    std::optional<TransportParameters> transport;
     if (o.joint) {
         transport = TransportValues(o);
         request = WithJointTransportModel(request, resistivityPoints, *transport);
@@ -262,24 +268,59 @@ std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredS
             request, o.resistivity ? TransportQuantity::Resistivity : TransportQuantity::Hall,
             *transport);
     }
+    return request;
+}
+
+// R_H fitted with the one-carrier model: refused when it changes sign, else
+// read as the Hall density (R_H = 0 left out), with a note on `err`.
+void TakeOneCarrierHall(const FitOptions& o, FitRequest& request, std::ostream& err) {
+    // The one-carrier model has a Hall density of one sign only.
+    if (HasBothHallSigns(request.points))
+        throw ToolError(kExitRefused,
+                        "'" + o.dataPath + "': " +
+                            Tr("R_H changes sign (a Hall reversal): only the two-carrier "
+                               "model can fit it; add --transport"));
+    err << kProgram
+        << Tr("note: the Hall coefficient is fitted as the density r_H/(q|R_H|) of one "
+              "carrier; where both carriers conduct (towards the intrinsic range) only "
+              "--transport fits it")
+        << "\n";
+    request.points.erase(std::remove_if(request.points.begin(), request.points.end(),
+                                        [](const MeasuredPoint& p) { return !(p.density > 0); }),
+                         request.points.end());
+}
+
+// The model's and the data's Hall reversal over the Hall points' range;
+// std::nullopt without Hall points.
+std::optional<Reversal> HallReversalOf(const FitRequest& request, const FitResult& result) {
+    std::vector<MeasuredPoint> hallPoints;
+    for (const MeasuredPoint& p : request.points)
+        if (!p.resistivity)
+            hallPoints.push_back(p);
+    if (hallPoints.empty())
+        return std::nullopt;
+    const auto [low, high] = std::minmax_element(
+        hallPoints.begin(), hallPoints.end(), [](const MeasuredPoint& a, const MeasuredPoint& b) {
+            return a.temperature < b.temperature;
+        });
+    return Reversal{ModelHallReversal(result.fitted, result.fittedTransport, low->temperature,
+                                      high->temperature),
+                    DataHallReversal(hallPoints)};
+}
+
+// The fit's table; writes the --curve file. A fit that did not converge
+// adds its warning to `err` and sets `status`.
+std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredSeries& series,
+                const std::vector<MeasuredPoint>& points,
+                const std::vector<MeasuredPoint>& resistivityPoints, std::ostream& err,
+                int& status) {
+    std::string startText;
+    const RunParameters start = StartOfFit(o, given, series, points, startText);
+    std::optional<TransportParameters> transport;
+    FitRequest request = RequestOfFit(o, start, series, points, resistivityPoints, transport);
     const bool hall = series.quantity == QuantityKind::Hall;
-    if (hall && !o.transport) {
-        // The one-carrier model has a Hall density of one sign only.
-        if (HasBothHallSigns(request.points))
-            throw ToolError(kExitRefused,
-                            "'" + o.dataPath + "': " +
-                                Tr("R_H changes sign (a Hall reversal): only the two-carrier "
-                                   "model can fit it; add --transport"));
-        err << kProgram
-            << Tr("note: the Hall coefficient is fitted as the density r_H/(q|R_H|) of one "
-                  "carrier; where both carriers conduct (towards the intrinsic range) only "
-                  "--transport fits it")
-            << "\n";
-        request.points.erase(
-            std::remove_if(request.points.begin(), request.points.end(),
-                           [](const MeasuredPoint& p) { return !(p.density > 0); }),
-            request.points.end());
-    }
+    if (hall && !o.transport)
+        TakeOneCarrierHall(o, request, err);
     int restarts = 0;
     const FitResult result = FitWithRestarts(request, &restarts);
     if (restarts > 0 && o.format == FitOptions::Format::Text)
@@ -295,21 +336,8 @@ std::string Fit(const FitOptions& o, const RunParameters& given, const MeasuredS
             << "\n";
         status = kExitArithmetic;
     }
-    std::optional<Reversal> reversal;
-    std::vector<MeasuredPoint> hallPoints;
-    for (const MeasuredPoint& p : request.points)
-        if (!p.resistivity)
-            hallPoints.push_back(p);
-    if (hall && transport && !hallPoints.empty()) {
-        const auto [low, high] =
-            std::minmax_element(hallPoints.begin(), hallPoints.end(),
-                                [](const MeasuredPoint& a, const MeasuredPoint& b) {
-                                    return a.temperature < b.temperature;
-                                });
-        reversal = Reversal{ModelHallReversal(result.fitted, result.fittedTransport,
-                                              low->temperature, high->temperature),
-                            DataHallReversal(hallPoints)};
-    }
+    const std::optional<Reversal> reversal =
+        hall && transport ? HallReversalOf(request, result) : std::nullopt;
     if (!o.curvePath.empty()) {
         OutputFile file;
         file.Open(o.curvePath);

@@ -56,15 +56,10 @@ HeaderReading ReadResistivityHeader(const std::vector<std::string>& header) {
     return reading;
 }
 
-// The columns to read: recognised from the header, then overridden by the
-// column, unit and sample options. A unit the header writes and the reader
-// does not know is refused unless an option gives it.
-ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
-    const std::string file = "'" + o.dataPath + "': ";
-    // --quantity resistivity takes any column of the resistivity's family.
-    const HeaderReading header = o.quantity == QuantityKind::Resistivity
-                                     ? ReadResistivityHeader(table.header)
-                                     : ReadHeader(table.header, o.quantity);
+// The header's choice with the quantity --quantity asks for; a file without
+// a header is read in its first two columns.
+ColumnChoice HeaderChoice(const FitOptions& o, const MeasuredTable& table,
+                          const HeaderReading& header) {
     ColumnChoice choice = header.found;
     if (table.header.empty()) {
         choice = ColumnChoice{};
@@ -80,6 +75,20 @@ ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
         // what it is: a conductivity is no resistivity.)
         choice.quantity = *o.quantity;
     }
+    return choice;
+}
+
+// Whether the temperature's or the value's unit is still not known.
+struct UnsureUnits {
+    bool temperature = false;
+    bool value = false;
+};
+
+// The column and unit options put into `choice`: a column moved by an option
+// takes the unit its header writes; a unit option settles its column's unit.
+UnsureUnits TakeColumnOptions(const FitOptions& o, const MeasuredTable& table,
+                              const HeaderReading& header, const std::string& file,
+                              ColumnChoice& choice) {
     int columns = int(table.header.size());
     for (const CellRows::Row row : table.rows)
         columns = std::max(columns, int(row.size()));
@@ -98,56 +107,76 @@ ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
         return std::size_t(c) < table.header.size() ? HeaderUnitText(table.header[std::size_t(c)])
                                                     : std::string();
     };
-    bool temperatureUnsure =
+    UnsureUnits unsure;
+    unsure.temperature =
         header.unsureColumn >= 0 && header.unsureColumn == choice.temperatureColumn;
-    bool valueUnsure = header.unsureColumn >= 0 && header.unsureColumn == choice.quantityColumn;
+    unsure.value = header.unsureColumn >= 0 && header.unsureColumn == choice.quantityColumn;
     if (column("--temperature-column", o.temperatureColumn, choice.temperatureColumn))
-        temperatureUnsure = !SetTemperatureUnitText(choice, headerUnit(choice.temperatureColumn));
+        unsure.temperature = !SetTemperatureUnitText(choice, headerUnit(choice.temperatureColumn));
     if (column("--value-column", o.valueColumn, choice.quantityColumn)) {
         const std::string unit = headerUnit(choice.quantityColumn);
-        valueUnsure = !SetQuantityUnitText(choice, unit);
+        unsure.value = !SetQuantityUnitText(choice, unit);
     }
     column("--second-column", o.secondColumn, choice.secondColumn);
     column("--offset-column", o.offsetColumn, choice.offsetColumn);
     if (o.temperatureUnit) {
         choice.temperatureUnit = *o.temperatureUnit;
-        temperatureUnsure = false;
+        unsure.temperature = false;
     }
     if (o.valueUnit) {
         if (!SetQuantityUnitText(choice, *o.valueUnit))
             throw ToolError(kExitRefused,
                             ModelText::Fill(Tr("--value-unit: '%1' is no unit of this quantity"),
                                             {*o.valueUnit}));
-        valueUnsure = false;
+        unsure.value = false;
     }
-    if (choice.temperatureColumn < 0 || choice.quantityColumn < 0) {
-        if (o.resistivity && (!o.quantity || *o.quantity == QuantityKind::Resistivity))
-            throw ToolError(kExitRefused,
-                            file + Tr("the headers do not show the temperature and "
-                                      "resistivity columns (use headers such as T and rho)"));
-        // A file of a resistivity alone is fitted only when asked to: it
-        // needs the transport model.
-        if (!o.quantity && choice.temperatureColumn >= 0)
-            if (const HeaderReading rho = ReadResistivityHeader(table.header);
-                rho.found.quantityColumn >= 0)
-                throw ToolError(kExitRefused,
-                                file +
-                                    ModelText::Fill(Tr("%1 is a resistivity (or a quantity "
-                                                       "of it): give --quantity resistivity "
-                                                       "or its raw quantity"),
-                                                    {ColumnText(table, rho.found.quantityColumn)}));
+    return unsure;
+}
+
+// Refuses a choice without a temperature or a value column, naming a
+// resistivity the header shows when it was not asked for.
+void RefuseMissingColumns(const FitOptions& o, const MeasuredTable& table,
+                          const ColumnChoice& choice, const std::string& file) {
+    if (choice.temperatureColumn >= 0 && choice.quantityColumn >= 0)
+        return;
+    if (o.resistivity && (!o.quantity || *o.quantity == QuantityKind::Resistivity))
         throw ToolError(kExitRefused,
-                        file + Tr("the headers do not show the temperature and measured "
-                                  "columns (use headers such as T and n, p, R_H)"));
-    }
-    if (valueUnsure || temperatureUnsure || choice.valueScale == 0) {
-        const int c = temperatureUnsure ? choice.temperatureColumn : choice.quantityColumn;
+                        file + Tr("the headers do not show the temperature and "
+                                  "resistivity columns (use headers such as T and rho)"));
+    // A file of a resistivity alone is fitted only when asked to: it
+    // needs the transport model.
+    if (!o.quantity && choice.temperatureColumn >= 0)
+        if (const HeaderReading rho = ReadResistivityHeader(table.header);
+            rho.found.quantityColumn >= 0)
+            throw ToolError(kExitRefused,
+                            file + ModelText::Fill(Tr("%1 is a resistivity (or a quantity "
+                                                      "of it): give --quantity resistivity "
+                                                      "or its raw quantity"),
+                                                   {ColumnText(table, rho.found.quantityColumn)}));
+    throw ToolError(kExitRefused, file + Tr("the headers do not show the temperature and measured "
+                                            "columns (use headers such as T and n, p, R_H)"));
+}
+
+// The columns to read: recognised from the header, then overridden by the
+// column, unit and sample options. A unit the header writes and the reader
+// does not know is refused unless an option gives it.
+ColumnChoice ColumnsOf(const FitOptions& o, const MeasuredTable& table) {
+    const std::string file = "'" + o.dataPath + "': ";
+    // --quantity resistivity takes any column of the resistivity's family.
+    const HeaderReading header = o.quantity == QuantityKind::Resistivity
+                                     ? ReadResistivityHeader(table.header)
+                                     : ReadHeader(table.header, o.quantity);
+    ColumnChoice choice = HeaderChoice(o, table, header);
+    const UnsureUnits unsure = TakeColumnOptions(o, table, header, file, choice);
+    RefuseMissingColumns(o, table, choice, file);
+    if (unsure.value || unsure.temperature || choice.valueScale == 0) {
+        const int c = unsure.temperature ? choice.temperatureColumn : choice.quantityColumn;
         throw ToolError(
             kExitRefused,
             file + ModelText::Fill(Tr("%1: the unit is not known; give %2 "
                                       "(or write the unit in the header)"),
                                    {ColumnText(table, c),
-                                    temperatureUnsure ? "--temperature-unit" : "--value-unit"}));
+                                    unsure.temperature ? "--temperature-unit" : "--value-unit"}));
     }
     if (choice.quantity == QuantityKind::VanDerPauw && choice.secondColumn < 0)
         throw ToolError(kExitRefused,
