@@ -243,8 +243,6 @@ class FitPanel : public QWidget {
     // it is refused, the reason shown (or, for both signs of R_H without
     // transport, the user asked).
     std::optional<duva::FitRequest> FitRequestOfPanel();
-    // The rows' values as the request's model and transport model.
-    duva::FitRequest ModelRequest(double low, double high);
     void FitEnded(const FitOutcome& outcome);
     void FitDropped();
     // Stops a running fit whose result is no longer wanted in full: its
