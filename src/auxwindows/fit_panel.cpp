@@ -1,49 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fit panel's controls, sliders and model curve (the fit itself is in
-// fit_panel_run.cpp).
+// The fit panel's window, its parts' wiring, the model and the curve (the
+// fit command is in fit_panel_run.cpp, the joint fit's box in
+// fit_panel_joint.cpp).
 #include "auxwindows/fit_panel.h"
 
-#include "auxwindows/fit_parameter_names.h"
+#include "auxwindows/fit_controls.h"
+#include "auxwindows/fit_run.h"
 #include "model/impurity_degeneracy.h"
 #include "model/numtext.h"
 #include "model/presets.h"
-#include "platform/chart_widget.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSlider>
-#include <QSplitter>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 using duva::FitParameter;
 
 namespace {
-
-// rho (Ohm cm), or |R_H| (cm^3/C) where the model's R_H has the sign of
-// `carrier`'s (NaN elsewhere).
-double TransportCurveValue(duva::TransportQuantity quantity, duva::MeasuredQuantity carrier,
-                           const duva::RunParameters& run,
-                           const duva::TransportParameters& transport, double temperature) {
-    const duva::TransportPoint t = duva::ModelTransport(run, transport, temperature);
-    if (quantity == duva::TransportQuantity::Resistivity)
-        return t.resistivity;
-    const bool negative = carrier == duva::MeasuredQuantity::Electrons;
-    return (negative ? t.hallCoefficient < 0 : t.hallCoefficient > 0) ? std::fabs(t.hallCoefficient)
-                                                                      : std::nan("");
-}
 
 // The preset whose six material values `run` holds, or none.
 const duva::MaterialPreset* PresetOf(const duva::MaterialParameters& m) {
@@ -86,12 +68,12 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(material_);
 
     auto* grid = new QGridLayout;
-    BuildRows(grid);
+    rows_ = new FitParameterRows(this, grid);
     layout->addLayout(grid);
-    AddRangeRow(layout);
-    AddButtons(layout);
-    AddResultArea(layout);
-    ConnectButtons();
+    controls_ = std::make_unique<FitControls>(this, layout);
+    results_ = std::make_unique<FitResults>(this, layout);
+    run_ = std::make_unique<FitRun>();
+    ConnectParts();
     // As wide as the rows need with the vertical scroll bar beside them, so
     // that only the height ever scrolls where the screen is wide enough.
     scroll->setMinimumWidth(contents->minimumSizeHint().width() +
@@ -99,95 +81,25 @@ FitPanel::FitPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(kPreferredSize.expandedTo(minimumSizeHint()));
 }
 
-void FitPanel::AddRangeRow(QVBoxLayout* layout) {
-    auto* range = new QHBoxLayout;
-    range->addWidget(new QLabel(tr("温度範囲 (K):"), this));
-    rangeLow_ = new QLineEdit(this);
-    rangeHigh_ = new QLineEdit(this);
-    for (QLineEdit* e : {rangeLow_, rangeHigh_}) {
-        e->setPlaceholderText(tr("すべて"));
-        e->setMaximumWidth(90);
+FitPanel::~FitPanel() = default;
+
+void FitPanel::ConnectParts() {
+    connect(rows_, &FitParameterRows::valueChanged, this, &FitPanel::UpdateCurve);
+    connect(PickButton(), &QPushButton::clicked, this, &FitPanel::rangePickRequested);
+    connect(RunButton(), &QPushButton::clicked, this, &FitPanel::StartFit);
+    connect(EstimateButton(), &QPushButton::clicked, this, &FitPanel::EstimateStart);
+    connect(StopButton(), &QPushButton::clicked, this, &FitPanel::StopFit);
+    connect(ApplyButton(), &QPushButton::clicked, this, &FitPanel::ApplyClicked);
+    connect(run_.get(), &FitRun::finished, this, &FitPanel::FitEnded);
+    connect(run_.get(), &FitRun::dropped, this, &FitPanel::FitDropped);
+}
+
+void FitPanel::ApplyClicked() {
+    if (QString error; !rows_->Check(TransportValues().has_value(), error)) {
+        duva::ui::ShowMessage(this, error);
+        return;
     }
-    rangeLow_->setObjectName(QStringLiteral("FitRangeLow"));
-    rangeHigh_->setObjectName(QStringLiteral("FitRangeHigh"));
-    range->addWidget(rangeLow_);
-    range->addWidget(new QLabel(tr("〜"), this));
-    range->addWidget(rangeHigh_);
-    pick_ = new QPushButton(tr("範囲を選ぶ"), this);
-    pick_->setObjectName(QStringLiteral("FitPickRange"));
-    range->addWidget(pick_);
-    range->addStretch();
-    layout->addLayout(range);
-}
-
-void FitPanel::AddButtons(QVBoxLayout* layout) {
-    auto* buttons = new QHBoxLayout;
-    run_ = new QPushButton(tr("フィット実行"), this);
-    stop_ = new QPushButton(tr("停止"), this);
-    apply_ = new QPushButton(tr("値を入力欄に反映"), this);
-    run_->setObjectName(QStringLiteral("FitRun"));
-    stop_->setObjectName(QStringLiteral("FitStop"));
-    apply_->setObjectName(QStringLiteral("FitApply"));
-    estimate_ = new QPushButton(tr("初期値を推定"), this);
-    estimate_->setObjectName(QStringLiteral("FitEstimate"));
-    estimate_->setToolTip(tr("測定値の平坦部からキャリアの型と |Nd − Na|、"
-                             "凍結領域の傾きから不純物準位を読み取り、初期値にします"));
-    stop_->setEnabled(false);
-    buttons->addWidget(estimate_);
-    buttons->addWidget(run_);
-    buttons->addWidget(stop_);
-    buttons->addWidget(apply_);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    // The state has a line of its own under the buttons: beside them, a
-    // long one ("p 型、|Nd − Na| ≈ …") squeezed into a narrow column and
-    // moved the buttons while the user was about to press one.
-    state_ = new QLabel(this);
-    state_->setObjectName(QStringLiteral("FitState"));
-    state_->setWordWrap(true); // a long state takes lines, not width
-    layout->addWidget(state_);
-}
-
-void FitPanel::AddResultArea(QVBoxLayout* layout) {
-    // The result text and the residual plot share what is left, the line
-    // between them dragged to give one more room.
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(QStringLiteral("FitSplit"));
-    split->setChildrenCollapsible(false);
-    result_ = new QTextBrowser(split);
-    result_->setObjectName(QStringLiteral("FitResult"));
-    result_->setMinimumHeight(kResultMinimumHeight);
-
-    // The ratios are the chart's measured marks (fit_panel_run.cpp), over
-    // a broken line at 1.
-    residuals_ = new ChartWidget(split);
-    residuals_->setObjectName(QStringLiteral("FitResiduals"));
-    residuals_->setMinimumHeight(kResultMinimumHeight);
-    residuals_->BottomAxis().SetTitle(tr("1000/T (1/K)"));
-    residuals_->LeftAxis().SetTitle(tr("測定値/モデル"));
-    residuals_->AddSeries(Qt::gray).SetStyle(Qt::DashLine);
-    residuals_->BottomAxis().SetMinMax(0, 5);
-    residuals_->LeftAxis().SetMinMax(0.5, 1.5);
-    split->addWidget(result_);
-    split->addWidget(residuals_);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-    split->setSizes({1, 1}); // half each, whatever their size hints
-    layout->addWidget(split, 1);
-}
-
-void FitPanel::ConnectButtons() {
-    connect(pick_, &QPushButton::clicked, this, &FitPanel::rangePickRequested);
-    connect(run_, &QPushButton::clicked, this, &FitPanel::StartFit);
-    connect(estimate_, &QPushButton::clicked, this, &FitPanel::EstimateStart);
-    connect(stop_, &QPushButton::clicked, this, &FitPanel::StopFit);
-    connect(apply_, &QPushButton::clicked, this, [this] {
-        if (QString error; !CheckRows(error)) {
-            duva::ui::ShowMessage(this, error);
-            return;
-        }
-        emit applyRequested();
-    });
+    emit applyRequested();
 }
 
 void FitPanel::FitInto(const QRect& available) {
@@ -203,20 +115,33 @@ void FitPanel::FitInto(const QRect& available) {
     resize(std::max(w, 1), std::max(h, 1));
 }
 
-FitPanel::~FitPanel() {
-    abandoned_ = true;
-    stopRequested_ = true;
-    if (worker_.joinable())
-        worker_.join();
+QLineEdit* FitPanel::RangeLowField() const {
+    return controls_->RangeLowField();
+}
+QLineEdit* FitPanel::RangeHighField() const {
+    return controls_->RangeHighField();
+}
+QPushButton* FitPanel::PickButton() const {
+    return controls_->PickButton();
+}
+QPushButton* FitPanel::RunButton() const {
+    return controls_->RunButton();
+}
+QPushButton* FitPanel::StopButton() const {
+    return controls_->StopButton();
+}
+QPushButton* FitPanel::ApplyButton() const {
+    return controls_->ApplyButton();
+}
+QPushButton* FitPanel::EstimateButton() const {
+    return controls_->EstimateButton();
 }
 
 void FitPanel::SetStart(const duva::RunParameters& run) {
     start_ = run;
-    for (int i = 0; i < kParameterCount; ++i)
-        if (!duva::IsTransportParameter(rows_[i].parameter))
-            SetRowValue(i, duva::FitParameterValue(rows_[i].parameter, run));
-    if (transport_)
-        TakeTransportRows(*transport_, true);
+    rows_->TakeModel(run);
+    if (measurement_.Transport())
+        rows_->TakeTransport(*measurement_.Transport(), true);
     UpdateCurve();
 }
 
@@ -233,7 +158,7 @@ void FitPanel::SetMaterialRows(const duva::RunParameters& run) {
     if (!FitRunning())
         for (FitParameter p :
              {FitParameter::ElectronMass, FitParameter::HoleMass, FitParameter::GapAtZero})
-            SetRowValue(int(p), duva::FitParameterValue(p, run));
+            rows_->SetValue(p, duva::FitParameterValue(p, run));
     UpdateCurve();
 }
 
@@ -273,32 +198,29 @@ void FitPanel::SetStatistics(duva::Statistics statistics) {
 
 duva::RunParameters FitPanel::Parameters() const {
     duva::RunParameters run = start_;
-    for (int i = 0; i < kParameterCount; ++i)
-        if (double value; RowValue(i, value))
-            duva::SetFitParameterValue(rows_[i].parameter, value, run);
+    rows_->PutModel(run);
     return run;
 }
 
-void FitPanel::SetMeasured(const duva::MeasuredSeries& series, bool hasUncertainty) {
+void FitPanel::SetMeasured(const duva::MeasuredSeries& series, bool /*hasUncertainty*/) {
     // The level of the other carrier's dopant hardly moves the measured
     // density: it is held when points of a new carrier type arrive. A
     // resistivity has no carrier type.
+    const duva::MeasuredSeries& before = measurement_.Points();
     if (!series.points.empty() && series.quantity != duva::QuantityKind::Resistivity &&
-        (measured_.points.empty() || measured_.carrier != series.carrier)) {
+        (before.points.empty() || before.carrier != series.carrier)) {
         const bool electrons = series.carrier == duva::MeasuredQuantity::Electrons;
         FitBox(FitParameter::DonorLevel)->setChecked(electrons);
         FitBox(FitParameter::AcceptorLevel)->setChecked(!electrons);
     }
-    measured_ = series;
-    measuredUncertainty_ = hasUncertainty;
+    measurement_.SetPoints(series);
     ShowTransportRows();
     UpdateCurve();
 }
 
 void FitPanel::SetCurveRange(double lowTemperature, double highTemperature) {
-    curveLow_ = std::min(lowTemperature, highTemperature);
-    curveHigh_ = std::max(lowTemperature, highTemperature);
-    if (measured_.points.empty())
+    curve_.SetRange(lowTemperature, highTemperature);
+    if (measurement_.Points().points.empty())
         UpdateCurve();
 }
 
@@ -307,27 +229,31 @@ void FitPanel::SetTransport(std::optional<duva::TransportParameters> parameters,
     // The rows take the window's values that have changed since they last
     // took them: a fitted value stays until its field in the window changes.
     if (parameters)
-        TakeTransportRows(*parameters, false);
-    transport_ = parameters;
-    twoCarrierHall_ = twoCarrierHall;
-    transportProblem_ = problem;
+        rows_->TakeTransport(*parameters, false);
+    measurement_.SetTransport(parameters, twoCarrierHall, problem);
     ShowTransportRows();
     UpdateCurve();
 }
 
 std::optional<duva::TransportQuantity> FitPanel::TransportModel() const {
-    if (measured_.points.empty())
+    return measurement_.TransportModel();
+}
+
+std::optional<duva::TransportParameters> FitPanel::TransportValues() const {
+    if (!measurement_.Transport() || !TransportModel())
         return std::nullopt;
-    if (measured_.quantity == duva::QuantityKind::Resistivity)
-        return duva::TransportQuantity::Resistivity;
-    if (measured_.quantity == duva::QuantityKind::Hall && twoCarrierHall_)
-        return duva::TransportQuantity::Hall;
-    return std::nullopt;
+    duva::TransportParameters values = *measurement_.Transport();
+    rows_->PutTransport(values);
+    return values;
+}
+
+void FitPanel::ShowTransportRows() {
+    rows_->ShowTransport(TransportModel().has_value());
 }
 
 duva::MeasuredQuantity FitPanel::CurveQuantity() const {
-    if (!measured_.points.empty())
-        return measured_.carrier;
+    if (!measurement_.Points().points.empty())
+        return measurement_.Points().carrier;
     const duva::RunParameters run = Parameters();
     return run.doping.donorDensity >= run.doping.acceptorDensity ? duva::MeasuredQuantity::Electrons
                                                                  : duva::MeasuredQuantity::Holes;
@@ -335,53 +261,12 @@ duva::MeasuredQuantity FitPanel::CurveQuantity() const {
 
 void FitPanel::UpdateCurve() {
     ReadModelSource();
-    double low = curveLow_, high = curveHigh_;
-    if (!measured_.points.empty()) {
-        low = high = measured_.points.front().temperature;
-        for (const duva::MeasuredPoint& p : measured_.points) {
-            low = std::min(low, p.temperature);
-            high = std::max(high, p.temperature);
-        }
-    }
-    curveX_.clear();
-    curveY_.clear();
-    if (low > 0 && high > 0 && std::isfinite(low) && std::isfinite(high)) {
-        const duva::RunParameters run = Parameters();
-        const duva::MeasuredQuantity quantity = CurveQuantity();
-        const std::optional<duva::TransportParameters> values = TransportValues();
-        const std::optional<duva::TransportQuantity> transport =
-            values ? TransportModel() : std::nullopt;
-        curveX_.reserve(kCurvePoints);
-        curveY_.reserve(kCurvePoints);
-        // Evenly spaced in 1000/T, from the highest temperature (smallest x).
-        const double x0 = 1000 / high, x1 = 1000 / low;
-        for (int i = 0; i < kCurvePoints; ++i) {
-            const double x = x0 + (x1 - x0) * i / (kCurvePoints - 1);
-            try {
-                const double y =
-                    transport ? TransportCurveValue(*transport, quantity, run, *values, 1000 / x)
-                              : std::exp(duva::ModelLogDensity(quantity, run, 1000 / x));
-                if (std::isfinite(y)) {
-                    curveX_.push_back(x);
-                    curveY_.push_back(y);
-                }
-            } catch (const std::domain_error&) {
-            }
-            if (x1 == x0)
-                break;
-        }
-    }
+    curve_.Update(measurement_, Parameters(), CurveQuantity(), TransportValues());
     emit curveChanged();
 }
 
 void FitPanel::SetFitRange(double lowTemperature, double highTemperature) {
-    if (lowTemperature > highTemperature)
-        std::swap(lowTemperature, highTemperature);
-    auto text = [](double t) {
-        return std::isfinite(t) && t > 0 ? QString::number(t, 'f', 1) : QString();
-    };
-    rangeLow_->setText(text(lowTemperature));
-    rangeHigh_->setText(text(highTemperature));
+    controls_->SetRange(lowTemperature, highTemperature);
 }
 
 void FitPanel::closeEvent(QCloseEvent* event) {
@@ -394,22 +279,4 @@ void FitPanel::hideEvent(QHideEvent* event) {
     if (!event->spontaneous())
         AbandonFit();
     QWidget::hideEvent(event);
-}
-
-bool FitPanel::ReadRange(double& low, double& high, QString& error) const {
-    low = 0;
-    high = INFINITY;
-    const std::pair<QLineEdit*, double*> ends[] = {{rangeLow_, &low}, {rangeHigh_, &high}};
-    for (const auto& [field, value] : ends) {
-        const QString text = field->text().trimmed();
-        if (text.isEmpty())
-            continue;
-        if (!duva::TryParseNumber(text.toStdString(), *value) || !std::isfinite(*value)) {
-            error = tr("温度範囲の「%1」は数値ではありません").arg(field->text());
-            return false;
-        }
-    }
-    if (low > high)
-        std::swap(low, high);
-    return true;
 }

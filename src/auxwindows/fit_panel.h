@@ -7,10 +7,15 @@
 // curve when no points are open (SetCurveRange); it reads back the model
 // curve after curveChanged and the panel's values after applyRequested.
 //
-// A row per parameter (fit_panel_rows.cpp): a check box "fit", a field and
-// a slider. Densities (leftmost: 0) and mobilities slide on a logarithmic
-// scale, the others linearly; a value typed beyond a slider's scale is kept
-// and the slider stops at its end. Every change of a value recomputes the model curve at
+// The panel is a window over its parts: the rows (FitParameterRows), the
+// range and buttons (FitControls), the fit's thread (FitRun), the result
+// text and residual plot (FitResults), the points the model is compared
+// with (FitMeasurement) and the model curve (FitModelCurve).
+//
+// A row per parameter: a check box "fit", a field and a slider. Densities
+// (leftmost: 0) and mobilities slide on a logarithmic scale, the others
+// linearly; a value typed beyond a slider's scale is kept and the slider
+// stops at its end. Every change of a value recomputes the model curve at
 // once: kCurvePoints points evenly spaced in 1000/T over the measured
 // temperatures, solved with the exact (bracketing) solver.
 //
@@ -51,10 +56,13 @@
 // (FitWithRestarts).
 #pragma once
 
+#include "auxwindows/fit_measurement.h"
+#include "auxwindows/fit_model_curve.h"
+#include "auxwindows/fit_parameter_rows.h"
+#include "auxwindows/fit_results.h"
 #include "model/doping_fit.h"
 #include "model/measured_table.h"
 #include "model/transport_fit.h"
-#include "platform/chart_measured.h"
 
 #include <QRect>
 #include <QSize>
@@ -62,30 +70,29 @@
 #include <QVector>
 #include <QWidget>
 
-#include <array>
-#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <thread>
 
-class QCheckBox;
 class ChartWidget;
+class FitControls;
+class FitRun;
+struct FitOutcome;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
-class QTextBrowser;
-class QVBoxLayout;
 
 class FitPanel : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kParameterCount = duva::kFitParameterCount;
-    static constexpr int kCurvePoints = 200;
+    static constexpr int kCurvePoints = FitModelCurve::kPoints;
     // The size the panel opens at where the screen has room, and the least
     // height of the result text and of the residual plot.
     static constexpr QSize kPreferredSize{520, 760};
-    static constexpr int kResultMinimumHeight = 80;
+    static constexpr int kResultMinimumHeight = FitResults::kMinimumHeight;
     // Taken for the window frame while the panel has not been shown.
     static constexpr int kFrameAllowance = 40;
 
@@ -141,8 +148,8 @@ class FitPanel : public QWidget {
     // The model's curve of the measured carrier (n when none is open and
     // Nd >= Na, else p): x = 1000/T ascending, y in cm^-3; with a
     // TransportModel, rho or |R_H|.
-    const QVector<double>& CurveX() const { return curveX_; }
-    const QVector<double>& CurveY() const { return curveY_; }
+    const QVector<double>& CurveX() const { return curve_.X(); }
+    const QVector<double>& CurveY() const { return curve_.Y(); }
     duva::MeasuredQuantity CurveQuantity() const;
 
     // The resistivity measured beside the Hall points (rho in Ohm cm in
@@ -168,10 +175,10 @@ class FitPanel : public QWidget {
     // the range (fit_start.h), the majority dopant's density checked for
     // the fit. Says why when the points say nothing.
     void EstimateStart();
-    bool FitRunning() const { return worker_.joinable(); }
+    bool FitRunning() const;
     // Iterations a fit may take before it is reported as not converged.
-    void SetIterationLimit(int iterations) { iterationLimit_ = iterations; }
-    const std::optional<duva::FitResult>& LastResult() const { return lastResult_; }
+    void SetIterationLimit(int iterations);
+    const std::optional<duva::FitResult>& LastResult() const { return results_->Last(); }
     // The result area as plain text.
     QString ResultText() const;
     // Empties the result, the residual plot and the last result (the data
@@ -180,22 +187,24 @@ class FitPanel : public QWidget {
     void ClearResult();
 
     // The controls, by the parameters' order in duva::FitParameter.
-    QCheckBox* FitBox(duva::FitParameter p) const;
-    QLineEdit* ValueField(duva::FitParameter p) const;
-    QSlider* ValueSlider(duva::FitParameter p) const;
-    QLineEdit* RangeLowField() const { return rangeLow_; }
-    QLineEdit* RangeHighField() const { return rangeHigh_; }
-    QPushButton* PickButton() const { return pick_; }
-    QPushButton* RunButton() const { return run_; }
-    QPushButton* StopButton() const { return stop_; }
-    QPushButton* ApplyButton() const { return apply_; }
-    QPushButton* EstimateButton() const { return estimate_; }
-    ChartWidget* ResidualPlot() const { return residuals_; }
+    QCheckBox* FitBox(duva::FitParameter p) const { return rows_->FitBox(p); }
+    QLineEdit* ValueField(duva::FitParameter p) const { return rows_->Field(p); }
+    QSlider* ValueSlider(duva::FitParameter p) const { return rows_->Slider(p); }
+    QLineEdit* RangeLowField() const;
+    QLineEdit* RangeHighField() const;
+    QPushButton* PickButton() const;
+    QPushButton* RunButton() const;
+    QPushButton* StopButton() const;
+    QPushButton* ApplyButton() const;
+    QPushButton* EstimateButton() const;
+    ChartWidget* ResidualPlot() const { return results_->ResidualPlot(); }
 
     // A value as a user would type it in the window's field, to four
     // significant digits: a density with its power of ten ("1.023E15",
     // "1E13"), anything else by the fields' number rule ("44.87", "0.33").
-    static QString FieldText(duva::FitParameter p, double value);
+    static QString FieldText(duva::FitParameter p, double value) {
+        return FitParameterRows::FieldText(p, value);
+    }
 
   signals:
     // The model curve was recomputed (CurveX, CurveY).
@@ -219,115 +228,43 @@ class FitPanel : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    // The parts of the panel under its rows, top to bottom, and the
-    // buttons' connections (fit_panel.cpp).
-    void AddRangeRow(QVBoxLayout* layout);
-    void AddButtons(QVBoxLayout* layout);
-    void AddResultArea(QVBoxLayout* layout);
-    void ConnectButtons();
-    struct Row {
-        duva::FitParameter parameter;
-        QLabel* label = nullptr;
-        QCheckBox* box = nullptr;
-        QLineEdit* field = nullptr;
-        QSlider* slider = nullptr;
-    };
-    void BuildRows(class QGridLayout* grid);
-    void FieldEdited(int row);
-    void SliderMoved(int row);
-    void SetRowValue(int row, double value);
-    // The value in a row's field; false when it is not a valid value.
-    bool RowValue(int row, double& value, QString* error = nullptr) const;
-    // A row of the carrier model, or a transport row while there are
-    // TransportValues.
-    bool RowInUse(int row) const;
-    // Every row in use holds a valid value; else false with the message.
-    bool CheckRows(QString& error) const;
-    // The transport rows take the window's values: all of them, or those
-    // that differ from the values they last took.
-    void TakeTransportRows(const duva::TransportParameters& window, bool all);
+    void ConnectParts();
+    // "値を入力欄に反映": the window is asked only when every row in use
+    // holds a valid value.
+    void ApplyClicked();
     // The transport rows are shown while there is a TransportModel.
     void ShowTransportRows();
-    int SliderPosition(duva::FitParameter p, double value) const;
-    double SliderValue(duva::FitParameter p, int position) const;
-    void UpdateCurve();
-    // The values without a row from the model source, and the material label.
+    // The values without a row from the model source, and the material
+    // label.
     void ReadModelSource();
-    // The range fields; false with a message when one is not a number.
-    bool ReadRange(double& low, double& high, QString& error) const;
+    void UpdateCurve();
     // fit_panel_run.cpp
-    // The ratios measured/model (model/measured for a Hall coefficient)
-    // at the fitted values, as points (1000/T, ratio) of the residual plot;
-    // empty once `abandoned` is set.
-    struct Residuals {
-        std::vector<MeasuredMark> ratios;
-        std::vector<MeasuredMark> rhoRatios; // a joint fit's resistivity points
-    };
-    using LogModel =
-        std::function<double(const duva::RunParameters&, const duva::TransportParameters&, double)>;
-    static Residuals ResidualsOf(const duva::FitResult& result, const duva::FitRequest& request,
-                                 const LogModel& logModel,
-                                 const std::optional<duva::TransportParameters>& transport,
-                                 bool inverse, const std::atomic<bool>& abandoned);
-    void FinishFit(duva::FitResult result, duva::FitRequest request, Residuals residuals);
     // The request of the panel's rows, range and points; std::nullopt when
     // it is refused, the reason shown (or, for both signs of R_H without
     // transport, the user asked).
     std::optional<duva::FitRequest> FitRequestOfPanel();
-    // Arms the request's stop: once stopped, no point has a model value, so
-    // the iteration under way ends at once. The model the fit uses, without
-    // the stop, for the residuals.
-    LogModel WatchStop(duva::FitRequest& request);
-    // The points of the range the fit takes, as the model compares them.
-    std::vector<duva::MeasuredPoint> PointsInRange(double low, double high) const;
-    void ShowResult(const duva::FitResult& result);
-    void PlotResiduals(const Residuals& residuals);
-    // fit_panel_joint.cpp
-    void UpdateJointBox();
-    std::vector<duva::MeasuredPoint> ResistivityInRange(double low, double high) const;
-    // "R_H 40 点と ρ 40 点を一緒にフィットしました", empty for another fit.
-    QString JointText(const duva::FitRequest& request) const;
-    void PlotJointResiduals(const Residuals& residuals);
+    void FitEnded(const FitOutcome& outcome);
+    void FitDropped();
     // Stops a running fit whose result is no longer wanted in full: its
     // residuals are not worked out.
     void AbandonFit();
     void SetFitting(bool fitting);
+    // fit_panel_joint.cpp
+    void UpdateJointBox();
 
-    std::array<Row, kParameterCount> rows_;
+    // The parts; their widgets are the panel's children.
+    FitParameterRows* rows_ = nullptr; // a child QObject of the panel
+    std::unique_ptr<FitControls> controls_;
+    std::unique_ptr<FitResults> results_;
+    FitMeasurement measurement_;
+    FitModelCurve curve_;
+    // The model the rows complete, from SetStart and the model source.
     duva::RunParameters start_;
-    duva::MeasuredSeries measured_;
-    bool measuredUncertainty_ = false;
-    duva::MeasuredSeries resistivity_;
+    ModelSource source_;
+    QLabel* material_ = nullptr;
     QCheckBox* joint_ = nullptr;
     bool jointPossible_ = false;
-    QString jointText_; // of the last result
-    std::optional<duva::TransportParameters> transport_;
-    std::optional<duva::TransportParameters> transportRows_; // the window's, as last taken
-    bool twoCarrierHall_ = false;
-    QString transportProblem_;
-    double curveLow_ = 10, curveHigh_ = 1000;
-    QVector<double> curveX_, curveY_;
-
-    QLineEdit* rangeLow_ = nullptr;
-    QLineEdit* rangeHigh_ = nullptr;
-    QPushButton* pick_ = nullptr;
-    QPushButton* run_ = nullptr;
-    QPushButton* stop_ = nullptr;
-    QPushButton* apply_ = nullptr;
-    QPushButton* estimate_ = nullptr;
-    QLabel* state_ = nullptr;
-    QLabel* material_ = nullptr;
-    ModelSource source_;
-    QTextBrowser* result_ = nullptr;
-    ChartWidget* residuals_ = nullptr;
-
-    std::thread worker_;
-    std::atomic<bool> stopRequested_{false};
-    std::atomic<bool> abandoned_{false}; // closed, hidden or its data gone
-    bool dropResult_ = false;            // the running fit's data are gone
-    std::optional<duva::FitResult> lastResult_;
-    // The last Hall fit's reversal temperatures, K: the model's, the data's.
-    std::optional<std::pair<std::optional<double>, std::optional<double>>> reversal_;
-    int iterationLimit_ = duva::FitRequest{}.maxIterations;
-    bool updating_ = false; // rows being set from code: no feedback loop
+    // Last, so that it goes first: a running fit is stopped and its thread
+    // joined before anything else of the panel is destroyed.
+    std::unique_ptr<FitRun> run_;
 };
