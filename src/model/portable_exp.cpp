@@ -81,6 +81,31 @@ template <bool kFused> double specialcase(double_t tmp, uint64_t sbits, uint64_t
     return (y);
 }
 
+/* InvLn2N * x + Shift rounded once (kFused) or twice. The sum's unit is 1
+   (Shift = 1.5 * 2^52, |x| < 1024 so |InvLn2N * x| < 2^18), so
+   e = (p + Shift) - s is p - (s - Shift) exactly, and the product's own
+   rounding error stays under 2^-35: with |e| clear of a half by more, the
+   once rounded sum is s too.  */
+template <bool kFused> double ShiftedProduct(double x) {
+    const double p = InvLn2N * x;
+    const double s = p + Shift;
+    if constexpr (kFused) {
+        const double e = p - (s - Shift);
+        if (!(std::fabs(e) < 0.5 - 0x1p-30))
+            return detail::Fma(InvLn2N, x, Shift);
+    }
+    return s;
+}
+
+/* kd * NegLn2hiN + x: NegLn2hiN has 36 significant bits, and below
+   |x| = 512 (abstop != 0) kd is an integer under 2^17 in magnitude, so the
+   product is exact and rounding once or twice is the same.  */
+template <bool kFused> double HiReduced(double kd, double x, uint32_t abstop) {
+    if (kFused && abstop == 0)
+        return detail::Fma(kd, NegLn2hiN, x);
+    return kd * NegLn2hiN + x;
+}
+
 /* Top 12 bits of a double (sign and exponent bits).  */
 uint32_t top12(double x) {
     return asuint64(x) >> 52;
@@ -115,10 +140,10 @@ template <bool kFused> double ExpOf(double x) {
     /* x = ln2/N*k + r, with int k and r in [-ln2/2N, ln2/2N].  */
     /* z = InvLn2N * x, kd = z + Shift.  */
     /* z - kd is in [-1, 1] in non-nearest rounding modes.  */
-    kd = MulAdd<kFused>(InvLn2N, x, Shift);
+    kd = ShiftedProduct<kFused>(x);
     ki = asuint64(kd);
     kd -= Shift;
-    r = MulAdd<kFused>(kd, NegLn2loN, MulAdd<kFused>(kd, NegLn2hiN, x));
+    r = MulAdd<kFused>(kd, NegLn2loN, HiReduced<kFused>(kd, x, abstop));
     /* 2^(k/N) ~= scale * (1 + tail).  */
     idx = 2 * (ki % N);
     top = ki << (52 - kExpTableBits);
