@@ -106,6 +106,30 @@ template <bool kFused> double HiReduced(double kd, double x, uint32_t abstop) {
     return kd * NegLn2hiN + x;
 }
 
+/* The fused path's last three multiply-adds and the polynomial's two,
+   settled at the cost of the unfused ones most of the time. With the same r,
+   the polynomial rounded twice (tmp) differs from the once rounded one by
+   under 1.02 * 2^-52 (r2 + |tmp1| + |tmp|): the inner sums C2 + r*C3 and
+   C4 + r*C5 by an ulp (2^-53, 2^-57), the products by their rounding, the
+   two outer sums by an ulp each; d takes four times that. The once rounded
+   scale + scale * tmp is then s = RN(p + scale), p = RN(scale * tmp),
+   when s is kept at both ends of an interval holding the exact value (as in
+   detail::Fma: e the sum's error, |e| <= |p|, and a bound for the product's
+   error and scale times the polynomial's). False where it is not: the
+   caller emulates every step then.  */
+bool FusedEndSettled(double r, double r2, double tail, double scale, double& y) {
+    const double tmp1 = r2 * (r * C3 + C2) + (tail + r);
+    const double tmp = r2 * r2 * (r * C5 + C4) + tmp1;
+    const double d = 0x1p-50 * (r2 + std::fabs(tmp1) + std::fabs(tmp));
+    const double p = scale * tmp;
+    const double s = p + scale;
+    const double pPart = s - scale;
+    const double e = (scale - (s - pPart)) + (p - pPart);
+    const double bound = std::fabs(p) * 0x1p-51 + 2 * scale * d;
+    y = s;
+    return s + (e + bound) == s && s + (e - bound) == s;
+}
+
 /* Top 12 bits of a double (sign and exponent bits).  */
 uint32_t top12(double x) {
     return asuint64(x) >> 52;
@@ -153,6 +177,11 @@ template <bool kFused> double ExpOf(double x) {
     /* exp(x) = 2^(k/N) * exp(r) ~= scale + scale * (tail + exp(r) - 1).  */
     /* Evaluation is optimized assuming superscalar pipelined execution.  */
     r2 = r * r;
+    if (kFused && abstop != 0) {
+        double y;
+        if (FusedEndSettled(r, r2, tail, asdouble(sbits), y))
+            return y;
+    }
     /* Without fma the worst case error is 0.25/N ulp larger.  */
     /* Worst case error is less than 0.5+1.11/N+(abs poly error * 2^53) ulp.  */
     /* tmp = tail + r + r2 * (C2 + r * C3) + r2 * r2 * (C4 + r * C5).  */
