@@ -111,7 +111,7 @@ template <bool kFused> double HiReduced(double kd, double x, uint32_t abstop) {
    the polynomial rounded twice (tmp) differs from the once rounded one by
    under 1.02 * 2^-52 (r2 + |tmp1| + |tmp|): the inner sums C2 + r*C3 and
    C4 + r*C5 by an ulp (2^-53, 2^-57), the products by their rounding, the
-   two outer sums by an ulp each; d takes four times that. The once rounded
+   two outer sums by an ulp each; d takes twice that. The once rounded
    scale + scale * tmp is then s = RN(p + scale), p = RN(scale * tmp),
    when s is kept at both ends of an interval holding the exact value (as in
    detail::Fma: e the sum's error, |e| <= |p|, and a bound for the product's
@@ -120,7 +120,7 @@ template <bool kFused> double HiReduced(double kd, double x, uint32_t abstop) {
 bool FusedEndSettled(double r, double r2, double tail, double scale, double& y) {
     const double tmp1 = r2 * (r * C3 + C2) + (tail + r);
     const double tmp = r2 * r2 * (r * C5 + C4) + tmp1;
-    const double d = 0x1p-50 * (r2 + std::fabs(tmp1) + std::fabs(tmp));
+    const double d = 0x1p-51 * (r2 + std::fabs(tmp1) + std::fabs(tmp));
     const double p = scale * tmp;
     const double s = p + scale;
     const double pPart = s - scale;
