@@ -19,6 +19,8 @@ class Page {
     this.report = new ReportTable($("report"));
     this.csv = null;
     this.running = false;
+    this.previewId = 0;
+    this.#ListenForPreview();
   }
 
   Start(params) {
@@ -27,7 +29,10 @@ class Page {
       e.preventDefault();
       this.Run();
     });
-    $("inputs").addEventListener("change", () => this.#UpdateLink());
+    $("inputs").addEventListener("change", () => {
+      this.#UpdateLink();
+      this.#SchedulePreview();
+    });
     $("stop").addEventListener("click", () => this.Stop());
     $("download-csv").addEventListener("click", () => this.DownloadCsv());
     $("download-text").addEventListener("click", () => this.DownloadText());
@@ -47,6 +52,18 @@ class Page {
     this.#UpdateLink();
     if (problems.length) this.#ShowLinkProblems(problems);
     else if (params.get("run") === "1") this.Run();
+    else this.Preview();
+  }
+
+  // Until the first run, the charts show the inputs' curves through a few
+  // hundred points, marked as a preview: nothing is kept or offered for
+  // download, and 実行 computes every point as before.
+  Preview() {
+    clearTimeout(this.previewTimer);
+    if (this.running || this.lastArgs) return;
+    const args = PreviewArgs(this.form);
+    if (!args) return;
+    this.worker.postMessage({ type: "preview", args, lang: Language(), id: ++this.previewId });
   }
 
   SwitchLanguage() {
@@ -88,6 +105,7 @@ class Page {
     if (!this.running) return;
     this.worker.terminate();
     this.worker = NewWorker();
+    this.#ListenForPreview();
     this.#Running(false);
     $("status").textContent = tr("中止しました");
     document.body.dataset.run = "stopped";
@@ -165,7 +183,7 @@ class Page {
     }
   }
 
-  #Finished({ outcome, csv, columns }) {
+  #Finished({ outcome, csv, columns, charts }) {
     this.#Running(false);
     if (outcome.code !== 0) {
       this.form.ShowMessage(outcome.option, outcome.message);
@@ -179,7 +197,8 @@ class Page {
     // 前回の結果を残す: the run before this one stays on the charts.
     if ($("keep-runs").checked && this.lastDescription) this.charts.Keep(this.lastDescription);
     this.lastDescription = this.runDescription;
-    this.charts.Show(columns);
+    $("preview-note").hidden = true;
+    this.charts.Show(columns, charts);
     this.report.Show(columns);
     this.#ShowKept();
     $("status").textContent = tr("終了しました");
@@ -202,6 +221,19 @@ class Page {
     $("progress").hidden = !running;
     $("progress").value = 0;
     $("status").textContent = running ? tr("処理中・・・") : "";
+  }
+
+  #ListenForPreview() {
+    this.worker.addEventListener("message", ({ data }) => {
+      if (data.type !== "preview" || data.id !== this.previewId || this.running || this.lastArgs) return;
+      $("preview-note").hidden = !data.charts;
+      this.charts.Show(null, data.charts ?? undefined);
+    });
+  }
+
+  #SchedulePreview() {
+    clearTimeout(this.previewTimer);
+    if (!this.lastArgs) this.previewTimer = setTimeout(() => this.Preview(), 250);
   }
 
   #Ask(message, answer) {
@@ -242,6 +274,19 @@ class Page {
     button.textContent = Language() === "ja" ? "English" : "日本語";
     button.lang = Language() === "ja" ? "en" : "ja";
   }
+}
+
+// The run's arguments with a step that gives about kPreviewPoints points
+// (the inputs' own where that is coarser); null where the range is not one.
+const kPreviewPoints = 200;
+function PreviewArgs(form) {
+  const start = Number(form.Input("start").value);
+  const end = Number(form.Input("end").value);
+  const step = Number(form.Input("step").value);
+  if (!Number.isFinite(start) || !Number.isFinite(end) || !(end > start)) return null;
+  const coarse = Number(((end - start) / kPreviewPoints).toPrecision(3));
+  const args = form.Args().filter((a) => !a.startsWith("--step="));
+  return [...args, `--step=${step > coarse ? step : coarse}`];
 }
 
 function Download(blob, name) {

@@ -4,12 +4,17 @@
 //   {type: "catalogue"}                  -> {type: "catalogue", catalogue}
 //   {type: "check", args, lang}          -> {type: "checked", outcome}
 //   {type: "run", args, lang, start, end} -> {type: "progress", fraction}...,
-//                                           then {type: "done", outcome, csv, columns}
+//                                           then {type: "done", outcome, csv, columns,
+//                                           charts}: the charts' data
 //   {type: "text", args, lang}           -> {type: "text", outcome, text}: the
 //                                           text result the window saves
 //   {type: "open", bytes}                -> {type: "opened", head}: the inputs a
 //                                           saved text result restores
+//   {type: "preview", args, lang, id}    -> {type: "preview", id, charts}: the
+//                                           charts' data of a coarse sweep, null
+//                                           where the inputs give none
 // A run is stopped by ending the worker (the page makes a new one).
+import { ChartData } from "./chart_data.js";
 import { CsvColumns } from "./csv_columns.js";
 
 importScripts("duva_model.js");
@@ -41,8 +46,24 @@ function Run(model, { args, start, end }) {
   });
   const table = columns.Finish();
   const csv = new Blob(chunks, { type: "text/csv" });
+  const charts = ChartData(table);
   const transfer = Object.values(table.values).map((a) => a.buffer);
-  self.postMessage({ type: "done", outcome, csv, columns: table }, transfer);
+  self.postMessage({ type: "done", outcome, csv, columns: table, charts }, transfer);
+}
+
+// A coarse sweep for the charts only; its failures are the preview's own
+// (no message: the run reports them).
+function Preview(model, { args, id }) {
+  let charts = null;
+  try {
+    const columns = new CsvColumns();
+    const outcome = model.sweep(args, "csv", (view) => columns.Add(view.slice()));
+    const table = columns.Finish();
+    if (outcome.code === 0 && table.rows > 1) charts = ChartData(table);
+  } catch {
+    charts = null;
+  }
+  self.postMessage({ type: "preview", id, charts });
 }
 
 self.onmessage = async ({ data }) => {
@@ -51,6 +72,7 @@ self.onmessage = async ({ data }) => {
     if (data.type === "catalogue") self.postMessage({ type: "catalogue", catalogue: model.catalogue() });
     else if (data.type === "check") self.postMessage({ type: "checked", outcome: model.check(data.args) });
     else if (data.type === "run") Run(model, data);
+    else if (data.type === "preview") Preview(model, data);
     else if (data.type === "open") self.postMessage({ type: "opened", head: model.readTextResult(new Uint8Array(data.bytes)) });
     else if (data.type === "text") {
       const chunks = [];
