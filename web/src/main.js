@@ -3,7 +3,7 @@
 // charts with the runs kept under them, the report table, the downloads,
 // 開く and the link that carries every input.
 import { Charts } from "./charts.js";
-import { InputForm } from "./form.js";
+import { InputForm, kColumns } from "./form.js";
 import { Fill, InitialLanguage, Language, UseLanguage, tr } from "./i18n.js";
 import { ReadLink, WriteLink } from "./link.js";
 import { OpenProblem, kOpenReadLimit } from "./open_result.js";
@@ -23,7 +23,8 @@ class Page {
     this.#ListenForPreview();
   }
 
-  Start(params) {
+  // `previewing`: the link's preview was asked for already (LinkArgs).
+  Start(params, previewing) {
     const problems = ReadLink(params, this.form);
     $("inputs").addEventListener("submit", (e) => {
       e.preventDefault();
@@ -52,7 +53,7 @@ class Page {
     this.#UpdateLink();
     if (problems.length) this.#ShowLinkProblems(problems);
     else if (params.get("run") === "1") this.Run();
-    else this.Preview();
+    else if (!previewing) this.Preview();
   }
 
   // Until the first run, the charts show the inputs' curves through a few
@@ -61,9 +62,7 @@ class Page {
   Preview() {
     clearTimeout(this.previewTimer);
     if (this.running || this.lastArgs) return;
-    const args = PreviewArgs(this.form);
-    if (!args) return;
-    this.worker.postMessage({ type: "preview", args, lang: Language(), id: ++this.previewId });
+    this.worker.postMessage({ type: "preview", args: this.form.Args(), lang: Language(), id: ++this.previewId });
   }
 
   SwitchLanguage() {
@@ -276,19 +275,6 @@ class Page {
   }
 }
 
-// The run's arguments with a step that gives about kPreviewPoints points
-// (the inputs' own where that is coarser); null where the range is not one.
-const kPreviewPoints = 200;
-function PreviewArgs(form) {
-  const start = Number(form.Input("start").value);
-  const end = Number(form.Input("end").value);
-  const step = Number(form.Input("step").value);
-  if (!Number.isFinite(start) || !Number.isFinite(end) || !(end > start)) return null;
-  const coarse = Number(((end - start) / kPreviewPoints).toPrecision(3));
-  const args = form.Args().filter((a) => !a.startsWith("--step="));
-  return [...args, `--step=${step > coarse ? step : coarse}`];
-}
-
 function Download(blob, name) {
   const a = document.createElement("a");
   a.href = URL.createObjectURL(blob);
@@ -301,20 +287,43 @@ function NewWorker() {
   return new Worker("worker.js");
 }
 
+// The link's settings as the tool's options, for its preview before the
+// form is made (the worker takes the missing values as the tool does).
+function LinkArgs(params) {
+  const args = [...params].filter(([name]) => name !== "lang" && name !== "run").map(([n, v]) => `--${n}=${v}`);
+  return [...args, kColumns];
+}
+
 async function Main() {
   const params = new URLSearchParams(location.search);
   UseLanguage(InitialLanguage(params));
-  const worker = NewWorker();
-  // The (empty) charts first, while the worker compiles the model.
+  const worker = window.duvaWorker ?? NewWorker(); // boot.js started it
+  delete window.duvaWorker;
+  // The (empty) charts first, while the worker compiles the model; then the
+  // link's preview, asked for with the inputs' catalogue.
   const charts = new Charts();
   charts.Show(null);
+  let page = null;
+  const previewing = params.get("run") !== "1";
+  if (previewing) {
+    worker.addEventListener("message", ({ data }) => {
+      if (page || data.type !== "preview" || !data.charts) return;
+      $("preview-note").hidden = false;
+      charts.Show(null, data.charts);
+    });
+    worker.postMessage({ type: "preview", args: LinkArgs(params), lang: Language(), id: 0 });
+  }
   const catalogue = await new Promise((resolve, reject) => {
-    worker.onmessage = ({ data }) => (data.type === "catalogue" ? resolve(data.catalogue) : reject(new Error(data.message)));
+    worker.addEventListener("message", ({ data }) => {
+      if (data.type === "catalogue") resolve(data.catalogue);
+      else if (data.type === "failed") reject(new Error(data.message));
+    });
     worker.onerror = (e) => reject(e);
     worker.postMessage({ type: "catalogue", lang: Language() });
   });
-  const page = new Page(catalogue, worker, charts);
-  page.Start(params);
+  performance.mark("duva-model-ready");
+  page = new Page(catalogue, worker, charts);
+  page.Start(params, previewing);
   window.duvaPage = page; // for the tests that drive the page
   UseLanguage(Language());
   $("language").textContent = Language() === "ja" ? "English" : "日本語";

@@ -5,7 +5,8 @@
 //   {type: "check", args, lang}          -> {type: "checked", outcome}
 //   {type: "run", args, lang, start, end} -> {type: "progress", fraction}...,
 //                                           then {type: "done", outcome, csv, columns,
-//                                           charts}: the charts' data
+//                                           charts}: the report's columns and
+//                                           the charts' data
 //   {type: "text", args, lang}           -> {type: "text", outcome, text}: the
 //                                           text result the window saves
 //   {type: "open", bytes}                -> {type: "opened", head}: the inputs a
@@ -16,6 +17,7 @@
 // A run is stopped by ending the worker (the page makes a new one).
 import { ChartData } from "./chart_data.js";
 import { CsvColumns } from "./csv_columns.js";
+import { kReportColumns } from "./report_table.js";
 
 importScripts("duva_model.js");
 const ready = self.DuvaModel();
@@ -46,20 +48,35 @@ function Run(model, { args, start, end }) {
   });
   const table = columns.Finish();
   const csv = new Blob(chunks, { type: "text/csv" });
+  // The page's thread gets the charts' data and the report's columns only:
+  // less memory to take over there, whatever the run's length.
   const charts = ChartData(table);
-  const transfer = Object.values(table.values).map((a) => a.buffer);
-  self.postMessage({ type: "done", outcome, csv, columns: table, charts }, transfer);
+  const report = Object.fromEntries(kReportColumns.filter((c) => c in table.values).map((c) => [c, table.values[c]]));
+  const shown = { titles: table.titles, rows: table.rows, values: report };
+  self.postMessage({ type: "done", outcome, csv, columns: shown, charts }, Object.values(report).map((a) => a.buffer));
 }
 
-// A coarse sweep for the charts only; its failures are the preview's own
-// (no message: the run reports them).
+// A coarse sweep for the charts only, about kPreviewPoints points (the
+// inputs' own step where that is coarser); its failures are the preview's
+// own (no message: the run reports them).
+const kPreviewPoints = 200;
 function Preview(model, { args, id }) {
   let charts = null;
   try {
-    const columns = new CsvColumns();
-    const outcome = model.sweep(args, "csv", (view) => columns.Add(view.slice()));
-    const table = columns.Finish();
-    if (outcome.code === 0 && table.rows > 1) charts = ChartData(table);
+    const initial = Object.fromEntries(model.catalogue().fields.map((f) => [f.option, f.initial]));
+    const value = (option) => {
+      const given = args.findLast((a) => a.startsWith(`${option}=`));
+      return Number(given ? given.slice(option.length + 1) : initial[option]);
+    };
+    const [start, end, step] = ["--start", "--end", "--step"].map(value);
+    if (Number.isFinite(start) && Number.isFinite(end) && end > start) {
+      const coarse = Number(((end - start) / kPreviewPoints).toPrecision(3));
+      const columns = new CsvColumns();
+      const options = [...args.filter((a) => !a.startsWith("--step=")), `--step=${step > coarse ? step : coarse}`];
+      const outcome = model.sweep(options, "csv", (view) => columns.Add(view.slice()));
+      const table = columns.Finish();
+      if (outcome.code === 0 && table.rows > 1) charts = ChartData(table);
+    }
   } catch {
     charts = null;
   }
