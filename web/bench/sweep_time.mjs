@@ -36,15 +36,17 @@ function Native(args) {
 }
 
 const session = await Start();
-// The first chart: a fresh page (its own browser context) from the local
-// server, the time from the navigation's start to the first curves drawn.
-const fresh = await session.Open();
-await fresh.waitForFunction(() => performance.getEntriesByName("duva-first-chart").length, { timeout: 30000 });
-const opening = await fresh.evaluate(() => ({
-  chart: performance.getEntriesByName("duva-first-chart")[0].startTime,
-  paint: performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint")?.startTime ?? NaN,
-}));
-await fresh.browserContext().close();
+// The first chart: fresh pages (each in its own browser context, as a new
+// visitor) from the local server, the time from the navigation's start to
+// the first curves drawn; the first open also starts the browser's page
+// process.
+const openings = [];
+for (let i = 0; i < 5; ++i) {
+  const fresh = await session.Open();
+  await fresh.waitForFunction(() => performance.getEntriesByName("duva-first-chart").length, { timeout: 30000 });
+  openings.push(await fresh.evaluate(() => performance.getEntriesByName("duva-first-chart")[0].startTime));
+  await fresh.browserContext().close();
+}
 
 const page = await session.Open(query);
 const args = await page.evaluate(() => window.duvaPage.form.Args());
@@ -81,5 +83,6 @@ for (const f of readdirSync(kSite)) gzip += gzipSync(readFileSync(join(kSite, f)
 console.log(`load average ${loadavg().map((l) => l.toFixed(2)).join(" ")} (1, 5, 15 min)`);
 console.log(`rows ${rows} (${state}); page ${seconds(inPage)} (sweep, csv, charts), native ${seconds(before)} before and ${seconds(after)} after; ratio ${(inPage / native).toFixed(2)}`);
 console.log(`main-thread tasks over 50 ms during the run: ${longTasks}, the longest ${longest.toFixed(0)} ms`);
-console.log(`first chart ${opening.chart.toFixed(0)} ms after opening (first paint ${opening.paint.toFixed(0)} ms)`);
+const sorted = [...openings].sort((a, b) => a - b);
+console.log(`first chart after opening: ${openings.map((t) => t.toFixed(0)).join(", ")} ms (median ${sorted[2].toFixed(0)})`);
 console.log(`site with gzip: ${(gzip / 1024).toFixed(0)} KiB`);

@@ -5,7 +5,7 @@
 import { Charts } from "./charts.js";
 import { InputForm, kColumns } from "./form.js";
 import { Fill, InitialLanguage, Language, UseLanguage, tr } from "./i18n.js";
-import { ReadLink, WriteLink } from "./link.js";
+import { LinkArgs, ReadLink, WriteLink } from "./link.js";
 import { OpenProblem, kOpenReadLimit } from "./open_result.js";
 import { ReportTable } from "./report_table.js";
 
@@ -23,7 +23,8 @@ class Page {
     this.#ListenForPreview();
   }
 
-  // `previewing`: the link's preview was asked for already (LinkArgs).
+  // `previewing`: the link's preview was asked for already (LinkArgs), as
+  // preview 0.
   Start(params, previewing) {
     const problems = ReadLink(params, this.form);
     $("inputs").addEventListener("submit", (e) => {
@@ -51,8 +52,11 @@ class Page {
     for (const tab of document.querySelectorAll('[role="tab"]'))
       tab.addEventListener("click", () => this.#SelectTab(tab));
     this.#UpdateLink();
-    if (problems.length) this.#ShowLinkProblems(problems);
-    else if (params.get("run") === "1") this.Run();
+    if (problems.length) {
+      // The form holds what the link gave it that the page takes.
+      this.#ShowLinkProblems(problems);
+      this.Preview();
+    } else if (params.get("run") === "1") this.Run();
     else if (!previewing) this.Preview();
   }
 
@@ -287,13 +291,6 @@ function NewWorker() {
   return new Worker("worker.js");
 }
 
-// The link's settings as the tool's options, for its preview before the
-// form is made (the worker takes the missing values as the tool does).
-function LinkArgs(params) {
-  const args = [...params].filter(([name]) => name !== "lang" && name !== "run").map(([n, v]) => `--${n}=${v}`);
-  return [...args, kColumns];
-}
-
 async function Main() {
   const params = new URLSearchParams(location.search);
   UseLanguage(InitialLanguage(params));
@@ -304,14 +301,15 @@ async function Main() {
   const charts = new Charts();
   charts.Show(null);
   let page = null;
-  const previewing = params.get("run") !== "1";
+  const linkArgs = params.get("run") === "1" ? null : LinkArgs(params, [kColumns]);
+  const previewing = linkArgs !== null;
   if (previewing) {
     worker.addEventListener("message", ({ data }) => {
       if (page || data.type !== "preview" || !data.charts) return;
       $("preview-note").hidden = false;
       charts.Show(null, data.charts);
     });
-    worker.postMessage({ type: "preview", args: LinkArgs(params), lang: Language(), id: 0 });
+    worker.postMessage({ type: "preview", args: linkArgs, lang: Language(), id: 0 });
   }
   const catalogue = await new Promise((resolve, reject) => {
     worker.addEventListener("message", ({ data }) => {
