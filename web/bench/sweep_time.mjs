@@ -64,9 +64,9 @@ await page.evaluate(() => {
 const t0 = performance.now();
 await page.click("#run");
 await page.waitForFunction(() => document.body.dataset.run === "running", { timeout: 60000 });
-await page.waitForFunction(() => document.body.dataset.run !== "running", { timeout: 900000, polling: 200 });
+// Done once the charts are drawn.
+await page.waitForFunction(() => /^(done|failed)$/.test(document.body.dataset.run), { timeout: 900000, polling: 200 });
 const inPage = (performance.now() - t0) / 1000;
-// The charts and the table are drawn in the frames after the run.
 await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 const { longest, longTasks, rows, state } = await page.evaluate(() => ({
   longest: window.longest,

@@ -5,7 +5,7 @@
 // as the run ends, so the page's thread only draws.
 import { N_ } from "./i18n.js";
 
-export const kMostPoints = 4000;
+export const kMostPoints = 2000;
 
 // Each chart: its x column, y scale, axis title and curves (a column, or a
 // function of the columns, with its legend text and colour).

@@ -131,6 +131,8 @@ export class Charts {
     this.data = ChartData({ rows: 0, values: {} });
     this.kept = [];
     this.observer = new ResizeObserver(() => this.Resize());
+    this.generation = 0;
+    this.drawing = Promise.resolve();
   }
 
   // Keeps the current run (its charts' data) to draw under the next run
@@ -161,25 +163,34 @@ export class Charts {
   // Draws `table` ({titles, rows, values}), or empty charts without one:
   // the charts on the page shown now, the others when their page is shown.
   // `data`: the charts' data (ChartData) where the worker made it already.
+  // Returns DrawShown's promise.
   Show(table, data = ChartData(table ?? { rows: 0, values: {} })) {
     this.table = table;
     this.data = data;
     this.drawn = new Set();
-    this.DrawShown();
+    ++this.generation;
+    return this.DrawShown();
   }
 
+  // Draws the charts on the page shown that are not drawn yet, each in a
+  // task of its own after this one (a chart takes a good part of a frame
+  // to draw); the promise (also in `drawing`) is kept once they are drawn.
   DrawShown() {
-    for (const design of kDesigns) {
-      const el = document.getElementById(design.id);
-      if (!this.drawn.has(design.id) && !el.closest("[hidden]")) {
+    const pending = kDesigns.filter((d) => !this.drawn.has(d.id) && !document.getElementById(d.id).closest("[hidden]"));
+    for (const d of pending) this.drawn.add(d.id);
+    const generation = this.generation;
+    this.drawing = this.drawing.then(async () => {
+      for (const design of pending) {
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        if (generation !== this.generation) return;
         this.#Draw(design);
-        this.drawn.add(design.id);
       }
-    }
+    });
+    return this.drawing;
   }
 
   Redraw() {
-    this.Show(this.table, this.data);
+    return this.Show(this.table, this.data);
   }
 
   Resize() {

@@ -201,11 +201,13 @@ class Page {
     if ($("keep-runs").checked && this.lastDescription) this.charts.Keep(this.lastDescription);
     this.lastDescription = this.runDescription;
     $("preview-note").hidden = true;
-    this.charts.Show(columns, charts);
     this.report.Show(columns);
     this.#ShowKept();
     $("status").textContent = tr("終了しました");
-    document.body.dataset.run = "done";
+    // Done once the charts are drawn, in the tasks after this one.
+    this.charts.Show(columns, charts).then(() => {
+      if (!this.running) document.body.dataset.run = "done";
+    });
   }
 
   #Failed(message) {

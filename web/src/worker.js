@@ -32,13 +32,25 @@ async function Model(lang) {
   return model;
 }
 
+// The csv's blocks go into a Blob every kBlobBlock bytes (Blobs hold one
+// another by reference), so the worker's memory holds only the last few.
+const kBlobBlock = 2 << 20;
+
 function Run(model, { args, start, end }) {
-  const chunks = [];
+  let csv = new Blob([]);
+  let chunks = [];
+  let pending = 0;
   const columns = new CsvColumns();
   let lastPost = 0;
   const outcome = model.sweep(args, "csv", (view) => {
     const copy = view.slice();
     chunks.push(copy);
+    pending += copy.length;
+    if (pending >= kBlobBlock) {
+      csv = new Blob([csv, ...chunks]);
+      chunks = [];
+      pending = 0;
+    }
     const t = columns.Add(copy);
     const now = performance.now();
     if (now - lastPost > 100 && Number.isFinite(t) && end !== start) {
@@ -47,7 +59,7 @@ function Run(model, { args, start, end }) {
     }
   });
   const table = columns.Finish();
-  const csv = new Blob(chunks, { type: "text/csv" });
+  csv = new Blob([csv, ...chunks], { type: "text/csv" });
   // The page's thread gets the charts' data and the report's columns only:
   // less memory to take over there, whatever the run's length.
   const charts = ChartData(table);

@@ -20,8 +20,11 @@ after(async () => {
   await session?.Stop();
 });
 
+// Shows a page of the results once its charts are drawn (each in a task of
+// its own) and the frames after.
 async function ShowTab(page, id) {
   await page.click(`#${id}`);
+  await page.evaluate(() => window.duvaPage.charts.drawing);
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
