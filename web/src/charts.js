@@ -107,7 +107,7 @@ function PinchZoom() {
 // The axis range that puts values v = [v1, v2] at positions p = [p1, p2]
 // (pixels from the left, or from the top for y) along `size` pixels; null
 // where the fingers have come too close.
-export function PinchRange(v, p, size, fromTop, log) {
+function PinchRange(v, p, size, fromTop, log) {
   if (Math.abs(p[1] - p[0]) < kLeastSpread / 2) return null;
   const f = log ? Math.log10 : (x) => x;
   const [w1, w2] = v.map(f);
