@@ -95,12 +95,13 @@ class Page {
     this.runDescription = this.form.Settings().map(([n, v]) => `${n}=${v}`).join(", ");
     const start = Number(this.form.Input("start").value);
     const end = Number(this.form.Input("end").value);
+    const step = Number(this.form.Input("step").value);
     this.worker.onmessage = ({ data }) => {
       if (data.type === "progress") $("progress").value = data.fraction;
       else if (data.type === "done") this.#Finished(data);
       else if (data.type === "failed") this.#Failed(data.message);
     };
-    this.worker.postMessage({ type: "run", args, lang: Language(), start, end });
+    this.worker.postMessage({ type: "run", args, lang: Language(), start, end, step });
   }
 
   // 中止: the worker is ended with the run and a new one takes its place.

@@ -3,7 +3,8 @@
 // page never waits for it. Messages in:
 //   {type: "catalogue"}                  -> {type: "catalogue", catalogue}
 //   {type: "check", args, lang}          -> {type: "checked", outcome}
-//   {type: "run", args, lang, start, end} -> {type: "progress", fraction}...,
+//   {type: "run", args, lang, start, end, step}
+//                                        -> {type: "progress", fraction}...,
 //                                           then {type: "done", outcome, csv, columns,
 //                                           charts}: the report's columns and
 //                                           the charts' data
@@ -15,7 +16,7 @@
 //                                           charts' data of a coarse sweep, null
 //                                           where the inputs give none
 // A run is stopped by ending the worker (the page makes a new one).
-import { ChartData } from "./chart_data.js";
+import { ChartData, kMostPoints } from "./chart_data.js";
 import { CsvColumns } from "./csv_columns.js";
 import { kReportColumns } from "./report_table.js";
 
@@ -36,11 +37,15 @@ async function Model(lang) {
 // another by reference), so the worker's memory holds only the last few.
 const kBlobBlock = 2 << 20;
 
-function Run(model, { args, start, end }) {
+function Run(model, { args, start, end, step }) {
   let csv = new Blob([]);
   let chunks = [];
   let pending = 0;
-  const columns = new CsvColumns();
+  // The report's columns on every row, the charts' on about kMostPoints
+  // of them (and the last).
+  const expected = (end - start) / step + 1;
+  const stride = Number.isFinite(expected) && expected > 0 ? Math.ceil(expected / (kMostPoints - 1)) : 1;
+  const columns = new CsvColumns(kReportColumns, stride);
   let lastPost = 0;
   const outcome = model.sweep(args, "csv", (view) => {
     const copy = view.slice();
@@ -62,10 +67,9 @@ function Run(model, { args, start, end }) {
   csv = new Blob([csv, ...chunks], { type: "text/csv" });
   // The page's thread gets the charts' data and the report's columns only:
   // less memory to take over there, whatever the run's length.
-  const charts = ChartData(table);
-  const report = Object.fromEntries(kReportColumns.filter((c) => c in table.values).map((c) => [c, table.values[c]]));
-  const shown = { titles: table.titles, rows: table.rows, values: report };
-  self.postMessage({ type: "done", outcome, csv, columns: shown, charts }, Object.values(report).map((a) => a.buffer));
+  const charts = ChartData(table.sample);
+  const shown = { titles: table.titles, rows: table.rows, values: table.values };
+  self.postMessage({ type: "done", outcome, csv, columns: shown, charts }, Object.values(table.values).map((a) => a.buffer));
 }
 
 // A coarse sweep for the charts only, about kPreviewPoints points (the
