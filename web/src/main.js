@@ -322,7 +322,6 @@ async function Main() {
     worker.onerror = (e) => reject(e);
     worker.postMessage({ type: "catalogue", lang: Language() });
   });
-  performance.mark("duva-model-ready");
   page = new Page(catalogue, worker, charts);
   page.Start(params, previewing);
   window.duvaPage = page; // for the tests that drive the page
