@@ -16,6 +16,8 @@ add_library(GSL::gsl STATIC IMPORTED)
 set_target_properties(GSL::gsl PROPERTIES
   IMPORTED_LOCATION "${DUVA_WEB_GSL}/lib/libgsl.a"
   INTERFACE_INCLUDE_DIRECTORIES "${DUVA_WEB_GSL}/include")
-# The model and the tools report refused input by throwing.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The model and the tools report refused input by throwing: WebAssembly's
+# own exceptions (the browsers' since 2021), not emscripten's emulation,
+# which routes every call that may throw through JavaScript.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

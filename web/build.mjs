@@ -83,6 +83,7 @@ async function main() {
   await build({ ...common, entryPoints: [join(here, "src", "style.css")],
     outfile: join(out, "style.css") });
   await copyFile(join(here, "src", "index.html"), join(out, "index.html"));
+  await copyFile(join(here, "src", "boot.js"), join(out, "boot.js"));
   for (const f of ["duva_model.js", "duva_model.wasm"]) await copyFile(join(modelDir, f), join(out, f));
 }
 

@@ -96,9 +96,12 @@ DecimalDigits RoundedDigits(double value, int count) {
     DecimalDigits d;
     const char* q = text;
     // The decimal separator is the locale's: only the digits are read.
+    char digits[sizeof text];
+    std::size_t n = 0;
     for (; *q && *q != 'e'; ++q)
         if (*q >= '0' && *q <= '9')
-            d.digits += *q;
+            digits[n++] = *q;
+    d.digits.assign(digits, n);
     d.exponent = value == 0 ? 0 : std::atoi(q + 1) + 1;
     return d;
 }

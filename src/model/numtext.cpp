@@ -3,6 +3,7 @@
 #include "model/decimal_digits.h"
 #include "model/model_text.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -41,8 +42,9 @@ std::string FormatGeneral(double value) {
             out.append(static_cast<std::size_t>(-e), '0');
             out.append(digits, static_cast<std::size_t>(m));
         } else {
-            for (int i = 0; i < e; ++i)
-                out += i < m ? digits[i] : '0';
+            out.append(digits, static_cast<std::size_t>(std::min(m, e)));
+            if (e > m)
+                out.append(static_cast<std::size_t>(e - m), '0');
             if (m > e) {
                 out += '.';
                 out.append(digits + e, static_cast<std::size_t>(m - e));

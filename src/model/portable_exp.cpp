@@ -81,6 +81,55 @@ template <bool kFused> double specialcase(double_t tmp, uint64_t sbits, uint64_t
     return (y);
 }
 
+/* InvLn2N * x + Shift rounded once (kFused) or twice. The sum's unit is 1
+   (Shift = 1.5 * 2^52, |x| < 1024 so |InvLn2N * x| < 2^18), so
+   e = (p + Shift) - s is p - (s - Shift) exactly, and the product's own
+   rounding error stays under 2^-35: with |e| clear of a half by more, the
+   once rounded sum is s too.  */
+template <bool kFused> double ShiftedProduct(double x) {
+    const double p = InvLn2N * x;
+    const double s = p + Shift;
+    if constexpr (kFused) {
+        const double e = p - (s - Shift);
+        if (!(std::fabs(e) < 0.5 - 0x1p-30))
+            return detail::Fma(InvLn2N, x, Shift);
+    }
+    return s;
+}
+
+/* kd * NegLn2hiN + x: NegLn2hiN has 36 significant bits, and below
+   |x| = 512 (abstop != 0) kd is an integer under 2^17 in magnitude, so the
+   product is exact and rounding once or twice is the same.  */
+template <bool kFused> double HiReduced(double kd, double x, uint32_t abstop) {
+    if (kFused && abstop == 0)
+        return detail::Fma(kd, NegLn2hiN, x);
+    return kd * NegLn2hiN + x;
+}
+
+/* The fused path's last three multiply-adds and the polynomial's two,
+   settled at the cost of the unfused ones most of the time. With the same r,
+   the polynomial rounded twice (tmp) differs from the once rounded one by
+   under 1.02 * 2^-52 (r2 + |tmp1| + |tmp|): the inner sums C2 + r*C3 and
+   C4 + r*C5 by an ulp (2^-53, 2^-57), the products by their rounding, the
+   two outer sums by an ulp each; d takes twice that. The once rounded
+   scale + scale * tmp is then s = RN(p + scale), p = RN(scale * tmp),
+   when s is kept at both ends of an interval holding the exact value (as in
+   detail::Fma: e the sum's error, |e| <= |p|, and a bound for the product's
+   error and scale times the polynomial's). False where it is not: the
+   caller emulates every step then.  */
+bool FusedEndSettled(double r, double r2, double tail, double scale, double& y) {
+    const double tmp1 = r2 * (r * C3 + C2) + (tail + r);
+    const double tmp = r2 * r2 * (r * C5 + C4) + tmp1;
+    const double d = 0x1p-51 * (r2 + std::fabs(tmp1) + std::fabs(tmp));
+    const double p = scale * tmp;
+    const double s = p + scale;
+    const double pPart = s - scale;
+    const double e = (scale - (s - pPart)) + (p - pPart);
+    const double bound = std::fabs(p) * 0x1p-51 + 2 * scale * d;
+    y = s;
+    return s + (e + bound) == s && s + (e - bound) == s;
+}
+
 /* Top 12 bits of a double (sign and exponent bits).  */
 uint32_t top12(double x) {
     return asuint64(x) >> 52;
@@ -115,10 +164,10 @@ template <bool kFused> double ExpOf(double x) {
     /* x = ln2/N*k + r, with int k and r in [-ln2/2N, ln2/2N].  */
     /* z = InvLn2N * x, kd = z + Shift.  */
     /* z - kd is in [-1, 1] in non-nearest rounding modes.  */
-    kd = MulAdd<kFused>(InvLn2N, x, Shift);
+    kd = ShiftedProduct<kFused>(x);
     ki = asuint64(kd);
     kd -= Shift;
-    r = MulAdd<kFused>(kd, NegLn2loN, MulAdd<kFused>(kd, NegLn2hiN, x));
+    r = MulAdd<kFused>(kd, NegLn2loN, HiReduced<kFused>(kd, x, abstop));
     /* 2^(k/N) ~= scale * (1 + tail).  */
     idx = 2 * (ki % N);
     top = ki << (52 - kExpTableBits);
@@ -128,6 +177,11 @@ template <bool kFused> double ExpOf(double x) {
     /* exp(x) = 2^(k/N) * exp(r) ~= scale + scale * (tail + exp(r) - 1).  */
     /* Evaluation is optimized assuming superscalar pipelined execution.  */
     r2 = r * r;
+    if (kFused && abstop != 0) {
+        double y;
+        if (FusedEndSettled(r, r2, tail, asdouble(sbits), y))
+            return y;
+    }
     /* Without fma the worst case error is 0.25/N ulp larger.  */
     /* Worst case error is less than 0.5+1.11/N+(abs poly error * 2^53) ulp.  */
     /* tmp = tail + r + r2 * (C2 + r * C3) + r2 * r2 * (C4 + r * C5).  */

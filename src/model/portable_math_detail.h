@@ -57,8 +57,7 @@ inline double AddRoundedToOdd(double x, double y) {
     return asdouble(bits + move - 2 * (move & towardZero));
 }
 
-// a*b + c rounded once, without a fused multiply-add instruction (the
-// WebAssembly build has none, and the C library's fma in software is slow):
+// a*b + c rounded once, every case:
 //   p = RN(a*b), s = RN(p + c), e = (p + c) - s exactly (two-sum);
 //   a*b + c = s + e + (a*b - p) with |a*b - p| <= 2^-53 |p|,
 // so the result is s whenever |e| + 2^-53 |p| stays under half the gap
@@ -70,7 +69,7 @@ inline double AddRoundedToOdd(double x, double y) {
 // with RO rounding to odd. Exact while nothing overflows or underflows:
 // taken for a, b in 2^[-960, 995), a*b in 2^[-900, 1000) and c = 0 or in
 // 2^[-900, 1000) (by their exponents); std::fma elsewhere.
-inline double Fma(double a, double b, double c) {
+[[gnu::noinline]] inline double FmaCareful(double a, double b, double c) {
     const auto exponent = [](double x) { return int(asuint64(x) >> 52 & 0x7ff) - 1023; };
     const int ea = exponent(a), eb = exponent(b), ec = exponent(c);
     const auto within = [](int e, int low, int high) {
@@ -111,6 +110,27 @@ inline double Fma(double a, double b, double c) {
     const double bh = t - (t - b), bl = b - bh;
     const double pError = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
     return s + AddRoundedToOdd(e, pError);
+}
+
+// a*b + c rounded once, without a fused multiply-add instruction (the
+// WebAssembly build has none, and the C library's fma in software is slow).
+// With p = RN(a*b), s = RN(p + c) and e = (p + c) - s exactly (Knuth's
+// two-sum), a*b + c = s + t with t = e + (a*b - p), |a*b - p| <= 2^-53 |p|
+// (p normal). For b' = 2^-51 |p|, L = RN(e - b') <= t <= RN(e + b') = U,
+// since |e| <= |p| keeps the roundings of e -+ b' under 2^-52 |p|; rounding
+// to nearest is monotonic, so RN(s + L) = RN(s + U) = s gives
+// RN(a*b + c) = s. That settles most calls in a few operations (the product
+// small beside c, or not near a tie); a NaN, an infinity, a product under
+// 2^-960 or a sum near a tie goes to FmaCareful.
+inline double Fma(double a, double b, double c) {
+    const double p = a * b;
+    const double s = p + c;
+    const double pPart = s - c;
+    const double e = (c - (s - pPart)) + (p - pPart);
+    const double bound = std::fabs(p) * 0x1p-51;
+    if (bound >= 0x1p-1011 && s + (e + bound) == s && s + (e - bound) == s)
+        return s;
+    return FmaCareful(a, b, c);
 }
 
 // a*b + c rounded once (kFused: the fused multiply-add a compiler contracts

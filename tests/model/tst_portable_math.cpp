@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/portable_math.h"
+#include "model/portable_math_detail.h"
 
 #include <QTest>
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -18,6 +21,9 @@ class TestPortableMath : public QObject {
     void fusedKnownValues_data();
     void fusedKnownValues();
     void fusedIsLibrary();
+    void multiplyAdd_data();
+    void multiplyAdd();
+    void multiplyAddNearTies();
 };
 
 namespace {
@@ -184,6 +190,75 @@ void TestPortableMath::fusedIsLibrary() {
 #else
     QSKIP("the comparison is with glibc on x86-64");
 #endif
+}
+
+// The emulated multiply-add against the C library's fma (exact everywhere):
+// sums that a rounded product would tip over or onto a tie, cancellation to
+// the product's rounding error, products out of range, and the special
+// values.
+void TestPortableMath::multiplyAdd_data() {
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::newRow("product's error under a tie")
+        << 1 + 0x1p-30 << (1 - 0x1p-30) * 0x1p-53 << 1 + 0x1p-52;
+    QTest::newRow("product's error over a tie")
+        << 1 + 0x1p-30 << -(1 - 0x1p-30) * 0x1p-53 << 1 + 0x1p-52;
+    QTest::newRow("exact tie") << 1.0 << 0x1p-53 << 1.0;
+    QTest::newRow("just under a tie") << 1 - 0x1p-53 << 0x1p-53 << 1.0;
+    QTest::newRow("tie below a power of two") << -(1 + 0x1p-52) << 0x1p-54 << 1.0;
+    QTest::newRow("cancellation") << 1 + 0x1p-30 << 1 - 0x1p-30 << -1.0;
+    QTest::newRow("small product, large sum") << 0x1.3p-40 << 0x1.7p-20 << 0x1.5p10;
+    QTest::newRow("product subnormal") << 0x1p-600 << 0x1.8p-500 << 0x1p-1074;
+    QTest::newRow("product under 2^-960") << 0x1.8p-500 << 0x1.4p-470 << 0x1p-969;
+    QTest::newRow("product overflows, sum does not") << 0x1.8p512 << 0x1p512 << -DBL_MAX;
+    QTest::newRow("sum overflows") << 0x1p1023 << 1.5 << 0x1p1023;
+    QTest::newRow("zero product, negative zero") << 0.0 << -1.0 << 0.0;
+    QTest::newRow("negative zeros") << -0.0 << 1.0 << -0.0;
+    QTest::newRow("infinite addend") << 2.0 << 3.0 << -kInf;
+    QTest::newRow("infinity times zero") << kInf << 0.0 << 1.0;
+    QTest::newRow("infinities cancel") << kInf << 2.0 << -kInf;
+    QTest::newRow("NaN") << std::nan("") << 1.0 << 1.0;
+}
+
+void TestPortableMath::multiplyAdd() {
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    const double emulated = portable::detail::Fma(a, b, c), library = std::fma(a, b, c);
+    if (std::isnan(library))
+        QVERIFY(std::isnan(emulated));
+    else
+        QCOMPARE(std::bit_cast<std::uint64_t>(emulated), std::bit_cast<std::uint64_t>(library));
+}
+
+// Products of about half a unit in the last place of the sum, above, at
+// and below it, with either sign, exact ones and ones whose own rounding
+// decides: where a test for the common case could wrongly keep the twice
+// rounded sum.
+void TestPortableMath::multiplyAddNearTies() {
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int> exponent(-900, 900), shift(12, 63), nudge(-2, 2);
+    const auto sign = [&] { return random() & 1 ? -1.0 : 1.0; };
+    for (int i = 0; i < 200000; ++i) {
+        const double c =
+            sign() * std::ldexp(1 + double(random() >> 12) * 0x1p-52, exponent(random));
+        const double half = std::ldexp(1.0, std::ilogb(c) - 53 - int(random() % 2));
+        double a, b;
+        if (i % 2) {
+            const std::uint64_t m = i % 3 == 0 ? 0 : random() >> shift(random);
+            a = sign() * std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.0) + m);
+            b = half;
+        } else {
+            a = sign() * (1 + double(random() >> 12) * 0x1p-52);
+            b = std::bit_cast<double>(std::bit_cast<std::uint64_t>(half / std::fabs(a)) +
+                                      std::int64_t(nudge(random)));
+        }
+        const double emulated = portable::detail::Fma(a, b, c), library = std::fma(a, b, c);
+        if (emulated != library)
+            QFAIL(qPrintable(
+                QString::asprintf("fma(%a, %a, %a): %a, library %a", a, b, c, emulated, library)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPortableMath)

@@ -3,81 +3,18 @@
 // carrier densities, Fermi level with the band edges, band gap (against
 // 1000/T, as the window draws them), and on the conduction page resistivity
 // with |R_H| (against 1000/T) and the mobilities (against T). Drag zooms,
-// the wheel zooms about the pointer, a double click shows everything; the
+// the wheel zooms about the pointer, two fingers pinch and pan, a double
+// click shows everything; the
 // legend reads the values under the pointer. Up to kMostKept kept runs are
 // drawn under the current one, paler, their curves numbered as the list of
 // kept runs numbers them.
 import uPlot from "uplot";
 import { ChartSvg } from "./chart_svg.js";
-import { N_, tr } from "./i18n.js";
+import { ChartData, kDesigns } from "./chart_data.js";
+import { tr } from "./i18n.js";
 
 const kInverse = "1000/T (K)";
-const kMostPoints = 20000;
 export const kMostKept = 5;
-
-// Each chart: its x column, y scale, axis title and curves (a column, or a
-// function of the columns, with its legend text and colour).
-const kDesigns = [
-  {
-    id: "chart-carriers", title: N_("半導体の温度依存性"), x: "1000/T(1/K)", log: true,
-    yTitle: "n(T) & p(T) (cm^-3)",
-    curves: [
-      { label: N_("n(T) 電子濃度"), column: "n(cm^-3)", stroke: "#e00000" },
-      { label: N_("p(T) 正孔濃度"), column: "p(cm^-3)", stroke: "#008000" },
-      { label: N_("ni(T) 真性濃度"), column: "ni(cm^-3)", stroke: "#7030a0", dash: [6, 4] },
-      { label: N_("Nd+(T) イオン化ドナー"), column: "Nd+(cm^-3)", stroke: "#0060c0", dash: [2, 3] },
-      { label: N_("Na-(T) イオン化アクセプタ"), column: "Na-(cm^-3)", stroke: "#c06000", dash: [2, 3] },
-    ],
-  },
-  {
-    id: "chart-fermi", title: N_("フェルミ準位の温度依存性"), x: "1000/T(1/K)", log: false,
-    yTitle: N_("フェルミ準位（eV）"),
-    curves: [
-      { label: N_("EF フェルミ準位"), column: "EF(eV)", stroke: "#e00000" },
-      { label: N_("Ec 伝導帯の下端"), column: "Ec(eV)", stroke: "#404040" },
-      { label: N_("Ev 価電子帯の上端"), value: () => 0, stroke: "#404040" },
-      { label: N_("Ed ドナー準位"), column: "Ed(eV)", stroke: "#0060c0", dash: [6, 4] },
-      { label: N_("Ea アクセプタ準位"), column: "Ea(eV)", stroke: "#c06000", dash: [6, 4] },
-      { label: N_("Ei 真性フェルミ準位"), column: "Ei(eV)", stroke: "#7030a0", dash: [2, 3] },
-    ],
-  },
-  {
-    id: "chart-gap", title: N_("バンドギャップの温度依存性"), x: "1000/T(1/K)", log: false,
-    yTitle: N_("バンドギャップ（eV)"),
-    curves: [{ label: N_("Eg(T) バンドギャップ"), column: "Eg(eV)", stroke: "#e00000" }],
-  },
-  {
-    id: "chart-resistivity", title: N_("抵抗率とホール係数の温度依存性"), x: "1000/T(1/K)", log: true,
-    yTitle: N_("抵抗率 (Ω cm)"),
-    curves: [
-      { label: N_("ρ 抵抗率"), column: "rho(Ohm cm)", stroke: "#e00000" },
-      { label: N_("|R_H|  R_H > 0 (正孔が優勢)"), column: "R_H(cm^3/C)", sign: 1, stroke: "#008000" },
-      { label: N_("|R_H|  R_H < 0 (電子が優勢)"), column: "R_H(cm^3/C)", sign: -1, stroke: "#0060c0" },
-    ],
-  },
-  {
-    id: "chart-mobility", title: N_("移動度の温度依存性"), x: "T(K)", log: true,
-    yTitle: N_("電子の移動度 (cm^2/(V s))"),
-    curves: [
-      { label: N_("μn 電子の移動度"), column: "mu_n(cm^2/Vs)", stroke: "#e00000" },
-      { label: N_("μp 正孔の移動度"), column: "mu_p(cm^2/Vs)", stroke: "#008000" },
-    ],
-  },
-];
-
-// The curve's values at the rows, in `order`; null where a log axis cannot
-// show them or the run has no such column.
-function CurveValues(curve, table, order, log) {
-  const column = curve.column ? table.values[curve.column] : null;
-  const out = new Array(order.length);
-  for (let i = 0; i < order.length; ++i) {
-    const r = order[i];
-    let v = column ? column[r] : curve.value ? curve.value(r) : NaN;
-    if (curve.sign) v = Math.sign(v) === curve.sign ? Math.abs(v) : NaN;
-    out[i] = Number.isFinite(v) && (!log || v > 0) ? v : null;
-  }
-  return out;
-}
 
 // A log axis from the decade under the smallest value to the one above the
 // largest, at most kDecades decades (a density of 1e-110 cm^-3 says nothing).
@@ -122,21 +59,64 @@ function WheelZoom() {
   };
 }
 
-// The chart's data for one run: x ascending, then each curve, through at
-// most kMostPoints of the run's points.
-function RunData(design, table) {
-  const xs = table.values[design.x] ?? new Float64Array(0);
-  // uPlot wants x ascending: 1000/T falls as T rises. A long run is drawn
-  // through every k-th point (and its last), at most kMostPoints: the
-  // curves are smooth in T, and the page stays responsive.
-  const stride = Math.max(1, Math.ceil(table.rows / kMostPoints));
-  const order = [];
-  for (let i = 0; i < table.rows; i += stride) order.push(i);
-  if (table.rows && order[order.length - 1] !== table.rows - 1) order.push(table.rows - 1);
-  if (xs.length > 1 && xs[0] > xs[xs.length - 1]) order.reverse();
-  const data = [order.map((r) => xs[r])];
-  for (const c of design.curves) data.push(CurveValues(c, table, order, design.log));
-  return data;
+// Two fingers: the values under them stay under them as they move, so
+// spreading them zooms in and moving them pans, on each axis along which
+// they stand apart (a log axis in decades). One finger still scrolls the
+// page up and down.
+const kLeastSpread = 24; // CSS pixels between the fingers along an axis
+function PinchZoom() {
+  return {
+    hooks: {
+      ready(u) {
+        const over = u.over;
+        over.style.touchAction = "pan-y";
+        let start = null;
+        const points = (touches) => {
+          const r = over.getBoundingClientRect();
+          return [...touches].slice(0, 2).map((t) => ({ x: t.clientX - r.left, y: t.clientY - r.top }));
+        };
+        over.addEventListener("touchstart", (e) => {
+          start = null;
+          if (e.touches.length !== 2) return;
+          e.preventDefault();
+          const [a, b] = points(e.touches);
+          start = {};
+          for (const [key, pos] of [["x", "x"], ["y", "y"]]) {
+            if (u.scales[key]?.min == null || Math.abs(a[pos] - b[pos]) < kLeastSpread) continue;
+            start[key] = [u.posToVal(a[pos], key), u.posToVal(b[pos], key)];
+          }
+        }, { passive: false });
+        over.addEventListener("touchmove", (e) => {
+          if (!start || e.touches.length !== 2) return;
+          e.preventDefault();
+          const [a, b] = points(e.touches);
+          const size = { x: over.clientWidth, y: over.clientHeight };
+          for (const key of Object.keys(start)) {
+            const range = PinchRange(start[key], [a[key], b[key]], size[key], key === "y", u.scales[key].distr === 3);
+            if (range) u.setScale(key, range);
+          }
+        }, { passive: false });
+        over.addEventListener("touchend", (e) => {
+          if (e.touches.length < 2) start = null;
+        });
+      },
+    },
+  };
+}
+
+// The axis range that puts values v = [v1, v2] at positions p = [p1, p2]
+// (pixels from the left, or from the top for y) along `size` pixels; null
+// where the fingers have come too close.
+function PinchRange(v, p, size, fromTop, log) {
+  if (Math.abs(p[1] - p[0]) < kLeastSpread / 2) return null;
+  const f = log ? Math.log10 : (x) => x;
+  const [w1, w2] = v.map(f);
+  // Fractions of the axis from its minimum.
+  const [q1, q2] = p.map((x) => (fromTop ? size - x : x) / size);
+  const span = (w2 - w1) / (q2 - q1);
+  const min = w1 - q1 * span;
+  const range = log ? { min: 10 ** min, max: 10 ** (min + span) } : { min, max: min + span };
+  return Number.isFinite(range.min) && Number.isFinite(range.max) && range.max > range.min ? range : null;
 }
 
 // "#e00000" at the given opacity, for a kept run's curves.
@@ -148,16 +128,18 @@ export class Charts {
   constructor() {
     this.plots = new Map();
     this.table = null;
+    this.data = ChartData({ rows: 0, values: {} });
     this.kept = [];
     this.observer = new ResizeObserver(() => this.Resize());
+    this.generation = 0;
+    this.drawing = Promise.resolve();
   }
 
   // Keeps the current run (its charts' data) to draw under the next run
   // shown; the oldest goes once kMostKept are kept. False without a run.
   Keep(description) {
     if (!this.table || !this.table.rows) return false;
-    const data = new Map(kDesigns.map((d) => [d.id, RunData(d, this.table)]));
-    this.kept.push({ description, data });
+    this.kept.push({ description, data: this.data });
     if (this.kept.length > kMostKept) this.kept.shift();
     return true;
   }
@@ -180,24 +162,35 @@ export class Charts {
 
   // Draws `table` ({titles, rows, values}), or empty charts without one:
   // the charts on the page shown now, the others when their page is shown.
-  Show(table) {
+  // `data`: the charts' data (ChartData) where the worker made it already.
+  // Returns DrawShown's promise.
+  Show(table, data = ChartData(table ?? { rows: 0, values: {} })) {
     this.table = table;
+    this.data = data;
     this.drawn = new Set();
-    this.DrawShown();
+    ++this.generation;
+    return this.DrawShown();
   }
 
+  // Draws the charts on the page shown that are not drawn yet, each in a
+  // task of its own after this one (a chart takes a good part of a frame
+  // to draw); the promise (also in `drawing`) is kept once they are drawn.
   DrawShown() {
-    for (const design of kDesigns) {
-      const el = document.getElementById(design.id);
-      if (!this.drawn.has(design.id) && !el.closest("[hidden]")) {
+    const pending = kDesigns.filter((d) => !this.drawn.has(d.id) && !document.getElementById(d.id).closest("[hidden]"));
+    for (const d of pending) this.drawn.add(d.id);
+    const generation = this.generation;
+    this.drawing = this.drawing.then(async () => {
+      for (const design of pending) {
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        if (generation !== this.generation) return;
         this.#Draw(design);
-        this.drawn.add(design.id);
       }
-    }
+    });
+    return this.drawing;
   }
 
   Redraw() {
-    this.Show(this.table);
+    return this.Show(this.table, this.data);
   }
 
   Resize() {
@@ -216,13 +209,12 @@ export class Charts {
   #Draw(design) {
     const el = document.getElementById(design.id);
     this.plots.get(design.id)?.destroy();
-    const table = this.table ?? { rows: 0, values: {} };
-    let data = RunData(design, table);
+    let data = this.data[design.id];
     const curveSeries = (c, label, stroke, width) => ({ label, stroke, dash: c.dash, width, value: Readout, spanGaps: false });
     const series = design.curves.map((c) => curveSeries(c, tr(c.label), c.stroke, 1.5));
     if (this.kept.length) {
       // One x for all runs: a run's curve passes over the others' points.
-      data = uPlot.join([data, ...this.kept.map((k) => k.data.get(design.id))]);
+      data = uPlot.join([data, ...this.kept.map((k) => k.data[design.id])]);
       this.kept.forEach((k, i) => {
         for (const c of design.curves) series.push(curveSeries(c, `${tr(c.label)} (${i + 1})`, Pale(c.stroke, 0.45), 1));
       });
@@ -245,9 +237,11 @@ export class Charts {
         ...series,
       ],
       cursor: { drag: { x: true, y: true, uni: 20 } },
-      plugins: [WheelZoom()],
+      plugins: [WheelZoom(), PinchZoom()],
     };
     const plot = new uPlot(opts, data, el);
+    // For the benchmark: when the first curves were drawn.
+    if (data[0].length && !performance.getEntriesByName("duva-first-chart").length) performance.mark("duva-first-chart");
     el.addEventListener("dblclick", () => plot.setData(plot.data, true));
     this.plots.set(design.id, plot);
     this.observer.observe(el);

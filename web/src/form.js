@@ -4,7 +4,7 @@
 // window's initial texts, the material presets, the dopants and the
 // transport defaults all come from the model's catalogue.
 
-const kColumns = "--columns=aids,transport";
+export const kColumns = "--columns=aids,transport";
 
 export class InputForm {
   constructor(form, catalogue) {

@@ -31,6 +31,17 @@ export function ReadLink(params, form) {
   return problems;
 }
 
+// The link's settings as the tool's options plus `extra`, for a preview
+// before the form is made; null where ReadLink would refuse an item the
+// tool might take (repeated, too long, too many). The tool refuses unknown
+// names and values itself.
+export function LinkArgs(params, extra) {
+  const items = [...params].filter(([name]) => name !== "lang" && name !== "run");
+  const names = new Set(items.map(([name]) => name));
+  if (items.length > kMostItems || names.size !== items.length || items.some(([, v]) => v.length > kLongest)) return null;
+  return [...items.map(([name, value]) => `--${name}=${value}`), ...extra];
+}
+
 // The page's address for the form's settings and `lang`.
 export function WriteLink(form, lang) {
   const params = new URLSearchParams(form.Settings());

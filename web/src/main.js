@@ -3,9 +3,9 @@
 // charts with the runs kept under them, the report table, the downloads,
 // 開く and the link that carries every input.
 import { Charts } from "./charts.js";
-import { InputForm } from "./form.js";
+import { InputForm, kColumns } from "./form.js";
 import { Fill, InitialLanguage, Language, UseLanguage, tr } from "./i18n.js";
-import { ReadLink, WriteLink } from "./link.js";
+import { LinkArgs, ReadLink, WriteLink } from "./link.js";
 import { OpenProblem, kOpenReadLimit } from "./open_result.js";
 import { ReportTable } from "./report_table.js";
 
@@ -19,15 +19,22 @@ class Page {
     this.report = new ReportTable($("report"));
     this.csv = null;
     this.running = false;
+    this.previewId = 0;
+    this.#ListenForPreview();
   }
 
-  Start(params) {
+  // `previewing`: the link's preview was asked for already (LinkArgs), as
+  // preview 0.
+  Start(params, previewing) {
     const problems = ReadLink(params, this.form);
     $("inputs").addEventListener("submit", (e) => {
       e.preventDefault();
       this.Run();
     });
-    $("inputs").addEventListener("change", () => this.#UpdateLink());
+    $("inputs").addEventListener("change", () => {
+      this.#UpdateLink();
+      this.#SchedulePreview();
+    });
     $("stop").addEventListener("click", () => this.Stop());
     $("download-csv").addEventListener("click", () => this.DownloadCsv());
     $("download-text").addEventListener("click", () => this.DownloadText());
@@ -45,8 +52,21 @@ class Page {
     for (const tab of document.querySelectorAll('[role="tab"]'))
       tab.addEventListener("click", () => this.#SelectTab(tab));
     this.#UpdateLink();
-    if (problems.length) this.#ShowLinkProblems(problems);
-    else if (params.get("run") === "1") this.Run();
+    if (problems.length) {
+      // The form holds what the link gave it that the page takes.
+      this.#ShowLinkProblems(problems);
+      this.Preview();
+    } else if (params.get("run") === "1") this.Run();
+    else if (!previewing) this.Preview();
+  }
+
+  // Until the first run, the charts show the inputs' curves through a few
+  // hundred points, marked as a preview: nothing is kept or offered for
+  // download, and 実行 computes every point as before.
+  Preview() {
+    clearTimeout(this.previewTimer);
+    if (this.running || this.lastArgs) return;
+    this.worker.postMessage({ type: "preview", args: this.form.Args(), lang: Language(), id: ++this.previewId });
   }
 
   SwitchLanguage() {
@@ -75,12 +95,13 @@ class Page {
     this.runDescription = this.form.Settings().map(([n, v]) => `${n}=${v}`).join(", ");
     const start = Number(this.form.Input("start").value);
     const end = Number(this.form.Input("end").value);
+    const step = Number(this.form.Input("step").value);
     this.worker.onmessage = ({ data }) => {
       if (data.type === "progress") $("progress").value = data.fraction;
       else if (data.type === "done") this.#Finished(data);
       else if (data.type === "failed") this.#Failed(data.message);
     };
-    this.worker.postMessage({ type: "run", args, lang: Language(), start, end });
+    this.worker.postMessage({ type: "run", args, lang: Language(), start, end, step });
   }
 
   // 中止: the worker is ended with the run and a new one takes its place.
@@ -88,6 +109,7 @@ class Page {
     if (!this.running) return;
     this.worker.terminate();
     this.worker = NewWorker();
+    this.#ListenForPreview();
     this.#Running(false);
     $("status").textContent = tr("中止しました");
     document.body.dataset.run = "stopped";
@@ -165,7 +187,7 @@ class Page {
     }
   }
 
-  #Finished({ outcome, csv, columns }) {
+  #Finished({ outcome, csv, columns, charts }) {
     this.#Running(false);
     if (outcome.code !== 0) {
       this.form.ShowMessage(outcome.option, outcome.message);
@@ -179,11 +201,14 @@ class Page {
     // 前回の結果を残す: the run before this one stays on the charts.
     if ($("keep-runs").checked && this.lastDescription) this.charts.Keep(this.lastDescription);
     this.lastDescription = this.runDescription;
-    this.charts.Show(columns);
+    $("preview-note").hidden = true;
     this.report.Show(columns);
     this.#ShowKept();
     $("status").textContent = tr("終了しました");
-    document.body.dataset.run = "done";
+    // Done once the charts are drawn, in the tasks after this one.
+    this.charts.Show(columns, charts).then(() => {
+      if (!this.running) document.body.dataset.run = "done";
+    });
   }
 
   #Failed(message) {
@@ -202,6 +227,19 @@ class Page {
     $("progress").hidden = !running;
     $("progress").value = 0;
     $("status").textContent = running ? tr("処理中・・・") : "";
+  }
+
+  #ListenForPreview() {
+    this.worker.addEventListener("message", ({ data }) => {
+      if (data.type !== "preview" || data.id !== this.previewId || this.running || this.lastArgs) return;
+      $("preview-note").hidden = !data.charts;
+      this.charts.Show(null, data.charts ?? undefined);
+    });
+  }
+
+  #SchedulePreview() {
+    clearTimeout(this.previewTimer);
+    if (!this.lastArgs) this.previewTimer = setTimeout(() => this.Preview(), 250);
   }
 
   #Ask(message, answer) {
@@ -259,17 +297,33 @@ function NewWorker() {
 async function Main() {
   const params = new URLSearchParams(location.search);
   UseLanguage(InitialLanguage(params));
-  const worker = NewWorker();
-  // The (empty) charts first, while the worker compiles the model.
+  const worker = window.duvaWorker ?? NewWorker(); // boot.js started it
+  delete window.duvaWorker;
+  // The (empty) charts first, while the worker compiles the model; then the
+  // link's preview, asked for with the inputs' catalogue.
   const charts = new Charts();
   charts.Show(null);
+  let page = null;
+  const linkArgs = params.get("run") === "1" ? null : LinkArgs(params, [kColumns]);
+  const previewing = linkArgs !== null;
+  if (previewing) {
+    worker.addEventListener("message", ({ data }) => {
+      if (page || data.type !== "preview" || !data.charts) return;
+      $("preview-note").hidden = false;
+      charts.Show(null, data.charts);
+    });
+    worker.postMessage({ type: "preview", args: linkArgs, lang: Language(), id: 0 });
+  }
   const catalogue = await new Promise((resolve, reject) => {
-    worker.onmessage = ({ data }) => (data.type === "catalogue" ? resolve(data.catalogue) : reject(new Error(data.message)));
+    worker.addEventListener("message", ({ data }) => {
+      if (data.type === "catalogue") resolve(data.catalogue);
+      else if (data.type === "failed") reject(new Error(data.message));
+    });
     worker.onerror = (e) => reject(e);
     worker.postMessage({ type: "catalogue", lang: Language() });
   });
-  const page = new Page(catalogue, worker, charts);
-  page.Start(params);
+  page = new Page(catalogue, worker, charts);
+  page.Start(params, previewing);
   window.duvaPage = page; // for the tests that drive the page
   UseLanguage(Language());
   $("language").textContent = Language() === "ja" ? "English" : "日本語";

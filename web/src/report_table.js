@@ -13,6 +13,8 @@ const kColumns = [
   { column: "EF(eV)", title: N_("フェルミ準位(eV)") },
   { column: "Eg(eV)", title: N_("バンドギャップ(eV)") },
 ];
+// The columns the table shows, by their titles in the csv.
+export const kReportColumns = kColumns.map((c) => c.column);
 export const kRowHeight = 22; // CSS pixels
 // Browsers cap an element's height (Firefox near 1.8e7 px): a taller table
 // scrolls through a spacer of this height, each pixel standing for more.

@@ -20,8 +20,11 @@ after(async () => {
   await session?.Stop();
 });
 
+// Shows a page of the results once its charts are drawn (each in a task of
+// its own) and the frames after.
 async function ShowTab(page, id) {
   await page.click(`#${id}`);
+  await page.evaluate(() => window.duvaPage.charts.drawing);
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
@@ -146,6 +149,62 @@ test("charts as SVG: each chart of the page shown, read by another program", asy
     rmSync(folder, { recursive: true, force: true });
   }
   assert.match(files.find((f) => f.name.includes("resistivity")).text, /抵抗率とホール係数の温度依存性/);
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
+// Before the first run the charts show a coarse sweep of the inputs, marked
+// as a preview, offered for no download and never kept; the run replaces it.
+test("preview: the link's curves before 実行, nothing run, kept or offered", async () => {
+  const page = await session.Open("?material=ge&donor-level=12&donor-density=2e15&start=20&end=400&step=0.5");
+  await page.waitForFunction(() => performance.getEntriesByName("duva-first-chart").length, { timeout: 10000 });
+  const state = () => page.evaluate(() => ({
+    note: !document.getElementById("preview-note").hidden,
+    points: window.duvaPage.charts.plots.get("chart-carriers").data[0].length,
+    run: document.body.dataset.run ?? null,
+    csv: document.getElementById("download-csv").disabled,
+  }));
+  const before = await state();
+  assert.deepEqual({ ...before, points: before.points > 100 && before.points <= 201 }, { note: true, points: true, run: null, csv: true });
+  await page.click("#keep-runs");
+  await RunAndTakeCsv(page);
+  const after = await state();
+  assert.deepEqual(after, { note: false, points: 761, run: "done", csv: false });
+  assert.equal(await page.$$eval("#kept-runs li", (items) => items.length), 0);
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
+// Two fingers (Chromium's touch emulation): the values under them stay
+// under them, so spreading them zooms in about their middle.
+test("pinch zoom: spreading two fingers on a chart zooms its x axis", async () => {
+  const page = await session.Open("?material=si&donor-level=45&donor-density=1e16&start=20&end=600&step=1", { width: 412, height: 915 });
+  await page.waitForFunction(() => performance.getEntriesByName("duva-first-chart").length, { timeout: 10000 });
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  await page.$eval("#chart-carriers", (e) => e.scrollIntoView());
+  const box = await page.$eval("#chart-carriers .u-over", (o) => {
+    const r = o.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const middle = box.left + box.width / 2;
+  const y = box.top + box.height / 2;
+  const read = (xs) => page.evaluate((xs, left) => {
+    const u = window.duvaPage.charts.plots.get("chart-carriers");
+    return { at: xs.map((x) => u.posToVal(x - left, "x")), x: [u.scales.x.min, u.scales.x.max] };
+  }, xs, box.left);
+  const start = [middle - 40, middle + 40];
+  const end = [middle - 100, middle + 100];
+  const before = await read(start);
+  const touch = (type, xs) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: xs.map((x, id) => ({ x, y, id })) });
+  await touch("touchStart", start);
+  await touch("touchMove", [middle - 70, middle + 70]);
+  await touch("touchMove", end);
+  await touch("touchEnd", []);
+  const after = await read(end);
+  const width = (r) => r.x[1] - r.x[0];
+  assert.ok(Math.abs(width(after) / width(before) - 0.4) < 0.01, `x range ${before.x} -> ${after.x}`);
+  for (const k of [0, 1]) assert.ok(Math.abs(after.at[k] - before.at[k]) < width(after) * 0.01, "the values stay under the fingers");
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();
 });
