@@ -1979,6 +1979,10 @@ Choose a text file with saved results.</translation>
         <source>教科書 (g_D = 2, g_A = 4)</source>
         <translation>Textbook (g_D = 2, g_A = 4)</translation>
     </message>
+    <message>
+        <source>プレビュー（実行ですべての点を計算します）</source>
+        <translation>Preview (Run computes every point)</translation>
+    </message>
 </context>
 <context>
     <name>ReportTable</name>
