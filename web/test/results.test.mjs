@@ -100,6 +100,8 @@ test("kept runs: 前回の結果を残す keeps up to five, 重ね表示を消�
   assert.equal(series, 1 + 5 * 6, "n, p, ni, Nd+, Na- of six runs");
   await page.click("#clear-kept");
   assert.equal(await page.$$eval("#kept-runs li", (items) => items.length), 0);
+  // The charts are drawn again in tasks of their own after the click.
+  await page.evaluate(() => window.duvaPage.charts.drawing);
   assert.equal(await page.evaluate(() => window.duvaPage.charts.plots.get("chart-carriers").series.length), 1 + 5);
   assert.ok(await page.$eval("#clear-kept", (b) => b.disabled));
   assert.deepEqual(page.errors, []);
