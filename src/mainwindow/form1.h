@@ -54,6 +54,7 @@
 //                           measured_data.h; reading: measured_import.h)
 //   form1_model.cpp         the モデル page (ModelOptionsPage,
 //                           model_options_page.h): the degeneracy factors
+//                           and the mobility
 //   form1_transport.cpp     transport: 移動度 page (TransportInputs), 伝導 page
 //                           (ConductionPage), curve export (model/curve_table.h)
 //   form1_language.cpp      the 表示言語 / Language menu
@@ -482,5 +483,8 @@ class TForm1 : public QMainWindow, private SweepView {
     // The factors chosen on the page; the original's while a typed value
     // cannot be read.
     duva::DegeneracyFactors SelectedDegeneracy() const;
+    // The mobility chosen on the page; false with `message` (Japanese) when
+    // the material index field names a material it cannot be used for.
+    bool ReadMobility(duva::MobilityModel& model, QString& message) const;
     ModelOptionsPage* modelOptions_ = nullptr;
 };

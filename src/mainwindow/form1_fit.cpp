@@ -218,7 +218,11 @@ void TForm1::GiveFitTransport() {
     } catch (const duva::ParseError& error) {
         problem = QString::fromUtf8(error.what());
     }
-    if (usable)
+    if (usable && !ReadMobility(parameters.mobility, problem))
+        fitPanel_->SetTransport(
+            std::nullopt, transportInputs_->Enabled(),
+            tr("「モデル」ページの移動度では輸送特性のモデルを計算できません。\n%1").arg(problem));
+    else if (usable)
         fitPanel_->SetTransport(parameters, transportInputs_->Enabled());
     else
         fitPanel_->SetTransport(

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The モデル page: the degeneracy factors of the impurity levels, checked at
-// the run command and given to the run and the fit panel.
+// The モデル page: the degeneracy factors of the impurity levels and the
+// mobility, checked at the run command and given to the run and the fit
+// panel.
 #include "mainwindow/form1.h"
 
 #include "mainwindow/model_options_page.h"
 
 #include "auxwindows/fit_panel.h"
+#include "model/numtext.h"
 #include "platform/dialogs.h"
 #include "ui_form1.h"
 
@@ -17,7 +19,21 @@ void TForm1::SetupModelOptions() {
     connect(modelOptions_, &ModelOptionsPage::changed, this, [this] {
         if (fitPanel_ && fitPanel_->isVisible())
             fitPanel_->FollowModel();
+        GiveFitTransport();
     });
+}
+
+bool TForm1::ReadMobility(duva::MobilityModel& model, QString& message) const {
+    model = modelOptions_->Mobility();
+    double index = 0;
+    const bool named =
+        duva::TryParseNumber(CurrentFieldTexts()[duva::Field::MaterialIndex], index) &&
+        index >= 1 && index <= 3 && index == static_cast<int>(index);
+    std::string why;
+    if (duva::CheckMobilityModel(model, named ? static_cast<int>(index) : 0, why))
+        return true;
+    message = QString::fromStdString(why);
+    return false;
 }
 
 ModelOptionsPage& TForm1::ModelOptions() const {

@@ -117,6 +117,9 @@ TransportParameters SweepTransport(const ColumnOptions& o, const FieldTexts& tex
     };
     TransportParameters t = DefaultsOf(texts);
     for (const auto& [field, text] : o.transport) {
+        // An empty r_Hp is not given, as the window's empty field.
+        if (field == TransportField::HoleHallFactor && text.empty())
+            continue;
         double value = 0;
         if (!TryParseNumber(text, value))
             throw refused(field,
@@ -162,7 +165,8 @@ std::string TransportCommentLines(const ColumnOptions& o, const FieldTexts& text
     for (const auto& option : TransportOptionList()) {
         const auto given = o.transport.find(option.field);
         // r_Hp has no default of its own: only a value given is written.
-        if (option.field == TransportField::HoleHallFactor && given == o.transport.end())
+        if (option.field == TransportField::HoleHallFactor &&
+            (given == o.transport.end() || given->second.empty()))
             continue;
         c += "# ";
         if (!materialLabel.empty())
