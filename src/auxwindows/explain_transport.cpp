@@ -20,11 +20,11 @@ Masetti, Severi, Solmi が 300 K の Si の移動度をドーパント密度 <sp
 + (<span class="m">μ<sub>L</sub></span>(<i>T</i>) − <span class="m">μ</span><sub>min2</sub>) / [1 + (<i>N</i>/<i>C</i><sub>r</sub>)<sup>α</sup>]
 − <span class="m">μ</span><sub>1</sub> / [1 + (<i>C</i><sub>s</sub>/<i>N</i>)<sup>β</sup>]</p>
 <p>係数は論文の値で、電子はリン (「As」を選ぶとヒ素)、正孔はホウ素のものです (<span class="m">μ</span> は cm<sup>2</sup>/(V·s)、密度は cm<sup>−3</sup>):
-P: <span class="m">μ</span><sub>min1</sub> = <span class="m">μ</span><sub>min2</sub> = 68.5、<span class="m">μ</span><sub>1</sub> = 56.1、<span class="m">μ</span><sub>max</sub> = 1414、<i>P</i><sub>c</sub> = 0、<i>C</i><sub>r</sub> = 9.20×10<sup>16</sup>、<i>C</i><sub>s</sub> = 3.41×10<sup>20</sup>、α = 0.711、β = 1.98;
+P: <span class="m">μ</span><sub>min1</sub> = <span class="m">μ</span><sub>min2</sub> = 68.5、<span class="m">μ</span><sub>1</sub> = 56.1、<span class="m">μ</span><sub>max</sub> = 1414、<span class="m"><i>P</i></span><sub>c</sub> = 0、<span class="m"><i>C</i></span><sub>r</sub> = 9.20×10<sup>16</sup>、<span class="m"><i>C</i></span><sub>s</sub> = 3.41×10<sup>20</sup>、<span class="m">α</span> = 0.711、<span class="m">β</span> = 1.98;
 As: 52.2、52.2、43.4、1417、0、9.68×10<sup>16</sup>、3.43×10<sup>20</sup>、0.680、2.0;
 B: 44.9、0、29.0、470.5、9.23×10<sup>16</sup>、2.23×10<sup>17</sup>、6.10×10<sup>20</sup>、0.719、2.0。</p>
 <p>論文の <span class="m">μ</span><sub>max</sub> の代わりに「移動度」ページの格子散乱移動度
-<span class="m">μ<sub>L</sub></span>(<i>T</i>) = <span class="m">μ<sub>L300</sub></span> (<i>T</i>/300 K)<sup>−<i>a</i></sup> を入れます。
+<span class="m">μ<sub>L</sub>(<i>T</i>) = μ<sub>L300</sub> (<i>T</i>/300 K)<sup>−<i>a</i></sup></span> を入れます。
 デバイスシミュレータが Masetti の式をほかの温度に使うときと同じ形です。Masetti の式は格子散乱も含めた移動度全体を合わせたものなので、
 これを不純物散乱の部分としてマティーセンの規則で <span class="m">μ<sub>L</sub></span> と組み合わせると、格子散乱を二度数えることになります
 (低濃度で <span class="m">μ<sub>L</sub></span>/2)。300 K で <span class="m">μ<sub>L300</sub></span> を論文の <span class="m">μ</span><sub>max</sub> (1414, 470.5) にすると論文の値そのものになり、
@@ -47,8 +47,8 @@ const char* const kHallFactorsSection = QT_TRANSLATE_NOOP("ExplainWindow", R"(
 <span class="m"><i>p</i> <i>r</i><sub>Hp</sub> <span class="m">μ<sub>p</sub><sup>2</sup></span> = <i>n</i> <i>r</i><sub>Hn</sub> <span class="m">μ<sub>n</sub><sup>2</sup></span></span> の温度に動きます。
 Ge の既定値、<span class="m"><i>N</i><sub>a</sub> = 8.6×10<sup>14</sup> cm<sup>−3</sup></span>、<span class="m">Δ<i>E</i><sub>a</sub> = 11 meV</span> で計算すると、
 <span class="m"><i>r</i><sub>Hp</sub> = <i>r</i><sub>Hn</sub></span> で @REV0@ K、<span class="m"><i>r</i><sub>Hp</sub></span> を 10 % 大きくすると @REV1@ K、10 % 小さくすると @REV2@ K です。
-ホール因子は散乱の機構とバンドの形で決まり、球形のバンドの非縮退な電子では音響フォノン散乱で 3π/8 ≈ 1.18、
-イオン化不純物散乱で 315π/512 ≈ 1.93 です (K. Seeger, Semiconductor Physics)。縮退した価電子帯の正孔では 1 より小さくなることもあります。</p>
+ホール因子は散乱の機構とバンドの形で決まり、球形のバンドの非縮退な電子では音響フォノン散乱で <span class="m">3π/8 ≈ 1.18</span>、
+イオン化不純物散乱で <span class="m">315π/512 ≈ 1.93</span> です (K. Seeger, Semiconductor Physics)。縮退した価電子帯の正孔では 1 より小さくなることもあります。</p>
 )");
 
 // The reversal of the p-Ge example with hole factor `holeFactor` (r_Hn = 1).
