@@ -916,6 +916,82 @@ Fitting measurements of a textbook sample with the original model gives &lt;span
 
 </translation>
     </message>
+    <message>
+        <source>
+&lt;h3&gt;Masetti の移動度 (「モデル」ページ、Si のみ)&lt;/h3&gt;
+&lt;p&gt;「モデル」ページで移動度を Masetti にすると、Conwell–Weisskopf の式とマティーセンの規則の代わりに、
+Masetti, Severi, Solmi が 300 K の Si の移動度をドーパント密度 &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; + &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt; に合わせた式を使います。&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;(&lt;i&gt;N&lt;/i&gt;, &lt;i&gt;T&lt;/i&gt;) = &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min1&lt;/sub&gt; exp(−&lt;i&gt;P&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;/&lt;i&gt;N&lt;/i&gt;)
++ (&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt;(&lt;i&gt;T&lt;/i&gt;) − &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min2&lt;/sub&gt;) / [1 + (&lt;i&gt;N&lt;/i&gt;/&lt;i&gt;C&lt;/i&gt;&lt;sub&gt;r&lt;/sub&gt;)&lt;sup&gt;α&lt;/sup&gt;]
+− &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;1&lt;/sub&gt; / [1 + (&lt;i&gt;C&lt;/i&gt;&lt;sub&gt;s&lt;/sub&gt;/&lt;i&gt;N&lt;/i&gt;)&lt;sup&gt;β&lt;/sup&gt;]&lt;/p&gt;
+&lt;p&gt;係数は論文の値で、電子はリン (「As」を選ぶとヒ素)、正孔はホウ素のものです (&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; は cm&lt;sup&gt;2&lt;/sup&gt;/(V·s)、密度は cm&lt;sup&gt;−3&lt;/sup&gt;):
+P: &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min1&lt;/sub&gt; = &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min2&lt;/sub&gt; = 68.5、&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;1&lt;/sub&gt; = 56.1、&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;max&lt;/sub&gt; = 1414、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;P&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;c&lt;/sub&gt; = 0、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;C&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;r&lt;/sub&gt; = 9.20×10&lt;sup&gt;16&lt;/sup&gt;、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;C&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;s&lt;/sub&gt; = 3.41×10&lt;sup&gt;20&lt;/sup&gt;、&lt;span class=&quot;m&quot;&gt;α&lt;/span&gt; = 0.711、&lt;span class=&quot;m&quot;&gt;β&lt;/span&gt; = 1.98;
+As: 52.2、52.2、43.4、1417、0、9.68×10&lt;sup&gt;16&lt;/sup&gt;、3.43×10&lt;sup&gt;20&lt;/sup&gt;、0.680、2.0;
+B: 44.9、0、29.0、470.5、9.23×10&lt;sup&gt;16&lt;/sup&gt;、2.23×10&lt;sup&gt;17&lt;/sup&gt;、6.10×10&lt;sup&gt;20&lt;/sup&gt;、0.719、2.0。&lt;/p&gt;
+&lt;p&gt;論文の &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;max&lt;/sub&gt; の代わりに「移動度」ページの格子散乱移動度
+&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;(&lt;i&gt;T&lt;/i&gt;) = μ&lt;sub&gt;L300&lt;/sub&gt; (&lt;i&gt;T&lt;/i&gt;/300 K)&lt;sup&gt;−&lt;i&gt;a&lt;/i&gt;&lt;/sup&gt;&lt;/span&gt; を入れます。
+デバイスシミュレータが Masetti の式をほかの温度に使うときと同じ形です。Masetti の式は格子散乱も含めた移動度全体を合わせたものなので、
+これを不純物散乱の部分としてマティーセンの規則で &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt; と組み合わせると、格子散乱を二度数えることになります
+(低濃度で &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt;/2)。300 K で &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L300&lt;/sub&gt;&lt;/span&gt; を論文の &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;max&lt;/sub&gt; (1414, 470.5) にすると論文の値そのものになり、
+既定の 1350, 450 では低濃度の端が 4.5 % 小さくなります。&lt;/p&gt;
+&lt;p&gt;このプログラムで Si の既定値の 300 K の電子の移動度を比べると、Conwell–Weisskopf は Masetti の
+10&lt;sup&gt;16&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt; で @MCW16@ 倍、10&lt;sup&gt;17&lt;/sup&gt; で @MCW17@ 倍、10&lt;sup&gt;18&lt;/sup&gt; で @MCW18@ 倍です。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;限界.&lt;/b&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min&lt;/sub&gt; などの係数は温度によらないので、不純物散乱が強くなる低温 (約 200 K 以下) では
+移動度が大きめに出ます。&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;/span&gt; はイオン化していないドーパントも数えます (論文の横軸と同じ)。Ge と GaAs には使えません。
+出典: G. Masetti, M. Severi, S. Solmi, IEEE Trans. Electron Devices &lt;b&gt;30&lt;/b&gt;, 764 (1983)。&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Masetti&apos;s mobility (Model page, Si only)&lt;/h3&gt;
+&lt;p&gt;With the mobility set to Masetti on the Model page, the program uses, in place of the Conwell–Weisskopf formula and Matthiessen&apos;s rule,
+Masetti, Severi and Solmi&apos;s fit of the mobility of Si at 300 K against the dopant density &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt; = &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;d&lt;/sub&gt; + &lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt;&lt;/span&gt;.&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;(&lt;i&gt;N&lt;/i&gt;, &lt;i&gt;T&lt;/i&gt;) = &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min1&lt;/sub&gt; exp(−&lt;i&gt;P&lt;/i&gt;&lt;sub&gt;c&lt;/sub&gt;/&lt;i&gt;N&lt;/i&gt;)
++ (&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt;(&lt;i&gt;T&lt;/i&gt;) − &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min2&lt;/sub&gt;) / [1 + (&lt;i&gt;N&lt;/i&gt;/&lt;i&gt;C&lt;/i&gt;&lt;sub&gt;r&lt;/sub&gt;)&lt;sup&gt;α&lt;/sup&gt;]
+− &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;1&lt;/sub&gt; / [1 + (&lt;i&gt;C&lt;/i&gt;&lt;sub&gt;s&lt;/sub&gt;/&lt;i&gt;N&lt;/i&gt;)&lt;sup&gt;β&lt;/sup&gt;]&lt;/p&gt;
+&lt;p&gt;The coefficients are the paper&apos;s: phosphorus for electrons (arsenic when &quot;As&quot; is chosen), boron for holes (&lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt; in cm&lt;sup&gt;2&lt;/sup&gt;/(V·s), densities in cm&lt;sup&gt;−3&lt;/sup&gt;):
+P: &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min1&lt;/sub&gt; = &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min2&lt;/sub&gt; = 68.5, &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;1&lt;/sub&gt; = 56.1, &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;max&lt;/sub&gt; = 1414, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;P&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;c&lt;/sub&gt; = 0, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;C&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;r&lt;/sub&gt; = 9.20×10&lt;sup&gt;16&lt;/sup&gt;, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;C&lt;/i&gt;&lt;/span&gt;&lt;sub&gt;s&lt;/sub&gt; = 3.41×10&lt;sup&gt;20&lt;/sup&gt;, &lt;span class=&quot;m&quot;&gt;α&lt;/span&gt; = 0.711, &lt;span class=&quot;m&quot;&gt;β&lt;/span&gt; = 1.98;
+As: 52.2, 52.2, 43.4, 1417, 0, 9.68×10&lt;sup&gt;16&lt;/sup&gt;, 3.43×10&lt;sup&gt;20&lt;/sup&gt;, 0.680, 2.0;
+B: 44.9, 0, 29.0, 470.5, 9.23×10&lt;sup&gt;16&lt;/sup&gt;, 2.23×10&lt;sup&gt;17&lt;/sup&gt;, 6.10×10&lt;sup&gt;20&lt;/sup&gt;, 0.719, 2.0.&lt;/p&gt;
+&lt;p&gt;In place of the paper&apos;s &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;max&lt;/sub&gt; the program puts the lattice mobility of the Mobility page,
+&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;(&lt;i&gt;T&lt;/i&gt;) = μ&lt;sub&gt;L300&lt;/sub&gt; (&lt;i&gt;T&lt;/i&gt;/300 K)&lt;sup&gt;−&lt;i&gt;a&lt;/i&gt;&lt;/sup&gt;&lt;/span&gt;,
+the form in which device simulators carry Masetti&apos;s formula to other temperatures. Masetti&apos;s formula fits the whole mobility, lattice scattering included;
+taking it as the impurity part and combining it with &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt; by Matthiessen&apos;s rule would count lattice scattering twice
+(&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L&lt;/sub&gt;&lt;/span&gt;/2 at low doping). With &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;L300&lt;/sub&gt;&lt;/span&gt; set to the paper&apos;s &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;max&lt;/sub&gt; (1414, 470.5) it gives the paper&apos;s values at 300 K;
+with the defaults 1350, 450 the low-doping end is 4.5 % lower.&lt;/p&gt;
+&lt;p&gt;For the electrons of Si with the defaults at 300 K, this program&apos;s Conwell–Weisskopf mobility is
+@MCW16@ times Masetti&apos;s at 10&lt;sup&gt;16&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;, @MCW17@ times at 10&lt;sup&gt;17&lt;/sup&gt; and @MCW18@ times at 10&lt;sup&gt;18&lt;/sup&gt;.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Limits.&lt;/b&gt; The coefficients such as &lt;span class=&quot;m&quot;&gt;μ&lt;/span&gt;&lt;sub&gt;min&lt;/sub&gt; do not change with temperature, so at low temperature (below about 200 K), where impurity scattering grows,
+the mobility comes out too large. &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;/span&gt; counts the dopants whether ionised or not (as the paper&apos;s abscissa does). Not for Ge and GaAs.
+Source: G. Masetti, M. Severi, S. Solmi, IEEE Trans. Electron Devices &lt;b&gt;30&lt;/b&gt;, 764 (1983).&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>
+&lt;h3&gt;電子と正孔のホール因子 (「移動度」ページ)&lt;/h3&gt;
+&lt;p&gt;「移動度」ページのホール因子の正孔の欄に &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt;&lt;/span&gt; を入れると、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; の欄は電子の
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hn&lt;/sub&gt;&lt;/span&gt; になり、&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt; = (&lt;i&gt;p&lt;/i&gt; &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; − &lt;i&gt;n&lt;/i&gt; &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hn&lt;/sub&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;) / (&lt;i&gt;q&lt;/i&gt;(&lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;/span&gt; + &lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;/span&gt;)&lt;sup&gt;2&lt;/sup&gt;)&lt;/p&gt;
+&lt;p&gt;で計算します。空欄なら一つの &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; を両方に使います (元の式)。一つの &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; では
+ホール係数の符号が変わる温度は &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; によりませんが、二つが違うと
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt; &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; = &lt;i&gt;n&lt;/i&gt; &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hn&lt;/sub&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;&lt;/span&gt; の温度に動きます。
+Ge の既定値、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 8.6×10&lt;sup&gt;14&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt;、&lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 11 meV&lt;/span&gt; で計算すると、
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt; = &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hn&lt;/sub&gt;&lt;/span&gt; で @REV0@ K、&lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt;&lt;/span&gt; を 10 % 大きくすると @REV1@ K、10 % 小さくすると @REV2@ K です。
+ホール因子は散乱の機構とバンドの形で決まり、球形のバンドの非縮退な電子では音響フォノン散乱で &lt;span class=&quot;m&quot;&gt;3π/8 ≈ 1.18&lt;/span&gt;、
+イオン化不純物散乱で &lt;span class=&quot;m&quot;&gt;315π/512 ≈ 1.93&lt;/span&gt; です (K. Seeger, Semiconductor Physics)。縮退した価電子帯の正孔では 1 より小さくなることもあります。&lt;/p&gt;
+</source>
+        <translation>
+&lt;h3&gt;Hall factors of electrons and holes (Mobility page)&lt;/h3&gt;
+&lt;p&gt;With &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt;&lt;/span&gt; in the holes&apos; box of the Hall factor on the Mobility page, the &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; box becomes the electrons&apos;
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hn&lt;/sub&gt;&lt;/span&gt;, and&lt;/p&gt;
+&lt;p class=&quot;f&quot;&gt;&lt;i&gt;R&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt; = (&lt;i&gt;p&lt;/i&gt; &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; − &lt;i&gt;n&lt;/i&gt; &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hn&lt;/sub&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;) / (&lt;i&gt;q&lt;/i&gt;(&lt;i&gt;n&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;/span&gt; + &lt;i&gt;p&lt;/i&gt;&lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;/span&gt;)&lt;sup&gt;2&lt;/sup&gt;)&lt;/p&gt;
+&lt;p&gt;Empty, one &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt; serves both (the original formula). With one &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;H&lt;/sub&gt;&lt;/span&gt;
+the temperature where the Hall coefficient changes sign does not depend on it; with two that differ it moves to where
+&lt;span class=&quot;m&quot;&gt;&lt;i&gt;p&lt;/i&gt; &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;p&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt; = &lt;i&gt;n&lt;/i&gt; &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hn&lt;/sub&gt; &lt;span class=&quot;m&quot;&gt;μ&lt;sub&gt;n&lt;/sub&gt;&lt;sup&gt;2&lt;/sup&gt;&lt;/span&gt;&lt;/span&gt;.
+Computed with the Ge defaults, &lt;span class=&quot;m&quot;&gt;&lt;i&gt;N&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 8.6×10&lt;sup&gt;14&lt;/sup&gt; cm&lt;sup&gt;−3&lt;/sup&gt;&lt;/span&gt; and &lt;span class=&quot;m&quot;&gt;Δ&lt;i&gt;E&lt;/i&gt;&lt;sub&gt;a&lt;/sub&gt; = 11 meV&lt;/span&gt;:
+@REV0@ K with &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt; = &lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hn&lt;/sub&gt;&lt;/span&gt;, @REV1@ K with &lt;span class=&quot;m&quot;&gt;&lt;i&gt;r&lt;/i&gt;&lt;sub&gt;Hp&lt;/sub&gt;&lt;/span&gt; 10 % larger and @REV2@ K with it 10 % smaller.
+The Hall factor depends on the scattering and on the shape of the band: for non-degenerate electrons in a spherical band it is &lt;span class=&quot;m&quot;&gt;3π/8 ≈ 1.18&lt;/span&gt; for acoustic-phonon scattering
+and &lt;span class=&quot;m&quot;&gt;315π/512 ≈ 1.93&lt;/span&gt; for ionised-impurity scattering (K. Seeger, Semiconductor Physics). Holes in the degenerate valence band can have factors below 1.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>ExportError</name>
@@ -1577,6 +1653,30 @@ To sweep without a window, use duvadovudiva-sweep.
         <source>アクセプタ g_A</source>
         <translation>Acceptor g_A</translation>
     </message>
+    <message>
+        <source>移動度 (不純物散乱)</source>
+        <translation>Mobility (impurity scattering)</translation>
+    </message>
+    <message>
+        <source>Conwell–Weisskopf (元のモデル)</source>
+        <translation>Conwell–Weisskopf (original model)</translation>
+    </message>
+    <message>
+        <source>Masetti (Si: 電子 P, 正孔 B)</source>
+        <translation>Masetti (Si: electrons P, holes B)</translation>
+    </message>
+    <message>
+        <source>Masetti (Si: 電子 As, 正孔 B)</source>
+        <translation>Masetti (Si: electrons As, holes B)</translation>
+    </message>
+    <message>
+        <source>Masetti ほか (1983) の Si の移動度の式。μmax の代わりに「移動度」ページの μL(300K)·(T/300)^-a を使います。Si だけに使えます</source>
+        <translation>Masetti et al. (1983) mobility of Si, with μL(300K)·(T/300)^-a of the Mobility page in place of μmax. For Si only</translation>
+    </message>
+    <message>
+        <source>「輸送特性を計算する」ときに使います</source>
+        <translation>Used when “Calculate transport properties” is checked</translation>
+    </message>
 </context>
 <context>
     <name>OffThread</name>
@@ -1982,6 +2082,30 @@ Choose a text file with saved results.</translation>
     <message>
         <source>プレビュー（実行ですべての点を計算します）</source>
         <translation>Preview (Run computes every point)</translation>
+    </message>
+    <message>
+        <source>Conwell–Weisskopf (元のモデル)</source>
+        <translation>Conwell–Weisskopf (original model)</translation>
+    </message>
+    <message>
+        <source>Masetti (Si: 電子 As, 正孔 B)</source>
+        <translation>Masetti (Si: electrons As, holes B)</translation>
+    </message>
+    <message>
+        <source>Masetti (Si: 電子 P, 正孔 B)</source>
+        <translation>Masetti (Si: electrons P, holes B)</translation>
+    </message>
+    <message>
+        <source>正孔のホール因子</source>
+        <translation>hole Hall factor</translation>
+    </message>
+    <message>
+        <source>正孔のホール因子 rHp。空欄なら rH を両方に使い、入れると rH は電子の因子になります</source>
+        <translation>Hole Hall factor rHp. Empty: rH for both carriers; when given, rH is the electrons&apos; factor</translation>
+    </message>
+    <message>
+        <source>移動度 (不純物散乱)</source>
+        <translation>Mobility (impurity scattering)</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2942,12 @@ Choose a text file with saved results.</translation>
         <source>モデル</source>
         <translation>Model</translation>
     </message>
+    <message>
+        <source>「モデル」ページの移動度では輸送特性のモデルを計算できません。
+%1</source>
+        <translation>The mobility chosen on the Model page cannot be used for the transport model.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -2960,6 +3090,14 @@ Added: enlarging the charts
 mc/m0</source>
         <translation>Conductivity mass
 m_c/m0</translation>
+    </message>
+    <message>
+        <source>正孔のホール因子 rHp。空欄なら rH を両方に使い、入れると rH は電子の因子になります</source>
+        <translation>Hole Hall factor rHp. Empty: rH for both carriers; when given, rH is the electrons&apos; factor</translation>
+    </message>
+    <message>
+        <source>rH と同じ</source>
+        <translation>same as rH</translation>
     </message>
 </context>
 <context>
@@ -3381,6 +3519,14 @@ m_c/m0</translation>
     <message>
         <source>%1 は０より大きい数にしてください</source>
         <translation>%1 must be a number greater than 0</translation>
+    </message>
+    <message>
+        <source>Masetti の移動度はシリコン (材料 1) にだけ使えます</source>
+        <translation>Masetti&apos;s mobility can be used for silicon (material 1) only</translation>
+    </message>
+    <message>
+        <source>正孔のホール因子</source>
+        <translation>hole Hall factor</translation>
     </message>
 </context>
 </TS>

@@ -174,10 +174,14 @@ val Catalogue() {
             }
             return a;
         };
+        // r_Hp has no default of the material: its field starts empty (r_H
+        // for both carriers), as the tool reads an empty value.
         val transport = val::object();
         for (const TransportOption& t : TransportOptions())
             transport.set(std::string(t.name),
-                          FormatGeneral(TransportValue(*TransportDefaults(index), t.field)));
+                          t.field == TransportField::HoleHallFactor
+                              ? std::string()
+                              : FormatGeneral(TransportValue(*TransportDefaults(index), t.field)));
         val entry = val::object();
         entry.set("key", std::string(p.key));
         entry.set("label", std::string(p.comboText));

@@ -1,9 +1,110 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auxwindows/explain_transport.h"
 
+#include "auxwindows/explain_window.h"
+#include "model/transport.h"
+#include "model/transport_fit.h"
+
 #include <QCoreApplication>
 
+namespace {
+
+// Masetti's mobility: the formula, the paper's coefficients, how it is
+// carried to other temperatures, its size against Conwell-Weisskopf and
+// its limits.
+const char* const kMasettiSection = QT_TRANSLATE_NOOP("ExplainWindow", R"(
+<h3>Masetti の移動度 (「モデル」ページ、Si のみ)</h3>
+<p>「モデル」ページで移動度を Masetti にすると、Conwell–Weisskopf の式とマティーセンの規則の代わりに、
+Masetti, Severi, Solmi が 300 K の Si の移動度をドーパント密度 <span class="m"><i>N</i> = <i>N</i><sub>d</sub> + <i>N</i><sub>a</sub></span> に合わせた式を使います。</p>
+<p class="f"><span class="m">μ</span>(<i>N</i>, <i>T</i>) = <span class="m">μ</span><sub>min1</sub> exp(−<i>P</i><sub>c</sub>/<i>N</i>)
++ (<span class="m">μ<sub>L</sub></span>(<i>T</i>) − <span class="m">μ</span><sub>min2</sub>) / [1 + (<i>N</i>/<i>C</i><sub>r</sub>)<sup>α</sup>]
+− <span class="m">μ</span><sub>1</sub> / [1 + (<i>C</i><sub>s</sub>/<i>N</i>)<sup>β</sup>]</p>
+<p>係数は論文の値で、電子はリン (「As」を選ぶとヒ素)、正孔はホウ素のものです (<span class="m">μ</span> は cm<sup>2</sup>/(V·s)、密度は cm<sup>−3</sup>):
+P: <span class="m">μ</span><sub>min1</sub> = <span class="m">μ</span><sub>min2</sub> = 68.5、<span class="m">μ</span><sub>1</sub> = 56.1、<span class="m">μ</span><sub>max</sub> = 1414、<span class="m"><i>P</i></span><sub>c</sub> = 0、<span class="m"><i>C</i></span><sub>r</sub> = 9.20×10<sup>16</sup>、<span class="m"><i>C</i></span><sub>s</sub> = 3.41×10<sup>20</sup>、<span class="m">α</span> = 0.711、<span class="m">β</span> = 1.98;
+As: 52.2、52.2、43.4、1417、0、9.68×10<sup>16</sup>、3.43×10<sup>20</sup>、0.680、2.0;
+B: 44.9、0、29.0、470.5、9.23×10<sup>16</sup>、2.23×10<sup>17</sup>、6.10×10<sup>20</sup>、0.719、2.0。</p>
+<p>論文の <span class="m">μ</span><sub>max</sub> の代わりに「移動度」ページの格子散乱移動度
+<span class="m">μ<sub>L</sub>(<i>T</i>) = μ<sub>L300</sub> (<i>T</i>/300 K)<sup>−<i>a</i></sup></span> を入れます。
+デバイスシミュレータが Masetti の式をほかの温度に使うときと同じ形です。Masetti の式は格子散乱も含めた移動度全体を合わせたものなので、
+これを不純物散乱の部分としてマティーセンの規則で <span class="m">μ<sub>L</sub></span> と組み合わせると、格子散乱を二度数えることになります
+(低濃度で <span class="m">μ<sub>L</sub></span>/2)。300 K で <span class="m">μ<sub>L300</sub></span> を論文の <span class="m">μ</span><sub>max</sub> (1414, 470.5) にすると論文の値そのものになり、
+既定の 1350, 450 では低濃度の端が 4.5 % 小さくなります。</p>
+<p>このプログラムで Si の既定値の 300 K の電子の移動度を比べると、Conwell–Weisskopf は Masetti の
+10<sup>16</sup> cm<sup>−3</sup> で @MCW16@ 倍、10<sup>17</sup> で @MCW17@ 倍、10<sup>18</sup> で @MCW18@ 倍です。</p>
+<p><b>限界.</b> <span class="m">μ</span><sub>min</sub> などの係数は温度によらないので、不純物散乱が強くなる低温 (約 200 K 以下) では
+移動度が大きめに出ます。<span class="m"><i>N</i></span> はイオン化していないドーパントも数えます (論文の横軸と同じ)。Ge と GaAs には使えません。
+出典: G. Masetti, M. Severi, S. Solmi, IEEE Trans. Electron Devices <b>30</b>, 764 (1983)。</p>
+)");
+
+// Separate Hall factors: the formula and what they do to the reversal.
+const char* const kHallFactorsSection = QT_TRANSLATE_NOOP("ExplainWindow", R"(
+<h3>電子と正孔のホール因子 (「移動度」ページ)</h3>
+<p>「移動度」ページのホール因子の正孔の欄に <span class="m"><i>r</i><sub>Hp</sub></span> を入れると、<span class="m"><i>r</i><sub>H</sub></span> の欄は電子の
+<span class="m"><i>r</i><sub>Hn</sub></span> になり、</p>
+<p class="f"><i>R</i><sub>H</sub> = (<i>p</i> <i>r</i><sub>Hp</sub> <span class="m">μ<sub>p</sub><sup>2</sup></span> − <i>n</i> <i>r</i><sub>Hn</sub> <span class="m">μ<sub>n</sub><sup>2</sup></span>) / (<i>q</i>(<i>n</i><span class="m">μ<sub>n</sub></span> + <i>p</i><span class="m">μ<sub>p</sub></span>)<sup>2</sup>)</p>
+<p>で計算します。空欄なら一つの <span class="m"><i>r</i><sub>H</sub></span> を両方に使います (元の式)。一つの <span class="m"><i>r</i><sub>H</sub></span> では
+ホール係数の符号が変わる温度は <span class="m"><i>r</i><sub>H</sub></span> によりませんが、二つが違うと
+<span class="m"><i>p</i> <i>r</i><sub>Hp</sub> <span class="m">μ<sub>p</sub><sup>2</sup></span> = <i>n</i> <i>r</i><sub>Hn</sub> <span class="m">μ<sub>n</sub><sup>2</sup></span></span> の温度に動きます。
+Ge の既定値、<span class="m"><i>N</i><sub>a</sub> = 8.6×10<sup>14</sup> cm<sup>−3</sup></span>、<span class="m">Δ<i>E</i><sub>a</sub> = 11 meV</span> で計算すると、
+<span class="m"><i>r</i><sub>Hp</sub> = <i>r</i><sub>Hn</sub></span> で @REV0@ K、<span class="m"><i>r</i><sub>Hp</sub></span> を 10 % 大きくすると @REV1@ K、10 % 小さくすると @REV2@ K です。
+ホール因子は散乱の機構とバンドの形で決まり、球形のバンドの非縮退な電子では音響フォノン散乱で <span class="m">3π/8 ≈ 1.18</span>、
+イオン化不純物散乱で <span class="m">315π/512 ≈ 1.93</span> です (K. Seeger, Semiconductor Physics)。縮退した価電子帯の正孔では 1 より小さくなることもあります。</p>
+)");
+
+// The reversal of the p-Ge example with hole factor `holeFactor` (r_Hn = 1).
+double ExampleReversal(double holeFactor) {
+    duva::RunParameters run;
+    run.material = {0.7437, 4.774e-4, 235, 0.22, 0.34, 4};
+    run.doping = {0.01, 0, 0.011, 8.6e14};
+    duva::TransportParameters t = *duva::TransportDefaults(2);
+    t.holeHallFactor = holeFactor;
+    double low = 250, high = 500;
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (low + high) / 2;
+        (duva::ModelTransport(run, t, middle).hallCoefficient > 0 ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
+TransportChoiceSizes TransportChoiceExample() {
+    TransportChoiceSizes sizes;
+    const duva::TransportParameters conwell = *duva::TransportDefaults(1);
+    duva::TransportParameters masetti = conwell;
+    masetti.mobility = duva::MobilityModel::MasettiPhosphorus;
+    const double densities[3] = {1e16, 1e17, 1e18};
+    for (int i = 0; i < 3; ++i) {
+        const double n = densities[i];
+        sizes.conwellOverMasetti[i] =
+            duva::EvaluateTransport(300, n, 1, n, 0, n, conwell).electronMobility /
+            duva::EvaluateTransport(300, n, 1, n, 0, n, masetti).electronMobility;
+    }
+    const double factors[3] = {1, 1.1, 0.9};
+    for (int i = 0; i < 3; ++i)
+        sizes.reversal[i] = ExampleReversal(factors[i]);
+    return sizes;
+}
+
 QString TransportExplanationHtml() {
+    return OriginalTransportHtml() + TransportChoicesHtml();
+}
+
+QString TransportChoicesHtml() {
+    QString html = ExplainWindow::NewerSection(kMasettiSection) +
+                   ExplainWindow::NewerSection(kHallFactorsSection);
+    if (html.isEmpty())
+        return html;
+    const TransportChoiceSizes s = TransportChoiceExample();
+    html.replace(QStringLiteral("@MCW16@"), QString::number(s.conwellOverMasetti[0], 'f', 2));
+    html.replace(QStringLiteral("@MCW17@"), QString::number(s.conwellOverMasetti[1], 'f', 2));
+    html.replace(QStringLiteral("@MCW18@"), QString::number(s.conwellOverMasetti[2], 'f', 2));
+    for (int i = 0; i < 3; ++i)
+        html.replace(QStringLiteral("@REV%1@").arg(i), QString::number(s.reversal[i], 'f', 1));
+    return html;
+}
+
+QString OriginalTransportHtml() {
     // Translatable texts, in the explanation window's context.
     return QCoreApplication::translate("ExplainWindow", R"(
 <h2>移動度・抵抗率・ホール係数 (「移動度」ページ)</h2>

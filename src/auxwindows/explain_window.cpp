@@ -41,18 +41,17 @@ Si、<span class="m">Δ<i>E</i><sub>d</sub> = 45 meV</span>、<span class="m"><i
 
 )");
 
-// A section newer than the page's translation: while a translation is in
-// use (the window title has one) and has no text for the section, the
-// section stays off the page, so a page in another language never mixes in
-// Japanese; it shows once the translation has it.
-QString NewerSection(const char* japanese) {
+} // namespace
+
+// While a translation is in use (the window title has one) and has no text
+// for the section, the section stays off the page; it shows once the
+// translation has it.
+QString ExplainWindow::NewerSection(const char* japanese) {
     const char* const title = "解説 - duvadovudiva";
     const bool translating = ExplainWindow::tr(title) != QString::fromUtf8(title);
     const QString text = ExplainWindow::tr(japanese);
     return translating && text == QString::fromUtf8(japanese) ? QString() : text;
 }
-
-} // namespace
 
 ExplainWindow::ExplainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ExplainWindow"));

@@ -23,6 +23,11 @@ class ExplainWindow : public QWidget {
     static QString LimitsAndFitSectionsHtml();
     // The font family of the formulas and of the symbols in the text.
     static QString FormulaFamily();
+    // A section newer than the page's translation: while a translation is
+    // in use and has no text for `japanese` (marked in this class's
+    // context), "", so a page in another language never mixes in Japanese;
+    // else the text.
+    static QString NewerSection(const char* japanese);
     QTextBrowser* Browser() const { return browser_; }
 
     // The slopes of the page's worked example (Si, dEd = 45 meV, Nd = 1e15,

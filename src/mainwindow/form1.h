@@ -56,6 +56,7 @@
 //                           measured_data.h; reading: measured_import.h)
 //   form1_model.cpp         the モデル page (ModelOptionsPage,
 //                           model_options_page.h): the degeneracy factors
+//                           and the mobility
 //   form1_transport.cpp     transport: 移動度 page (TransportInputs), 伝導 page
 //                           (ConductionPage), curve export (model/curve_table.h)
 //   form1_language.cpp      the 表示言語 / Language menu
@@ -252,6 +253,9 @@ class TForm1 : public QMainWindow, private SweepView {
     // The degeneracy factors chosen on the モデル page; the original's while
     // a typed value cannot be read (form1_model.cpp).
     duva::DegeneracyFactors SelectedDegeneracy() const;
+    // The mobility chosen on the モデル page; false with `message` (Japanese)
+    // when the material index field names a material it cannot be used for.
+    bool ReadMobility(duva::MobilityModel& model, QString& message) const;
     // The degeneracy warning of the latest finished run ("" when none).
     QString DegeneracyText() const;
     // The charge-balance warning of the latest finished run ("" when none).

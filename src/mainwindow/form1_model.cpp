@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The モデル page: the degeneracy factors of the impurity levels, checked at
-// the run command and given to the run and the fit panel.
+// The モデル page: the degeneracy factors of the impurity levels and the
+// mobility, checked at the run command and given to the run and the fit
+// panel.
 #include "mainwindow/form1.h"
 
 #include "mainwindow/model_options_page.h"
 
+#include "mainwindow/parameter_fields.h"
 #include "mainwindow/window_fit.h"
+#include "model/numtext.h"
 #include "platform/dialogs.h"
 #include "ui_form1.h"
 
@@ -15,9 +18,23 @@ void TForm1::SetupModelOptions() {
     modelOptions_ = new ModelOptionsPage(ui->ModelSheet);
     // The fit panel's curve follows the factors as they are chosen.
     connect(modelOptions_, &ModelOptionsPage::changed, this, [this] {
-        if (fit_)
+        if (fit_) {
             fit_->FollowModel();
+            fit_->GiveTransport();
+        }
     });
+}
+
+bool TForm1::ReadMobility(duva::MobilityModel& model, QString& message) const {
+    model = modelOptions_->Mobility();
+    double index = 0;
+    const bool named = duva::TryParseNumber(fields_->Texts()[duva::Field::MaterialIndex], index) &&
+                       index >= 1 && index <= 3 && index == static_cast<int>(index);
+    std::string why;
+    if (duva::CheckMobilityModel(model, named ? static_cast<int>(index) : 0, why))
+        return true;
+    message = QString::fromStdString(why);
+    return false;
 }
 
 ModelOptionsPage& TForm1::ModelOptions() const {

@@ -199,6 +199,12 @@ bool TForm1::CheckTransportInputs() {
         duva::ui::ShowMessage(this, message);
         return false;
     }
+    if (!ReadMobility(values.mobility, message)) {
+        ui->PageControl2->setCurrentWidget(ui->ModelSheet);
+        ApplyReferencePanelRule();
+        duva::ui::ShowMessage(this, message);
+        return false;
+    }
     transportInputs_->SetRunValues(values);
     return true;
 }

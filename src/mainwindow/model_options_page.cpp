@@ -19,6 +19,9 @@ const QString kTypedDonorKey = QStringLiteral("model/typedDonorDegeneracy");
 const QString kTypedAcceptorKey = QStringLiteral("model/typedAcceptorDegeneracy");
 // The words stored for the choices, in the order of DegeneracyChoice.
 const char* const kChoiceWords[] = {"original", "textbook", "typed"};
+const QString kMobilityKey = QStringLiteral("model/mobility");
+// The words stored for the mobility, in the order of MobilityModel.
+const char* const kMobilityWords[] = {"conwell-weisskopf", "masetti", "masetti-arsenic"};
 
 QSettings Settings() {
     return QSettings(QSettings::UserScope, QStringLiteral("duvadovudiva"),
@@ -65,7 +68,8 @@ ModelOptionsPage::ModelOptionsPage(QWidget* page) : QObject(page) {
                                page);
     formula->setObjectName(QStringLiteral("DegeneracyFormula"));
     grid->addWidget(formula, 4, 0, 1, 2);
-    grid->setRowStretch(5, 1);
+    AddMobilityChoice(grid, 5);
+    grid->setRowStretch(8, 1);
     grid->setColumnStretch(1, 1);
 
     const QSettings settings = Settings();
@@ -78,7 +82,15 @@ ModelOptionsPage::ModelOptionsPage(QWidget* page) : QObject(page) {
         if (word == QLatin1String(kChoiceWords[i]))
             choice_->setCurrentIndex(i);
     ShowChoice();
+    const QString mobility = settings.value(kMobilityKey).toString();
+    for (int i = 0; i < 3; ++i)
+        if (mobility == QLatin1String(kMobilityWords[i]))
+            mobility_->setCurrentIndex(i);
 
+    connect(mobility_, &QComboBox::currentIndexChanged, this, [this] {
+        Save();
+        emit changed();
+    });
     connect(choice_, &QComboBox::currentIndexChanged, this, [this] {
         ShowChoice();
         Save();
@@ -91,6 +103,34 @@ ModelOptionsPage::ModelOptionsPage(QWidget* page) : QObject(page) {
             Save();
             emit changed();
         });
+}
+
+void ModelOptionsPage::AddMobilityChoice(QGridLayout* grid, int row) {
+    QWidget* page = grid->parentWidget();
+    auto* title = new QLabel(tr("移動度 (不純物散乱)"), page);
+    title->setContentsMargins(0, 8, 0, 0);
+    grid->addWidget(title, row, 0, 1, 2);
+    mobility_ = new QComboBox(page);
+    mobility_->setObjectName(QStringLiteral("MobilityModelBox"));
+    mobility_->addItem(tr("Conwell–Weisskopf (元のモデル)"));
+    mobility_->addItem(tr("Masetti (Si: 電子 P, 正孔 B)"));
+    mobility_->addItem(tr("Masetti (Si: 電子 As, 正孔 B)"));
+    mobility_->setToolTip(
+        tr("Masetti ほか (1983) の Si の移動度の式。μmax の代わりに「移動度」ページの "
+           "μL(300K)·(T/300)^-a を使います。Si だけに使えます"));
+    grid->addWidget(mobility_, row + 1, 0, 1, 2);
+    auto* note = new QLabel(tr("「輸送特性を計算する」ときに使います"), page);
+    note->setObjectName(QStringLiteral("MobilityNote"));
+    note->setWordWrap(true);
+    grid->addWidget(note, row + 2, 0, 1, 2);
+}
+
+duva::MobilityModel ModelOptionsPage::Mobility() const {
+    return static_cast<duva::MobilityModel>(std::max(0, mobility_->currentIndex()));
+}
+
+void ModelOptionsPage::SetMobility(duva::MobilityModel model) {
+    mobility_->setCurrentIndex(static_cast<int>(model));
 }
 
 DegeneracyChoice ModelOptionsPage::Choice() const {
@@ -165,4 +205,5 @@ void ModelOptionsPage::Save() const {
     settings.setValue(kChoiceKey, QLatin1String(kChoiceWords[static_cast<int>(Choice())]));
     settings.setValue(kTypedDonorKey, typedDonor_);
     settings.setValue(kTypedAcceptorKey, typedAcceptor_);
+    settings.setValue(kMobilityKey, QLatin1String(kMobilityWords[static_cast<int>(Mobility())]));
 }

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The モデル input page: the choices of the model beside the original one.
-// For now the impurity levels' degeneracy factors (model/impurity_degeneracy.h):
+// The impurity levels' degeneracy factors (model/impurity_degeneracy.h):
 // 元のモデル (0.5, 4), the default; 教科書 (g_D = 2, g_A = 4); or two values
-// typed in. The choice and the typed texts are remembered in the user's
-// settings from one start to the next.
+// typed in. The mobility of the transport quantities (model/transport.h):
+// Conwell-Weisskopf, the default, or Masetti's fit for Si. The choices and
+// the typed texts are remembered in the user's settings from one start to
+// the next.
 #pragma once
 
 #include "model/impurity_degeneracy.h"
+#include "model/transport.h"
 
 #include <QObject>
 #include <QString>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -31,12 +35,16 @@ class ModelOptionsPage : public QObject {
     void MarkField(QLineEdit* field);
     void ClearMarks();
 
+    duva::MobilityModel Mobility() const;
+    void SetMobility(duva::MobilityModel model);
+
     QComboBox* ChoiceBox() const { return choice_; }
+    QComboBox* MobilityBox() const { return mobility_; }
     QLineEdit* DonorEdit() const { return donor_; }
     QLineEdit* AcceptorEdit() const { return acceptor_; }
 
   signals:
-    // The choice or a typed value changed.
+    // A choice or a typed value changed.
     void changed();
 
   private:
@@ -44,7 +52,11 @@ class ModelOptionsPage : public QObject {
     void ShowChoice();
     void Save() const;
 
+    // The mobility's title, list and note, below the factors.
+    void AddMobilityChoice(QGridLayout* grid, int row);
+
     QComboBox* choice_ = nullptr;
+    QComboBox* mobility_ = nullptr;
     QLineEdit* donor_ = nullptr;
     QLineEdit* acceptor_ = nullptr;
     // The typed values, kept while a preset shows its own.

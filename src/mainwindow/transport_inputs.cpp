@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
+
 using duva::TransportField;
 
 namespace {
@@ -80,6 +82,11 @@ TransportInputs::TransportInputs(QWidget* page) : QObject(page) {
     at(TransportField::HallFactor) =
         NewEdit(page, "HallFactorEdit",
                 QT_TRANSLATE_NOOP("TransportInputs", "ホール係数にかかる因子 (既定 1)"));
+    at(TransportField::HoleHallFactor) = NewEdit(
+        page, "HoleHallFactorEdit",
+        QT_TRANSLATE_NOOP("TransportInputs", "正孔のホール因子 rHp。空欄なら rH を両方に使い、"
+                                             "入れると rH は電子の因子になります"));
+    Edit(TransportField::HoleHallFactor)->setPlaceholderText(tr("rH と同じ"));
 
     const struct {
         const char* label;
@@ -99,7 +106,7 @@ TransportInputs::TransportInputs(QWidget* page) : QObject(page) {
         {QT_TRANSLATE_NOOP("TransportInputs", "比誘電率 εr"), TransportField::Permittivity,
          TransportField::Permittivity, false, kPermittivityHint},
         {QT_TRANSLATE_NOOP("TransportInputs", "ホール因子 rH"), TransportField::HallFactor,
-         TransportField::HallFactor, false, nullptr},
+         TransportField::HoleHallFactor, true, nullptr},
     };
     int row = 2;
     for (const auto& r : rows) {
@@ -134,7 +141,7 @@ void TransportInputs::ApplyMaterial(int materialIndex) {
     // The Hall factor is not a property of the material: it stays as typed.
     for (int i = 0; i < duva::kTransportFieldCount; ++i) {
         const auto f = static_cast<TransportField>(i);
-        if (f == TransportField::HallFactor)
+        if (f == TransportField::HallFactor || f == TransportField::HoleHallFactor)
             continue;
         Edit(f)->setText(QString::fromStdString(duva::FormatGeneral(TransportValue(*defaults, f))));
         Edit(f)->setCursorPosition(0);
@@ -156,7 +163,12 @@ bool TransportInputs::Read(duva::TransportParameters& parameters, TransportField
                            QString& message) const {
     for (int i = 0; i < duva::kTransportFieldCount; ++i) {
         const auto f = static_cast<TransportField>(i);
-        TransportValue(parameters, f) = duva::ParseNumber(Edit(f)->text().toStdString());
+        const QString text = Edit(f)->text();
+        // An empty r_Hp is not given: r_H serves both carriers.
+        if (f == TransportField::HoleHallFactor && text.trimmed().isEmpty())
+            TransportValue(parameters, f) = std::numeric_limits<double>::quiet_NaN();
+        else
+            TransportValue(parameters, f) = duva::ParseNumber(text.toStdString());
     }
     std::string why;
     if (duva::CheckTransportParameters(parameters, field, why))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 移動度 input page: the check box that turns the transport quantities
-// on (off at start-up) and the mobility model's eight parameters. The
+// on (off at start-up) and the mobility model's parameters: eight, and the
+// holes' own Hall factor r_Hp beside r_H (empty: r_H for both). The
 // material choice sets their defaults as it sets the material's other values.
 #pragma once
 

@@ -262,7 +262,12 @@ void WindowFit::GiveTransport() {
     } catch (const duva::ParseError& error) {
         problem = QString::fromUtf8(error.what());
     }
-    if (usable)
+    if (usable && !window_.ReadMobility(parameters.mobility, problem))
+        panel_->SetTransport(
+            std::nullopt, window_.Transport().Enabled(),
+            TForm1::tr("「モデル」ページの移動度では輸送特性のモデルを計算できません。\n%1")
+                .arg(problem));
+    else if (usable)
         panel_->SetTransport(parameters, window_.Transport().Enabled());
     else
         panel_->SetTransport(

@@ -53,7 +53,8 @@ TransportPoint EvaluatePointTransport(const PointResult& point, const RunParamet
                                       const TransportParameters& transport) {
     const AidValues a = EvaluateAids(point, run);
     return EvaluateTransport(point.temperature, point.electrons, point.holes, a.ionisedDonors,
-                             a.ionisedAcceptors, transport);
+                             a.ionisedAcceptors,
+                             run.doping.donorDensity + run.doping.acceptorDensity, transport);
 }
 
 void AppendCurveCells(std::string& row, char separator, const CurveColumnSet& set,
@@ -70,8 +71,9 @@ void AppendCurveCells(std::string& row, char separator, const CurveColumnSet& se
             cell(v);
     }
     if (set.transport) {
-        const TransportPoint t = EvaluateTransport(point.temperature, point.electrons, point.holes,
-                                                   a.ionisedDonors, a.ionisedAcceptors, transport);
+        const TransportPoint t = EvaluateTransport(
+            point.temperature, point.electrons, point.holes, a.ionisedDonors, a.ionisedAcceptors,
+            run.doping.donorDensity + run.doping.acceptorDensity, transport);
         for (double v :
              {t.electronMobility, t.holeMobility, t.conductivity, t.resistivity, t.hallCoefficient})
             cell(v);

@@ -215,6 +215,13 @@ const ParameterEntry kCatalogue[] = {
      .help = ToolText("Hall factor rH (default: 1)"),
      .fit = P::HallFactor,
      .name = ModelTextNoop("ホール因子")},
+    {.option = "--hole-hall-factor",
+     .transport = T::HoleHallFactor,
+     .symbol = "rHp",
+     .unit = "",
+     .help = ToolText("hole Hall factor rHp, rH then the electrons' (default: rH)"),
+     .name = ModelTextNoop("正孔のホール因子"),
+     .limit = TransportLimit::PositiveOrNone},
 };
 
 } // namespace

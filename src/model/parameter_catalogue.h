@@ -37,8 +37,9 @@ struct FieldCheck {
     const char* message = nullptr;
 };
 
-// What a transport value may be besides finite.
-enum class TransportLimit { Positive, Any };
+// What a transport value may be besides finite: greater than 0, anything,
+// or greater than 0 unless it is not given (NaN).
+enum class TransportLimit { Positive, Any, PositiveOrNone };
 
 struct ParameterEntry {
     const char* option = ""; // "--donor-density"; without the dashes, --fit's name

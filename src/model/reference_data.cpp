@@ -2,6 +2,7 @@
 #include "model/reference_data.h"
 
 #include "model/carrier_model.h"
+#include "model/portable_math.h"
 
 #include <cmath>
 
@@ -44,11 +45,24 @@ MasettiCoefficients Coefficients(MasettiDopant dopant) {
 } // namespace
 
 double MasettiMobility(MasettiDopant dopant, double density) {
+    return MasettiMobility(dopant, density, Coefficients(dopant).maximum);
+}
+
+double MasettiMobility(MasettiDopant dopant, double density, double maximum) {
+    // As N -> 0 the first term tends to mu_min1 when Pc = 0 and to 0
+    // otherwise, which is mu_min2 in both of the paper's sets: the sum is
+    // mu_max.
+    if (density == 0)
+        return maximum;
     const MasettiCoefficients c = Coefficients(dopant);
     const double n = density;
-    return c.minimum1 * std::exp(-c.pc / n) +
-           (c.maximum - c.minimum2) / (1 + std::pow(n / c.cr, c.alpha)) -
-           c.mu1 / (1 + std::pow(c.cs / n, c.beta));
+    return c.minimum1 * portable::Exp(-c.pc / n) +
+           (maximum - c.minimum2) / (1 + portable::Pow(n / c.cr, c.alpha)) -
+           c.mu1 / (1 + portable::Pow(c.cs / n, c.beta));
+}
+
+double MasettiMaximum(MasettiDopant dopant) {
+    return Coefficients(dopant).maximum;
 }
 
 } // namespace duva

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Published empirical values the model is held against (ヘルプ →
-// 測定値との比較). They are not used by the model itself.
+// 測定値との比較). Masetti's mobility is also the transport model's choice
+// beside Conwell-Weisskopf (transport.h), with mu_max replaced by the lattice
+// mobility at T.
 //
 // Intrinsic density, cm^-6, as usually quoted from Morin and Maita:
 //   Ge: n_i^2 = 1.76e32 T^3 exp(-0.785 eV / kT)   Phys. Rev. 94, 1525 (1954)
@@ -31,5 +33,10 @@ enum class MasettiDopant { Arsenic, Phosphorus, Boron };
 // Masetti's mobility of Si at 300 K, cm^2/(V s), for a dopant density
 // `density` > 0 (cm^-3).
 double MasettiMobility(MasettiDopant dopant, double density);
+// The same formula with `maximum` (cm^2/(V s)) in place of the paper's
+// mu_max; mu_max itself (`maximum`) at density 0.
+double MasettiMobility(MasettiDopant dopant, double density, double maximum);
+// The paper's mu_max of the dopant (1417, 1414, 470.5 cm^2/(V s)).
+double MasettiMaximum(MasettiDopant dopant);
 
 } // namespace duva

@@ -3,6 +3,7 @@
 #include "model/model_text.h"
 #include "model/parameter_catalogue.h"
 #include "model/portable_math.h"
+#include "model/reference_data.h"
 
 #include <cmath>
 #include <limits>
@@ -22,6 +23,23 @@ const TransportParameters kDefaults[3] = {
 
 constexpr double kSquareCentimetre = 1e4; // m^2 -> cm^2
 constexpr double kPerCubicMetre = 1e6;    // cm^-3 -> m^-3
+
+// R_H with r_Hn = r_H and r_Hp each on its own carrier's term; where the
+// square of the sum underflows, the same with each carrier's share of the
+// conductivity, as EvaluateTransport does with one factor.
+double SeparateHallCoefficient(double electrons, double holes, const TransportPoint& r,
+                               const TransportParameters& t, double sum, double denominator) {
+    const double q = kElementaryCharge;
+    if (denominator >= std::numeric_limits<double>::min())
+        return (t.holeHallFactor * holes * r.holeMobility * r.holeMobility -
+                t.hallFactor * electrons * r.electronMobility * r.electronMobility) /
+               denominator;
+    const double holeShare = holes * r.holeMobility / sum;
+    const double electronShare = electrons * r.electronMobility / sum;
+    return (t.holeHallFactor * holeShare * r.holeMobility -
+            t.hallFactor * electronShare * r.electronMobility) /
+           (q * sum);
+}
 
 } // namespace
 
@@ -61,17 +79,42 @@ double CombinedMobility(double temperature, double impurityDensity, double mobil
     return 1 / (1 / lattice + 1 / impurity);
 }
 
+double MasettiMobilityAt(MobilityModel model, bool electrons, double temperature,
+                         double dopantDensity, double mobility300, double exponent) {
+    const MasettiDopant dopant = !electrons ? MasettiDopant::Boron
+                                 : model == MobilityModel::MasettiArsenic
+                                     ? MasettiDopant::Arsenic
+                                     : MasettiDopant::Phosphorus;
+    const double mu =
+        MasettiMobility(dopant, dopantDensity, LatticeMobility(temperature, mobility300, exponent));
+    return mu > 0 ? mu : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool CheckMobilityModel(MobilityModel model, int materialIndex, std::string& message) {
+    if (model == MobilityModel::ConwellWeisskopf || materialIndex == 1)
+        return true;
+    message = ModelText::Tr("Masetti の移動度はシリコン (材料 1) にだけ使えます");
+    return false;
+}
+
 TransportPoint EvaluateTransport(double temperature, double electrons, double holes,
                                  double ionisedDonors, double ionisedAcceptors,
-                                 const TransportParameters& t) {
+                                 double dopantDensity, const TransportParameters& t) {
     const double impurities = ionisedDonors + ionisedAcceptors;
     TransportPoint r;
-    r.electronMobility =
-        CombinedMobility(temperature, impurities, t.electronMobility, t.electronMobilityExponent,
-                         t.permittivity, t.electronConductivityMass);
-    r.holeMobility =
-        CombinedMobility(temperature, impurities, t.holeMobility, t.holeMobilityExponent,
-                         t.permittivity, t.holeConductivityMass);
+    if (t.mobility == MobilityModel::ConwellWeisskopf) {
+        r.electronMobility = CombinedMobility(temperature, impurities, t.electronMobility,
+                                              t.electronMobilityExponent, t.permittivity,
+                                              t.electronConductivityMass);
+        r.holeMobility =
+            CombinedMobility(temperature, impurities, t.holeMobility, t.holeMobilityExponent,
+                             t.permittivity, t.holeConductivityMass);
+    } else {
+        r.electronMobility = MasettiMobilityAt(t.mobility, true, temperature, dopantDensity,
+                                               t.electronMobility, t.electronMobilityExponent);
+        r.holeMobility = MasettiMobilityAt(t.mobility, false, temperature, dopantDensity,
+                                           t.holeMobility, t.holeMobilityExponent);
+    }
     const double q = kElementaryCharge;
     const double sum = electrons * r.electronMobility + holes * r.holeMobility;
     r.conductivity = q * sum;
@@ -81,9 +124,14 @@ TransportPoint EvaluateTransport(double temperature, double electrons, double ho
         r.hallMobility = std::numeric_limits<double>::quiet_NaN();
         return r;
     }
+    const double denominator = q * sum * sum;
+    if (!std::isnan(t.holeHallFactor)) {
+        r.hallCoefficient = SeparateHallCoefficient(electrons, holes, r, t, sum, denominator);
+        r.hallMobility = std::fabs(r.hallCoefficient) * r.conductivity;
+        return r;
+    }
     const double difference = holes * r.holeMobility * r.holeMobility -
                               electrons * r.electronMobility * r.electronMobility;
-    const double denominator = q * sum * sum;
     if (denominator >= std::numeric_limits<double>::min()) {
         r.hallCoefficient = t.hallFactor * difference / denominator;
     } else {
@@ -117,6 +165,8 @@ double& TransportValue(TransportParameters& t, TransportField field) {
         return t.electronConductivityMass;
     case TransportField::HoleConductivityMass:
         return t.holeConductivityMass;
+    case TransportField::HoleHallFactor:
+        return t.holeHallFactor;
     case TransportField::HallFactor:
         break;
     }
@@ -134,9 +184,11 @@ bool CheckTransportParameters(const TransportParameters& t, TransportField& fiel
         const ParameterEntry& entry = *ParameterOfTransport(f);
         const double v = TransportValue(t, f);
         const std::string name = ModelText::Tr(entry.name);
+        if (std::isnan(v) && entry.limit == TransportLimit::PositiveOrNone)
+            continue;
         if (!std::isfinite(v))
             message = ModelText::Fill(ModelText::Tr("%1が大き過ぎます"), {name});
-        else if (entry.limit == TransportLimit::Positive && !(v > 0))
+        else if (entry.limit != TransportLimit::Any && !(v > 0))
             message = ModelText::Fill(ModelText::Tr("%1は０より大きくしてください"), {name});
         else
             continue;

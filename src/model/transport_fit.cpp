@@ -23,7 +23,8 @@ TransportPoint ModelTransport(const RunParameters& run, const TransportParameter
     const ChargeDensities c =
         EvaluateChargesWith(run.statistics, point.fermiLevel, point.band, run.doping);
     return EvaluateTransport(temperature, std::exp(point.logElectrons), std::exp(point.logHoles),
-                             c.ionisedDonors, c.ionisedAcceptors, transport);
+                             c.ionisedDonors, c.ionisedAcceptors,
+                             run.doping.donorDensity + run.doping.acceptorDensity, transport);
 }
 
 double ModelLogTransport(TransportQuantity quantity, MeasuredQuantity carrier,

@@ -2,6 +2,7 @@
 // The explanation window: what it says of the search agrees with the model,
 // and its formulas and symbols are set in one proportional face.
 #include "auxwindows/explain_limits.h"
+#include "auxwindows/explain_transport.h"
 #include "auxwindows/explain_window.h"
 
 #include "model/carrier_model.h"
@@ -42,6 +43,7 @@ class TestExplainWindow : public QObject {
     Q_OBJECT
   private slots:
     void limitSizes();
+    void transportChoiceSizes();
     void searchAsTheModelMakesIt();
     void wordsOfTheProgram();
     void formulasInOneProportionalFace();
@@ -194,6 +196,29 @@ void TestExplainWindow::limitSizes() {
     QVERIFY(page.contains(QStringLiteral("Si 6.12e+09、Ge 1.71e+13、GaAs 2.11e+06")));
     QVERIFY(page.contains(QStringLiteral("ドナーの 39 % が中性")));
     QVERIFY(page.contains(QStringLiteral("791.1 meV")));
+}
+
+// The sections on Masetti's mobility and the two Hall factors quote the
+// model's numbers, against values worked out apart from this code (Python:
+// Conwell-Weisskopf and Masetti's formula for Si; the p-Ge reversal by
+// bisection over an independent Boltzmann solve).
+void TestExplainWindow::transportChoiceSizes() {
+    const TransportChoiceSizes s = TransportChoiceExample();
+    const double ratios[3] = {1.17129122409045, 1.70131720746021, 2.44905460811090};
+    const double reversals[3] = {369.057300416506, 370.800100126630, 367.208635120454};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(std::fabs(s.conwellOverMasetti[i] / ratios[i] - 1) < 1e-9,
+                 qPrintable(QString::number(s.conwellOverMasetti[i], 'g', 15)));
+        QVERIFY2(std::fabs(s.reversal[i] - reversals[i]) < 0.01,
+                 qPrintable(QString::number(s.reversal[i], 'f', 4)));
+    }
+    const QString page = ExplainWindow::PageHtml();
+    QVERIFY(page.contains(
+        QStringLiteral("1.17 倍、10<sup>17</sup> で 1.70 倍、10<sup>18</sup> で 2.45 倍")));
+    QVERIFY(page.contains(QStringLiteral("369.1 K")));
+    QVERIFY(page.contains(QStringLiteral("370.8 K")));
+    QVERIFY(page.contains(QStringLiteral("367.2 K")));
+    QVERIFY(page.contains(QStringLiteral("IEEE Trans. Electron Devices <b>30</b>, 764 (1983)")));
 }
 
 QTEST_MAIN(TestExplainWindow)

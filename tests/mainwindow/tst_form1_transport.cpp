@@ -9,6 +9,7 @@
 #include "auxwindows/fit_panel.h"
 #include "mainwindow/conduction_page.h"
 #include "mainwindow/measured_data.h"
+#include "mainwindow/model_options_page.h"
 #include "mainwindow/transport_inputs.h"
 #include "model/transport_fit.h"
 #include "platform/chart_measured.h"
@@ -301,6 +302,59 @@ class TestForm1Transport : public QObject {
         std::ostringstream out, err;
         QCOMPARE(duva::RunSweepCli(args, out, err), 0);
         QCOMPARE(w.form1.CurveCsv(), QByteArray::fromStdString(out.str()));
+    }
+
+    // Masetti's mobility (モデル page) and r_Hp (移動度 page) reach the curve
+    // export as the batch tool computes them, and leave the run's text and
+    // report as they were; Ge refuses Masetti with the モデル page in front.
+    void MobilityChoiceAndHoleHallFactorMatchTheBatchTool() {
+        ScriptedDialogs dialogs;
+        Windows w;
+        QVERIFY(w.Show());
+        Ui::TForm1& u = w.ui();
+        PickMaterial(w, QStringLiteral(" Si"));
+        NTypeSi(w, "1E16", "45");
+        u.Edit14->setText(QStringLiteral("100"));
+        u.Edit15->setText(QStringLiteral("500"));
+        u.Edit16->setText(QStringLiteral("20"));
+        TransportInputs& t = w.form1.Transport();
+        t.SetEnabled(true);
+        QVERIFY(t.Edit(TransportField::HoleHallFactor)->text().isEmpty());
+        QVERIFY(RunAndWait(w));
+        const QStringList texts = RunTexts(w);
+        const QByteArray conwell = w.form1.CurveCsv();
+
+        ModelOptionsPage& page = w.form1.ModelOptions();
+        QCOMPARE(page.Mobility(), duva::MobilityModel::ConwellWeisskopf);
+        page.MobilityBox()->setCurrentIndex(int(duva::MobilityModel::MasettiPhosphorus));
+        t.Edit(TransportField::HoleHallFactor)->setText(QStringLiteral("0.87"));
+        QVERIFY(RunAndWait(w));
+        QCOMPARE(RunTexts(w), texts);
+        QVERIFY(w.form1.CurveCsv() != conwell);
+        std::vector<std::string> args = {"--format",  "csv",        "--columns",
+                                         "transport", "--mobility", "masetti"};
+        const duva::FieldTexts fields = w.form1.Fields().Texts();
+        for (const duva::FieldOption& o : duva::FieldOptions())
+            args.push_back(std::string(o.name) + "=" + fields[o.field]);
+        for (const duva::TransportOption& o : duva::TransportOptions())
+            args.push_back(std::string(o.name) + "=" + t.Edit(o.field)->text().toStdString());
+        std::ostringstream out, err;
+        QCOMPARE(duva::RunSweepCli(args, out, err), 0);
+        QCOMPARE(w.form1.CurveCsv(), QByteArray::fromStdString(out.str()));
+
+        PickMaterial(w, QStringLiteral(" Ge"));
+        u.PageControl2->setCurrentIndex(0);
+        QTest::mouseClick(u.Button2, Qt::LeftButton);
+        QVERIFY(!w.form1.RunActive());
+        QCOMPARE(dialogs.calls.size(), std::size_t(1));
+        QCOMPARE(dialogs.calls[0].text,
+                 QStringLiteral("Masetti の移動度はシリコン (材料 1) にだけ使えます"));
+        QCOMPARE(u.PageControl2->currentWidget(), u.ModelSheet);
+        // Unchecked, the mobility does not matter: Ge runs.
+        t.SetEnabled(false);
+        QVERIFY(RunAndWait(w));
+        page.MobilityBox()->setCurrentIndex(int(duva::MobilityModel::ConwellWeisskopf));
+        QCOMPARE(dialogs.calls.size(), std::size_t(1));
     }
 
     // Kept runs and the display scale reach the 伝導 page's charts too.

@@ -58,7 +58,7 @@ class TstTransport : public QObject {
         QFETCH(double, hallFactor);
         TransportParameters t = *TransportDefaults(material);
         t.hallFactor = hallFactor;
-        const TransportPoint r = EvaluateTransport(temperature, n, p, ndPlus, naMinus, t);
+        const TransportPoint r = EvaluateTransport(temperature, n, p, ndPlus, naMinus, 0, t);
         QFETCH(double, muN);
         QFETCH(double, muP);
         QFETCH(double, sigma);
@@ -81,7 +81,7 @@ class TstTransport : public QObject {
     }
 
     void NoImpuritiesLeavesLatticeMobility() {
-        const TransportPoint r = EvaluateTransport(150, 1e10, 1e10, 0, 0, kSi);
+        const TransportPoint r = EvaluateTransport(150, 1e10, 1e10, 0, 0, 0, kSi);
         QCOMPARE(r.electronMobility, 1350 * std::pow(0.5, -2.4));
         QCOMPARE(r.holeMobility, 450 * std::pow(0.5, -2.2));
         QVERIFY(std::isinf(ImpurityMobility(150, 0, 11.9, 0.26)));
@@ -96,7 +96,7 @@ class TstTransport : public QObject {
     }
 
     void TinyTemperatureStaysFinite() {
-        const TransportPoint r = EvaluateTransport(1e-3, 1e-20, 1e3, 1e15, 1e15, kGe);
+        const TransportPoint r = EvaluateTransport(1e-3, 1e-20, 1e3, 1e15, 1e15, 0, kGe);
         QVERIFY(std::isfinite(r.electronMobility) && r.electronMobility > 0);
         QVERIFY(std::isfinite(r.holeMobility) && r.holeMobility > 0);
         QVERIFY(std::isfinite(r.hallCoefficient) && r.hallCoefficient > 0);
@@ -107,7 +107,7 @@ class TstTransport : public QObject {
     // it must not come out as -inf (the |R_H| curve would stop there).
     void FewCarriersKeepAFiniteHallCoefficient() {
         const double n = 1.57e-278;
-        const TransportPoint r = EvaluateTransport(10, n, n, 0, 0, kSi);
+        const TransportPoint r = EvaluateTransport(10, n, n, 0, 0, 0, kSi);
         const double expected = (r.holeMobility - r.electronMobility) /
                                 (kElementaryCharge * n * (r.electronMobility + r.holeMobility));
         QVERIFY2(Near(r.hallCoefficient, expected, 1e-13),
@@ -116,7 +116,7 @@ class TstTransport : public QObject {
     }
 
     void NoCarriersGiveInfiniteResistivityAndNoHallCoefficient() {
-        const TransportPoint r = EvaluateTransport(10, 0, 0, 1e15, 0, kSi);
+        const TransportPoint r = EvaluateTransport(10, 0, 0, 1e15, 0, 0, kSi);
         QCOMPARE(r.conductivity, 0.0);
         QVERIFY(std::isinf(r.resistivity));
         QVERIFY(std::isnan(r.hallCoefficient));
@@ -126,19 +126,19 @@ class TstTransport : public QObject {
     // mu_n > mu_p is negative; one carrier type alone gives r_H / (q n).
     void HallSignFollowsTheCarriers() {
         const double nd = 0, na = 1e15;
-        QVERIFY(EvaluateTransport(300, 1e5, 1e15, nd, na, kGe).hallCoefficient > 0);
-        QVERIFY(EvaluateTransport(300, 1e15, 1e15, nd, na, kGe).hallCoefficient < 0);
-        const TransportPoint r = EvaluateTransport(300, 0, 1e16, 0, 1e16, kSi);
+        QVERIFY(EvaluateTransport(300, 1e5, 1e15, nd, na, 0, kGe).hallCoefficient > 0);
+        QVERIFY(EvaluateTransport(300, 1e15, 1e15, nd, na, 0, kGe).hallCoefficient < 0);
+        const TransportPoint r = EvaluateTransport(300, 0, 1e16, 0, 1e16, 0, kSi);
         QVERIFY(Near(r.hallCoefficient, 1 / (kElementaryCharge * 1e16), 1e-14));
-        const TransportPoint e = EvaluateTransport(300, 1e16, 0, 1e16, 0, kSi);
+        const TransportPoint e = EvaluateTransport(300, 1e16, 0, 1e16, 0, 0, kSi);
         QVERIFY(Near(e.hallCoefficient, -1 / (kElementaryCharge * 1e16), 1e-14));
         // Where p mu_p^2 = n mu_n^2 it changes sign.
-        const TransportPoint at = EvaluateTransport(300, 1e14, 1e15, nd, na, kGe);
+        const TransportPoint at = EvaluateTransport(300, 1e14, 1e15, nd, na, 0, kGe);
         const double ratio =
             at.holeMobility * at.holeMobility / (at.electronMobility * at.electronMobility);
         const double balanced = 1e15 * ratio;
-        QVERIFY(EvaluateTransport(300, balanced * 0.99, 1e15, nd, na, kGe).hallCoefficient > 0);
-        QVERIFY(EvaluateTransport(300, balanced * 1.01, 1e15, nd, na, kGe).hallCoefficient < 0);
+        QVERIFY(EvaluateTransport(300, balanced * 0.99, 1e15, nd, na, 0, kGe).hallCoefficient > 0);
+        QVERIFY(EvaluateTransport(300, balanced * 1.01, 1e15, nd, na, 0, kGe).hallCoefficient < 0);
     }
 
     void ChecksNameTheFirstBadValue() {

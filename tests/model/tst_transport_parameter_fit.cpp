@@ -153,9 +153,12 @@ void TestTransportParameterFit::accessorsAndBounds() {
         SetFitParameterValue(p, 1.5, r, t);
         QCOMPARE(FitParameterValue(p, r, t), 1.5);
         int changed = 0;
-        for (int f = 0; f < kTransportFieldCount; ++f)
-            changed +=
-                TransportValue(t, TransportField(f)) != TransportValue(defaults, TransportField(f));
+        for (int f = 0; f < kTransportFieldCount; ++f) {
+            // r_Hp is NaN (not given) in both.
+            const double now = TransportValue(t, TransportField(f));
+            const double before = TransportValue(defaults, TransportField(f));
+            changed += now != before && !(std::isnan(now) && std::isnan(before));
+        }
         QCOMPARE(changed, 1);
         QCOMPARE(r.doping.acceptorDensity, run.doping.acceptorDensity);
         const FitBounds b = FitParameterBounds(p, run);

@@ -72,6 +72,7 @@ class TestFitCli : public QObject {
     void initTestCase() { duva::UseToolLanguage(duva::ToolLanguage::Japanese); }
     void fitsTheSweepToolsOwnTable();
     void fitsWithTheChosenDegeneracy();
+    void fitsWithTheChosenMobility();
     void curveAndSlope();
     void transportModels();
     void exactDataFromTheTruthExitZero();
@@ -136,6 +137,55 @@ void TestFitCli::fitsWithTheChosenDegeneracy() {
     QVERIFY2(std::fabs(textbook / 45 - 1) < 1e-4, qPrintable(QString::number(textbook)));
     const double original = fittedLevel("original");
     QVERIFY2(original - 45 > 1, qPrintable(QString::number(original)));
+}
+
+// R_H and rho of p-Si made with Masetti's mobility: the joint fit given the
+// same model finds mu_L300 it was made with (450); Conwell-Weisskopf's larger
+// impurity-limited mobility at 3e16 reads it far lower. Ge is refused.
+void TestFitCli::fitsWithTheChosenMobility() {
+    QTemporaryDir dir;
+    const std::string data =
+        SweepCsv(dir, {"--material", "si", "--acceptor-level", "45", "--acceptor-density", "3e16",
+                       "--start", "200", "--end", "500", "--step", "10", "--columns", "transport",
+                       "--mobility", "masetti"});
+    auto fit = [&](const std::string& material, const std::string& mobility) {
+        return Fit({data,
+                    "--material",
+                    material,
+                    "--acceptor-level",
+                    "45",
+                    "--acceptor-density",
+                    "1e16",
+                    "--joint",
+                    "--mobility",
+                    mobility,
+                    "--fit",
+                    "acceptor-density,hole-mobility",
+                    "--format",
+                    "csv",
+                    "--quantity",
+                    "hall",
+                    "--temperature-column",
+                    "1",
+                    "--value-column",
+                    "12",
+                    "--resistivity-column",
+                    "11",
+                    "--value-unit",
+                    "cm^3/C"});
+    };
+    const Run masetti = fit("si", "masetti");
+    QVERIFY2(masetti.code == 0, masetti.err.c_str());
+    const double mu = std::stod(Row(masetti.out, "hole-mobility")[1]);
+    QVERIFY2(std::fabs(mu / 450 - 1) < 1e-4, masetti.out.c_str());
+    QVERIFY2(std::fabs(std::stod(Row(masetti.out, "acceptor-density")[1]) / 3e16 - 1) < 1e-4,
+             masetti.out.c_str());
+    const Run cw = fit("si", "conwell-weisskopf");
+    QVERIFY2(cw.code == 0, cw.err.c_str());
+    QVERIFY2(std::stod(Row(cw.out, "hole-mobility")[1]) < 0.9 * 450, cw.out.c_str());
+    const Run ge = fit("ge", "masetti");
+    QCOMPARE(ge.code, 2);
+    QVERIFY2(ge.err.find("シリコン") != std::string::npos, ge.err.c_str());
 }
 
 void TestFitCli::curveAndSlope() {

@@ -176,6 +176,23 @@ class TstSweepColumns : public QObject {
             << QStringList{"--format",   "csv",   "--columns",     "transport",
                            "--material", "si,ge", "--hall-factor", "-1"}
             << 2 << "ホール因子は０より大きくしてください (--material=si)";
+        QTest::newRow("unknown mobility")
+            << QStringList{"--format", "csv", "--columns", "transport", "--mobility", "arora"} << 1
+            << "--mobility: 'arora' は conwell-weisskopf, masetti, masetti-arsenic";
+        QTest::newRow("mobility without transport")
+            << QStringList{"--format", "csv", "--mobility", "masetti"} << 1
+            << "--mobility は --columns transport と一緒に使います";
+        QTest::newRow("Masetti for Ge")
+            << QStringList{"--format",   "csv", "--columns",  "transport",
+                           "--material", "ge",  "--mobility", "masetti"}
+            << 2 << "--mobility: Masetti の移動度はシリコン (材料 1) にだけ使えます";
+        QTest::newRow("Masetti for the second material")
+            << QStringList{"--format",   "csv",     "--columns",  "transport",
+                           "--material", "si,gaas", "--mobility", "masetti-arsenic"}
+            << 2 << "にだけ使えます (--material=gaas)";
+        QTest::newRow("zero hole Hall factor")
+            << QStringList{"--format", "csv", "--columns", "transport", "--hole-hall-factor", "0"}
+            << 2 << "--hole-hall-factor: 正孔のホール因子は０より大きくしてください";
     }
     void WrongUse() {
         QFETCH(QStringList, args);
@@ -188,6 +205,47 @@ class TstSweepColumns : public QObject {
         QCOMPARE(r.code, code);
         QVERIFY(r.out.empty());
         QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
+    }
+
+    // Conwell-Weisskopf and one Hall factor, asked for by name, change no
+    // byte; Masetti's mobility (Si, Nd = 1e16, the paper's mu_max) gives the
+    // paper's 300 K values and a hole Hall factor scales R_H of a p-type
+    // sample; each is named in the comment only when it is not the default.
+    void MobilityAndHoleHallFactor() {
+        const std::vector<std::string> si = {"--format",  "csv",
+                                             "--comment", "--columns",
+                                             "transport", "--donor-density",
+                                             "1e16",      "--electron-mobility",
+                                             "1414",      "--hole-mobility",
+                                             "470.5",     "--start",
+                                             "290",       "--end",
+                                             "310",       "--step",
+                                             "10"};
+        const Run plain = Cli(si);
+        QCOMPARE(plain.code, 0);
+        QCOMPARE(Cli(With(si, {"--mobility", "conwell-weisskopf"})).out, plain.out);
+        QVERIFY(plain.out.find("--mobility") == std::string::npos);
+        QVERIFY(plain.out.find("--hole-hall-factor") == std::string::npos);
+        const Run masetti = Cli(With(si, {"--mobility=masetti"}));
+        QCOMPARE(masetti.code, 0);
+        QVERIFY(masetti.out.find("# --mobility=masetti\n") != std::string::npos);
+        const auto row = Split(Rows(masetti.out)[2], ',');
+        QCOMPARE(row[0], std::string("300"));
+        QVERIFY2(std::fabs(std::stod(row[7]) / 1183.78539598733 - 1) < 1e-13, row[7].c_str());
+        QVERIFY2(std::fabs(std::stod(row[8]) / 424.914766309075 - 1) < 1e-13, row[8].c_str());
+        // The carrier columns stay as they were.
+        QCOMPARE(Split(Rows(plain.out)[2], ',')[2], row[2]);
+
+        const std::vector<std::string> p = {"--format",           "csv",  "--columns", "transport",
+                                            "--acceptor-level",   "45",   "--start",   "300",
+                                            "--acceptor-density", "1e16", "--end",     "310"};
+        const Run one = Cli(p);
+        const Run holes = Cli(With(p, {"--hole-hall-factor", "0.87", "--comment"}));
+        QCOMPARE(holes.code, 0);
+        QVERIFY(holes.out.find("# --hole-hall-factor=0.87\n") != std::string::npos);
+        const double a = std::stod(Split(Rows(one.out)[1], ',').back());
+        const double b = std::stod(Split(Rows(holes.out)[1], ',').back());
+        QVERIFY2(std::fabs(b / a / 0.87 - 1) < 1e-9, Rows(holes.out)[1].c_str());
     }
 
     // Every value the columns are computed with is in the comment lines:

@@ -80,6 +80,10 @@ std::string FitCliHelp() {
               "                          --transport)\n"
               "  --resistivity-column N  the resistivity column of --joint (from 1; default:\n"
               "                          from the headers)\n") +
+           Tr("  --mobility MODEL        conwell-weisskopf (the default), masetti or\n"
+              "                          masetti-arsenic (Si only; implies --transport)\n"
+              "  --hole-hall-factor NUM  r_Hp of the holes' term of R_H; --hall-factor is\n"
+              "                          then the electrons' (default: r_H for both)\n") +
            Tr("\n"
               "  --degeneracy FACTORS    degeneracy factors g_D, g_A of the impurity levels:\n"
               "                          original (0.5, 4; the default), textbook (2, 4) or\n"

@@ -34,25 +34,45 @@ const TransportOption* FindTransportOption(std::string_view name) {
     return nullptr;
 }
 
-const TransportParameters& DefaultsOf(const FieldTexts& texts) {
+// The material index of `texts`, 1 to 3; 0 when it names none of them.
+int MaterialIndexOf(const FieldTexts& texts) {
     double index = 0;
     if (TryParseNumber(texts[Field::MaterialIndex], index) && index >= 1 && index <= 3 &&
         index == static_cast<int>(index))
-        return *TransportDefaults(static_cast<int>(index));
-    return *TransportDefaults(1);
+        return static_cast<int>(index);
+    return 0;
 }
 
+const TransportParameters& DefaultsOf(const FieldTexts& texts) {
+    const int index = MaterialIndexOf(texts);
+    return *TransportDefaults(index == 0 ? 1 : index);
+}
+
+// The words of --mobility, in the order of MobilityModel.
+constexpr const char* kMobilityWords[] = {"conwell-weisskopf", "masetti", "masetti-arsenic"};
+
 } // namespace
+
+const char* MobilityOptionText(MobilityModel model) {
+    return kMobilityWords[static_cast<int>(model)];
+}
 
 std::span<const TransportOption> TransportOptions() {
     return TransportOptionList();
 }
 
 bool IsColumnOption(std::string_view name) {
-    return name == "--columns" || FindTransportOption(name);
+    return name == "--columns" || name == "--mobility" || FindTransportOption(name);
 }
 
 void TakeColumnOption(const std::string& name, const std::string& value, ColumnOptions& o) {
+    if (name == "--mobility") {
+        o.mobility = Choose<MobilityModel>(name, value,
+                                           {{kMobilityWords[0], MobilityModel::ConwellWeisskopf},
+                                            {kMobilityWords[1], MobilityModel::MasettiPhosphorus},
+                                            {kMobilityWords[2], MobilityModel::MasettiArsenic}});
+        return;
+    }
     if (name != "--columns") {
         o.transport[FindTransportOption(name)->field] = value;
         return;
@@ -84,6 +104,8 @@ void CheckColumnOptions(const ColumnOptions& o, bool table) {
         throw UsageError(ModelText::Fill(
             Tr("%1 goes with --columns transport"),
             {TransportOptions()[static_cast<int>(o.transport.begin()->first)].name}));
+    if (!o.set.transport && o.mobility != MobilityModel::ConwellWeisskopf)
+        throw UsageError(ModelText::Fill(Tr("%1 goes with --columns transport"), {"--mobility"}));
 }
 
 TransportParameters SweepTransport(const ColumnOptions& o, const FieldTexts& texts,
@@ -95,6 +117,9 @@ TransportParameters SweepTransport(const ColumnOptions& o, const FieldTexts& tex
     };
     TransportParameters t = DefaultsOf(texts);
     for (const auto& [field, text] : o.transport) {
+        // An empty r_Hp is not given, as the window's empty field.
+        if (field == TransportField::HoleHallFactor && text.empty())
+            continue;
         double value = 0;
         if (!TryParseNumber(text, value))
             throw refused(field,
@@ -104,6 +129,9 @@ TransportParameters SweepTransport(const ColumnOptions& o, const FieldTexts& tex
     TransportField bad{};
     if (std::string message; !CheckTransportParameters(t, bad, message))
         throw refused(bad, message);
+    if (std::string message; !CheckMobilityModel(o.mobility, MaterialIndexOf(texts), message))
+        throw ToolError(kExitRefused, "--mobility: " + message + where);
+    t.mobility = o.mobility;
     return t;
 }
 
@@ -122,6 +150,8 @@ std::string ColumnCommentLines(const ColumnOptions& o) {
                       "# q=%.10g C, k=%.7g J/K, eps0=%.11g F/m, m0=%.11g kg\n", kElementaryCharge,
                       kBoltzmannSI, kVacuumPermittivity, kElectronMass);
         c += constants;
+        if (o.mobility != MobilityModel::ConwellWeisskopf)
+            c += std::string("# --mobility=") + MobilityOptionText(o.mobility) + "\n";
     }
     return c;
 }
@@ -134,6 +164,10 @@ std::string TransportCommentLines(const ColumnOptions& o, const FieldTexts& text
     std::string c;
     for (const auto& option : TransportOptionList()) {
         const auto given = o.transport.find(option.field);
+        // r_Hp has no default of its own: only a value given is written.
+        if (option.field == TransportField::HoleHallFactor &&
+            (given == o.transport.end() || given->second.empty()))
+            continue;
         c += "# ";
         if (!materialLabel.empty())
             c += "(--material=" + materialLabel + ") ";

@@ -23,11 +23,16 @@ std::span<const TransportOption> TransportOptions();
 
 struct ColumnOptions {
     CurveColumnSet set;
-    bool given = false;                              // --columns was given
-    std::map<TransportField, std::string> transport; // the texts as given
+    bool given = false;                                       // --columns was given
+    std::map<TransportField, std::string> transport;          // the texts as given
+    MobilityModel mobility = MobilityModel::ConwellWeisskopf; // --mobility
 };
 
-// --columns and the transport options.
+// The word of --mobility for `model`: conwell-weisskopf, masetti,
+// masetti-arsenic.
+const char* MobilityOptionText(MobilityModel model);
+
+// --columns, --mobility and the transport options.
 bool IsColumnOption(std::string_view name);
 // Takes one of them. Throws ToolError (UsageError) when its value is wrong.
 void TakeColumnOption(const std::string& name, const std::string& value, ColumnOptions& options);
@@ -37,14 +42,18 @@ void TakeColumnOption(const std::string& name, const std::string& value, ColumnO
 void CheckColumnOptions(const ColumnOptions& options, bool table);
 
 // The transport parameters of a sweep with `texts`: the defaults of its
-// material (Si when the material index names none), then the options.
-// Throws ToolError (kExitRefused) "<option>: <reason><where>" when a value
-// is refused; `where` says which sweep of several it is about.
+// material (Si when the material index names none), then the options and
+// the mobility model. Throws ToolError (kExitRefused) "<option>:
+// <reason><where>" when a value is refused or Masetti's mobility is asked
+// of a material other than Si; `where` says which sweep of several it is
+// about.
 TransportParameters SweepTransport(const ColumnOptions& options, const FieldTexts& texts,
                                    const std::string& where = {});
 
 // "# --columns=aids,transport" and, with transport, one line per transport
-// parameter and one with the physical constants. `materialLabel`, when not
+// parameter given a value (r_Hp only when it is given), one with the
+// physical constants and "# --mobility=masetti" when the mobility is not
+// Conwell-Weisskopf's. `materialLabel`, when not
 // empty, starts each parameter line (a sweep over materials prints the
 // values of each).
 std::string ColumnCommentLines(const ColumnOptions& options);

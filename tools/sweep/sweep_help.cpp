@@ -70,6 +70,11 @@ std::string OptionsHelp() {
     // description on the line below.
     for (const auto& o : TransportOptions())
         h += std::string("    ") + o.name + " " + Tr("NUM") + "\n        " + Tr(o.help) + "\n";
+    h += std::string("    --mobility ") + Tr("MODEL") + "\n" +
+         Tr("        the impurity-limited mobility: conwell-weisskopf (the default),\n"
+            "        masetti (Masetti's fit for Si, P for electrons and B for holes,\n"
+            "        muL(T) in place of its mu_max) or masetti-arsenic (As for electrons);\n"
+            "        Si only\n");
     h += Tr("\n"
             "An option may be given several values, separated by commas (for example\n"
             "--donor-density 1e14,1e15,1e16): one sweep is made for each value. Only one\n"

@@ -76,6 +76,19 @@ export class InputForm {
     return true;
   }
 
+  // The mobility of the transport columns: "conwell-weisskopf", "masetti"
+  // or "masetti-arsenic", as the tool's --mobility takes it.
+  Mobility() {
+    return this.form.querySelector("#mobility").value;
+  }
+
+  SetMobility(value) {
+    const select = this.form.querySelector("#mobility");
+    if (![...select.options].some((o) => o.value === value)) return false;
+    select.value = value;
+    return true;
+  }
+
   // The settings as the batch tool's options: the material, then each value
   // that differs from what the material gives.
   Settings() {
@@ -90,6 +103,7 @@ export class InputForm {
     }
     if (this.Statistics() !== "boltzmann") settings.push(["statistics", this.Statistics()]);
     if (this.Degeneracy() !== "original") settings.push(["degeneracy", this.Degeneracy()]);
+    if (this.Mobility() !== "conwell-weisskopf") settings.push(["mobility", this.Mobility()]);
     return settings;
   }
 
@@ -101,7 +115,7 @@ export class InputForm {
 
   // Names the inputs take in a link (the options without "--").
   Names() {
-    return new Set(["material", "statistics", "degeneracy", ...this.fieldOptions, ...this.transportOptions]);
+    return new Set(["material", "statistics", "degeneracy", "mobility", ...this.fieldOptions, ...this.transportOptions]);
   }
 
   // Sets one named input from a link; false where the value is not one the
@@ -110,6 +124,7 @@ export class InputForm {
     if (name === "material") return this.ApplyMaterial(value);
     if (name === "statistics") return this.SetStatistics(value);
     if (name === "degeneracy") return this.SetDegeneracy(value);
+    if (name === "mobility") return this.SetMobility(value);
     const input = this.Input(name);
     if (!input) return false;
     input.value = value;
