@@ -3097,7 +3097,7 @@ m_c/m0</translation>
     </message>
     <message>
         <source>rH と同じ</source>
-        <translation>same as rH</translation>
+        <translation>= rH</translation>
     </message>
 </context>
 <context>
