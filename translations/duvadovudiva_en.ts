@@ -2097,7 +2097,7 @@ Choose a text file with saved results.</translation>
     </message>
     <message>
         <source>正孔のホール因子</source>
-        <translation>hole Hall factor</translation>
+        <translation>Hole Hall factor</translation>
     </message>
     <message>
         <source>正孔のホール因子 rHp。空欄なら rH を両方に使い、入れると rH は電子の因子になります</source>
@@ -2106,6 +2106,18 @@ Choose a text file with saved results.</translation>
     <message>
         <source>移動度 (不純物散乱)</source>
         <translation>Mobility (impurity scattering)</translation>
+    </message>
+    <message>
+        <source>アクセプタ g_A</source>
+        <translation>Acceptor g_A</translation>
+    </message>
+    <message>
+        <source>ドナー g_D</source>
+        <translation>Donor g_D</translation>
+    </message>
+    <message>
+        <source>値を入力</source>
+        <translation>Values typed in</translation>
     </message>
 </context>
 <context>
@@ -3526,7 +3538,7 @@ m_c/m0</translation>
     </message>
     <message>
         <source>正孔のホール因子</source>
-        <translation>hole Hall factor</translation>
+        <translation>The hole Hall factor</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 // transport defaults all come from the model's catalogue.
 
 export const kColumns = "--columns=aids,transport";
+// The degeneracy factors g_D, g_A of the named choices.
+const kDegeneracyFactors = { original: ["0.5", "4"], textbook: ["2", "4"] };
 
 export class InputForm {
   constructor(form, catalogue) {
@@ -17,6 +19,12 @@ export class InputForm {
     this.material.addEventListener("change", () => this.ApplyMaterial(this.material.value));
     this.#WireDopant("donor");
     this.#WireDopant("acceptor");
+    // Values to type start from the factors shown.
+    const degeneracy = form.querySelector("#degeneracy");
+    degeneracy.addEventListener("change", () => {
+      const shown = ["#donor-degeneracy", "#acceptor-degeneracy"].map((id) => form.querySelector(id).value);
+      this.#ShowDegeneracy(kDegeneracyFactors[degeneracy.value] ?? shown);
+    });
     this.Reset();
   }
 
@@ -26,6 +34,7 @@ export class InputForm {
     for (const f of this.catalogue.fields) this.Input(f.option.slice(2)).value = f.initial;
     this.ApplyMaterial(this.catalogue.presets[0].key);
     this.SetStatistics("boltzmann");
+    this.SetDegeneracy("original");
   }
 
   Input(name) {
@@ -63,17 +72,35 @@ export class InputForm {
     return true;
   }
 
-  // The impurity levels' degeneracy factors: "original" or "textbook", as
-  // the tool's --degeneracy takes them.
+  // The impurity levels' degeneracy factors as the tool's --degeneracy
+  // takes them: "original", "textbook", or the two typed values "GD,GA".
   Degeneracy() {
-    return this.form.querySelector("#degeneracy").value;
+    const choice = this.form.querySelector("#degeneracy").value;
+    if (choice !== "typed") return choice;
+    const [donor, acceptor] = ["#donor-degeneracy", "#acceptor-degeneracy"].map((id) => this.form.querySelector(id).value.trim());
+    return `${donor},${acceptor}`;
   }
 
+  // A named choice, or two values separated by a comma (typed, to be
+  // checked by the model when the sweep runs); false for anything else.
   SetDegeneracy(value) {
-    const select = this.form.querySelector("#degeneracy");
-    if (![...select.options].some((o) => o.value === value)) return false;
-    select.value = value;
+    const named = kDegeneracyFactors[value];
+    const typed = named ? null : value.split(",");
+    if (!named && typed.length !== 2) return false;
+    this.form.querySelector("#degeneracy").value = named ? value : "typed";
+    this.#ShowDegeneracy(named ?? typed);
     return true;
+  }
+
+  // The two factors' inputs: the named choice's values, read only, or the
+  // typed values to edit.
+  #ShowDegeneracy(values) {
+    const typed = this.form.querySelector("#degeneracy").value === "typed";
+    ["#donor-degeneracy", "#acceptor-degeneracy"].forEach((id, i) => {
+      const input = this.form.querySelector(id);
+      input.value = values[i];
+      input.disabled = !typed;
+    });
   }
 
   // The mobility of the transport columns: "conwell-weisskopf", "masetti"

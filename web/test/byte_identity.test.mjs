@@ -23,6 +23,7 @@ const kCases = [
   ["Si transport values edited", "material=si&donor-level=45&donor-density=1e15&electron-mobility=1200&hall-factor=1.18&permittivity=11.9"],
   ["Si 10,000 points", "material=si&donor-level=45&donor-density=1e16&start=10&end=1009.9&step=0.1"],
   ["Ge compensated, textbook degeneracy", "material=ge&donor-level=12&donor-density=2e15&acceptor-level=10&acceptor-density=5e15&degeneracy=textbook"],
+  ["Ge compensated, typed degeneracy", "material=ge&donor-level=12&donor-density=2e15&acceptor-level=10&acceptor-density=5e15&degeneracy=1,3"],
   ["Si n-type, Masetti mobility and r_Hp", "material=si&donor-level=45&donor-density=1e17&acceptor-level=45&acceptor-density=1e15&mobility=masetti&hole-hall-factor=0.87"],
 ];
 

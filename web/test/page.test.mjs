@@ -50,6 +50,30 @@ for (const [field, text, message] of kRefused) {
   });
 }
 
+// Typed degeneracy factors: the choice "値を入力" with the two values, in the
+// link as the tool takes them; a value the model refuses gets its message
+// beside the choice and nothing runs.
+test("typed degeneracy factors: in the link, refused beside the choice", async () => {
+  const page = await session.Open("?material=ge&degeneracy=1,3");
+  assert.equal(await Value(page, "degeneracy"), "typed");
+  assert.equal(await Value(page, "donor-degeneracy"), "1");
+  assert.equal(await Value(page, "acceptor-degeneracy"), "3");
+  assert.ok((await page.evaluate(() => window.duvaPage.form.Args())).includes("--degeneracy=1,3"));
+  // Back to a named choice: its values, read only.
+  await page.select("#degeneracy", "textbook");
+  assert.equal(await Value(page, "donor-degeneracy"), "2");
+  assert.ok(await page.$eval("#donor-degeneracy", (e) => e.disabled));
+  await page.select("#degeneracy", "typed");
+  assert.ok(!(await page.$eval("#donor-degeneracy", (e) => e.disabled)));
+  await Type(page, "donor-degeneracy", "0");
+  await RunAndTakeCsv(page).catch(() => null);
+  const shown = await page.$eval("#message-degeneracy", (e) => e.textContent);
+  assert.ok(shown.includes("g_D") || shown.includes("GD"), shown);
+  assert.equal(await page.evaluate(() => window.duvaPage.csv), null, "nothing ran");
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
 const kBadLinks = [
   ["unknown name", "?material=ge&colour=red", "colour"],
   ["repeated name", "?material=ge&donor-density=1e15&donor-density=1e16", "donor-density"],
