@@ -23,7 +23,8 @@ export class InputForm {
     const degeneracy = form.querySelector("#degeneracy");
     degeneracy.addEventListener("change", () => {
       const shown = ["#donor-degeneracy", "#acceptor-degeneracy"].map((id) => form.querySelector(id).value);
-      this.#ShowDegeneracy(kDegeneracyFactors[degeneracy.value] ?? shown);
+      const named = Object.hasOwn(kDegeneracyFactors, degeneracy.value);
+      this.#ShowDegeneracy(named ? kDegeneracyFactors[degeneracy.value] : shown);
     });
     this.Reset();
   }
@@ -84,7 +85,7 @@ export class InputForm {
   // A named choice, or two values separated by a comma (typed, to be
   // checked by the model when the sweep runs); false for anything else.
   SetDegeneracy(value) {
-    const named = kDegeneracyFactors[value];
+    const named = Object.hasOwn(kDegeneracyFactors, value) ? kDegeneracyFactors[value] : null;
     const typed = named ? null : value.split(",");
     if (!named && typed.length !== 2) return false;
     this.form.querySelector("#degeneracy").value = named ? value : "typed";

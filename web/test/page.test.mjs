@@ -80,6 +80,8 @@ const kBadLinks = [
   ["overlong value", `?material=ge&donor-density=${"1".repeat(5000)}`, "donor-density"],
   ["unknown material", "?material=diamond", "diamond"],
   ["unknown statistics", "?material=ge&statistics=bose", "bose"],
+  ["unknown degeneracy", "?material=ge&degeneracy=constructor", "constructor"],
+  ["degeneracy, three values", "?material=ge&degeneracy=1,2,3", "1,2,3"],
   ["non-numeric value, then run", "?material=ge&donor-density=lots&run=1", "lots"],
 ];
 
@@ -96,6 +98,7 @@ for (const [name, query, named] of kBadLinks) {
     else assert.equal(await Value(page, "material"), "si");
     if (name === "repeated name") assert.equal(await Value(page, "donor-density"), "1e15");
     if (name === "overlong value") assert.equal(await Value(page, "donor-density"), "0");
+    if (name.includes("degeneracy")) assert.equal(await Value(page, "degeneracy"), "original");
     assert.equal(await page.evaluate(() => window.duvaPage.csv), null);
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
