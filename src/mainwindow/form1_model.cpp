@@ -28,8 +28,10 @@ void TForm1::SetupModelOptions() {
 bool TForm1::ReadMobility(duva::MobilityModel& model, QString& message) const {
     model = modelOptions_->Mobility();
     double index = 0;
-    const bool named = duva::TryParseNumber(fields_->Texts()[duva::Field::MaterialIndex], index) &&
-                       index >= 1 && index <= 3 && index == static_cast<int>(index);
+    const bool named =
+        duva::TryParseNumber(fields_->Edit(duva::Field::MaterialIndex)->text().toStdString(),
+                             index) &&
+        index >= 1 && index <= 3 && index == static_cast<int>(index);
     std::string why;
     if (duva::CheckMobilityModel(model, named ? static_cast<int>(index) : 0, why))
         return true;
